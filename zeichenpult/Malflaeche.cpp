@@ -1,0 +1,290 @@
+#include "zeichenpult/Malflaeche.h"
+
+#include "zeichenpult/Rechteck.h"
+#include "zeichenpult/Text.h"
+
+#include <algorithm>
+
+namespace zeichenpult {
+namespace {
+
+constexpr std::uint16_t schwarz = 0;
+constexpr std::uint16_t weiss = 0xFFFF;
+
+// Device coordinate to board coordinate: 32-bit division, truncated.
+std::int64_t aufBrett(float geraet, float zoom) { return static_cast<std::int64_t>(geraet / zoom); }
+
+bool randlinie(std::int64_t x, std::int64_t hoechstes) { return x == 0 || x == hoechstes; }
+
+bool aufDemBrett(std::int64_t x, std::int64_t grenze) {
+  return static_cast<std::uint64_t>(x) < static_cast<std::uint64_t>(grenze);
+}
+
+// One device row or column, classified once per image.
+constexpr std::int32_t rand = -2;     // a frame line: black across the whole image
+constexpr std::int32_t daneben = -1;  // beyond the board
+std::vector<std::int32_t> abbildung(int anzahl, float zoom, std::int64_t grenze) {
+  std::vector<std::int32_t> brett(static_cast<std::size_t>(anzahl));
+  for (int i = 0; i < anzahl; ++i) {
+    const std::int64_t b = aufBrett(static_cast<float>(i), zoom);
+    brett[static_cast<std::size_t>(i)] = randlinie(b, grenze - 1) ? rand
+                                        : aufDemBrett(b, grenze) ? static_cast<std::int32_t>(b)
+                                                                 : daneben;
+  }
+  return brett;
+}
+
+}  // namespace
+
+std::shared_ptr<Malflaeche> NewMalflaeche() { return std::make_shared<Malflaeche>(); }
+
+Malflaeche::Malflaeche() = default;
+
+void Malflaeche::SetzeRaster(std::shared_ptr<Raster> ras) {
+  Sperre sperre(zustand);
+  Rasterbild = std::move(ras);
+}
+
+void Malflaeche::SetzeZoomfeld(std::function<void(const std::string&)> aendern) {
+  Sperre sperre(zustand);
+  Zoomfeld = std::move(aendern);
+}
+
+void Malflaeche::Hinzu(std::shared_ptr<Geo> o) {
+  Sperre sperre(zustand);
+  o->Zeichnen(*Bild);
+  Objekte.push_back(std::move(o));
+  Repaint();
+}
+
+void Malflaeche::NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) {
+  Hinzu(NewRechteck(x, y, b, h));
+}
+
+void Malflaeche::NeuerText(std::int64_t x, std::int64_t y, std::string text) { Hinzu(NewText(x, y, std::move(text))); }
+
+void Malflaeche::Abwischen() {
+  Sperre sperre(zustand);
+  Objekte.clear();
+  Klickbar.clear();
+  Bild = NewMatrix();
+  Selektiert.reset();
+  Dragging = false;
+  ++Abwischungen;
+  Repaint();
+}
+
+void Malflaeche::NeuZeichen() {
+  Sperre sperre(zustand);
+  Bild = NewMatrix();
+  AlleZeichnen();
+  Repaint();
+}
+
+void Malflaeche::AlleZeichnen() {
+  Sperre sperre(zustand);
+  for (const auto& o : Objekte) o->Zeichnen(*Bild);
+  for (const auto& v : Klickbar) v->Objekt->Zeichnen(*Bild);
+}
+
+void Malflaeche::Repaint() {
+  Sperre sperre(zustand);
+  if (Rasterbild) Rasterbild->Refresh();
+}
+
+void Malflaeche::VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v) {
+  Sperre sperre(zustand);
+  v->Objekt->Zeichnen(*Bild);
+  Klickbar.push_back(std::move(v));
+  Repaint();
+}
+
+void Malflaeche::VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v) {
+  Sperre sperre(zustand);
+  const auto stelle = std::find(Klickbar.begin(), Klickbar.end(), v);
+  if (stelle == Klickbar.end()) return;
+  Klickbar.erase(stelle);
+  if (Selektiert == v && std::find(Klickbar.begin(), Klickbar.end(), v) == Klickbar.end()) {
+    Selektiert.reset();
+    Dragging = false;
+  }
+  NeuZeichen();
+}
+
+void Malflaeche::TastaturHinzu(std::shared_ptr<TastaturInterface> t) {
+  Sperre sperre(zustand);
+  Tasteninteressiert.push_back(std::move(t));
+}
+
+void Malflaeche::TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t) {
+  Sperre sperre(zustand);
+  const auto stelle = std::find(Tasteninteressiert.begin(), Tasteninteressiert.end(), t);
+  if (stelle != Tasteninteressiert.end()) Tasteninteressiert.erase(stelle);
+}
+
+Malflaeche::Brettposition Malflaeche::brettposition(float x, float y) const {
+  return {aufBrett(x, Zoom), aufBrett(y, Zoom)};
+}
+
+std::shared_ptr<Verschiebbar> Malflaeche::treffer(Brettposition p) const {
+  for (auto v = Klickbar.rbegin(); v != Klickbar.rend(); ++v)
+    if ((*v)->Objekt->IstEnthalten(p.x, p.y)) return *v;
+  return nullptr;
+}
+
+void Malflaeche::Tapped(const Zeigerereignis& ev) {
+  Sperre sperre(zustand);
+  if (Dragging) {  // the tap that follows the release of a drag
+    Dragging = false;
+    return;
+  }
+  const auto v = treffer(brettposition(ev.X, ev.Y));
+  if (!v) return;
+  v->Empfaenger->MitMausAngeklickt(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
+  v->Empfaenger->MitMausLosgelassen(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
+}
+
+void Malflaeche::Dragged(const Ziehereignis& ev) {
+  Sperre sperre(zustand);
+  if (Dragging)
+    ziehe(ev);
+  else
+    greife(ev);
+}
+
+void Malflaeche::greife(const Ziehereignis& ev) {
+  const Brettposition p = brettposition(ev.X, ev.Y);
+  const auto v = treffer(p);
+  if (!v) return;
+  const std::uint64_t vorher = Abwischungen;
+  if (!v->Empfaenger->MitMausAngeklickt(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
+  if (Abwischungen != vorher) return;  // the callback cleared the surface
+  Dragging = true;
+  DragEv = ev;
+  Selektiert = v;
+  DragX = p.x - v->Objekt->GetX();
+  DragY = p.y - v->Objekt->GetY();
+  NeuZeichen();
+}
+
+void Malflaeche::ziehe(const Ziehereignis& ev) {
+  const auto v = Selektiert;
+  const std::uint64_t vorher = Abwischungen;
+  if (!v->Empfaenger->MitMausVerschoben(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
+  if (Abwischungen != vorher) return;
+  const Brettposition p = brettposition(ev.X, ev.Y);
+  v->Objekt->SetX(p.x - DragX);
+  v->Objekt->SetY(p.y - DragY);
+  DragEv = ev;
+  NeuZeichen();
+}
+
+void Malflaeche::DragEnd() {
+  Sperre sperre(zustand);
+  if (!Dragging || !Selektiert) return;
+  const auto v = Selektiert;
+  const std::uint64_t vorher = Abwischungen;
+  if (!v->Empfaenger->MitMausLosgelassen(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
+  if (Abwischungen != vorher) return;
+  const Brettposition p = brettposition(DragEv.X, DragEv.Y);
+  v->Objekt->SetX(p.x - DragX);
+  v->Objekt->SetY(p.y - DragY);
+  NeuZeichen();
+}
+
+void Malflaeche::Scrolled(const Scrollereignis& ev) {
+  std::function<void(const std::string&)> aendern;
+  {
+    Sperre sperre(zustand);
+    aendern = Zoomfeld;
+  }
+  if (aendern) aendern(ev.DY > 0 ? "minus" : "plus");
+}
+
+void Malflaeche::taste(const Tastenereignis& ev) {
+  const std::string name = ev.Name;
+  std::vector<std::shared_ptr<TastaturInterface>> hoerer;
+  {
+    Sperre sperre(zustand);
+    hoerer = Tasteninteressiert;
+  }
+  // Called without the lock: a listener may block or call the board freely.
+  for (const auto& t : hoerer) t->TasteGedrueckt(name);
+}
+
+std::uint16_t Malflaeche::zeichnen(std::int64_t xx, std::int64_t yy, std::int64_t, std::int64_t) const {
+  Sperre sperre(zustand);
+  const std::int64_t x = aufBrett(static_cast<float>(xx), Zoom);
+  const std::int64_t y = aufBrett(static_cast<float>(yy), Zoom);
+  if (aufDemBrett(x, zeichenpult::Breite) && aufDemBrett(y, zeichenpult::Hoehe) &&
+      Bild->Punkte[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)])
+    return schwarz;
+  if (randlinie(y, zeichenpult::Hoehe - 1) || randlinie(x, zeichenpult::Breite - 1)) return schwarz;
+  return weiss;
+}
+
+void Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand) const {
+  Sperre sperre(zustand);
+  const std::vector<std::int32_t> spalten = abbildung(w, Zoom, zeichenpult::Breite);
+  const std::vector<std::int32_t> zeilen = abbildung(h, Zoom, zeichenpult::Hoehe);
+  for (int yy = 0; yy < h; ++yy) {
+    std::uint8_t* zeile = ziel + yy * zeilenabstand;
+    const std::int32_t y = zeilen[static_cast<std::size_t>(yy)];
+    if (y == rand) {
+      std::fill(zeile, zeile + w, std::uint8_t{0});
+      continue;
+    }
+    for (int xx = 0; xx < w; ++xx) {
+      const std::int32_t x = spalten[static_cast<std::size_t>(xx)];
+      const bool dunkel = x == rand || (x >= 0 && y >= 0 && Bild->Punkte[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
+      zeile[xx] = dunkel ? 0 : 255;
+    }
+  }
+}
+
+float Malflaeche::GetZoom() const {
+  Sperre sperre(zustand);
+  return Zoom;
+}
+
+void Malflaeche::SetZoom(float zoom) {
+  Sperre sperre(zustand);
+  Zoom = zoom;
+}
+
+Matrix Malflaeche::GetMatrix() const {
+  Sperre sperre(zustand);
+  return *Bild;
+}
+
+std::vector<std::shared_ptr<Geo>> Malflaeche::GetObjekte() const {
+  Sperre sperre(zustand);
+  return Objekte;
+}
+
+std::vector<std::shared_ptr<Verschiebbar>> Malflaeche::GetKlickbar() const {
+  Sperre sperre(zustand);
+  return Klickbar;
+}
+
+std::shared_ptr<Verschiebbar> Malflaeche::GetSelektiert() const {
+  Sperre sperre(zustand);
+  return Selektiert;
+}
+
+bool Malflaeche::GetDragging() const {
+  Sperre sperre(zustand);
+  return Dragging;
+}
+
+std::int64_t Malflaeche::GetDragX() const {
+  Sperre sperre(zustand);
+  return DragX;
+}
+
+std::int64_t Malflaeche::GetDragY() const {
+  Sperre sperre(zustand);
+  return DragY;
+}
+
+}  // namespace zeichenpult

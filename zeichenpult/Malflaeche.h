@@ -1,0 +1,120 @@
+#pragma once
+
+#include "zeichenpult/Ereignisse.h"
+#include "zeichenpult/Geo.h"
+#include "zeichenpult/Matrix.h"
+#include "zeichenpult/Raster.h"
+#include "zeichenpult/TastaturInterface.h"
+#include "zeichenpult/Verschiebbar.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace zeichenpult {
+
+// The drawing surface: the current picture, the figures placed on it, the
+// draggable entries and key listeners, and the pixel generator that shows the
+// picture at the zoom factor. It owns its matrix and shares its figures with
+// the clients that made them. Every operation may be called from any thread:
+// one lock over the whole state is held by each operation and by each image
+// regeneration. Client callbacks run inside the handler with that lock held,
+// and may call back into the surface on the same thread.
+class Malflaeche {
+public:
+  Malflaeche();
+
+  // Wiring by the board.
+  void SetzeRaster(std::shared_ptr<Raster> ras);                   // the image to refresh on changes
+  void SetzeZoomfeld(std::function<void(const std::string&)> aendern);  // the zoom field's change handler
+
+  // Figures and redraws.
+  void Hinzu(std::shared_ptr<Geo> o);              // appends o, draws it, refreshes
+  void NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
+  void NeuerText(std::int64_t x, std::int64_t y, std::string text);
+  void Abwischen();                                // drops figures and entries, blank picture, refreshes
+  void NeuZeichen();                               // fresh matrix, AlleZeichnen, refreshes
+  void AlleZeichnen();                             // draws figures, then entries' figures, into the matrix
+  void Repaint();                                  // asks the image for a refresh
+
+  // Registration. Entries lie above earlier ones; listeners are called in
+  // registration order. Registering draws the entry's figure and refreshes;
+  // removing one redraws without it. Clearing drops entries, keeps listeners.
+  void VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v);
+  void VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v);  // its first registration
+  void TastaturHinzu(std::shared_ptr<TastaturInterface> t);
+  void TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t);  // its first registration
+
+  // Events from the window layer, on its thread.
+  void Tapped(const Zeigerereignis& ev);           // primary tap: click report to the entry hit
+  void TappedSecondary(const Zeigerereignis&) {}
+  void Dragged(const Ziehereignis& ev);            // grab or move the held entry
+  void DragEnd();                                  // final placement of the held entry
+  void KeyDown(const Tastenereignis& ev) { taste(ev); }
+  void KeyUp(const Tastenereignis&) {}
+  void TypedKey(const Tastenereignis&) {}
+  void TypedRune(char32_t) {}
+  void FocusGained() {}
+  void FocusLost() {}
+  void Scrolled(const Scrollereignis& ev);         // one zoom step: out when DY > 0, else in
+  void taste(const Tastenereignis& ev);            // hands the key name to every listener
+
+  // Pixel generator: device pixel (xx, yy) shows board pixel (xx / Zoom,
+  // yy / Zoom), 32-bit division truncated; black where the picture is black
+  // and on board rows 0 and 499 and columns 0 and 399, which run on to the
+  // image's edges. Answers 16-bit grey, 0 (black) or 65535 (white).
+  std::uint16_t zeichnen(std::int64_t xx, std::int64_t yy, std::int64_t w, std::int64_t h) const;
+  // The same rule for a whole w x h image at once, one byte per pixel (0 or
+  // 255), rows `zeilenabstand` bytes apart: the mappings are worked out once
+  // per row and column, under one hold of the lock.
+  void zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand) const;
+
+  float GetZoom() const;
+  void SetZoom(float zoom);
+
+  // Snapshots of the state, for clients and tests.
+  Matrix GetMatrix() const;
+  std::vector<std::shared_ptr<Geo>> GetObjekte() const;
+  std::vector<std::shared_ptr<Verschiebbar>> GetKlickbar() const;
+  std::shared_ptr<Verschiebbar> GetSelektiert() const;
+  bool GetDragging() const;
+  std::int64_t GetDragX() const;
+  std::int64_t GetDragY() const;
+
+private:
+  struct Brettposition {
+    std::int64_t x;
+    std::int64_t y;
+  };
+  Brettposition brettposition(float x, float y) const;  // toolkit units to board pixel
+  std::shared_ptr<Verschiebbar> treffer(Brettposition p) const;  // topmost entry hit
+  void greife(const Ziehereignis& ev);
+  void ziehe(const Ziehereignis& ev);
+
+  using Sperre = std::lock_guard<std::recursive_mutex>;
+  mutable std::recursive_mutex zustand;  // guards every field below
+
+  std::shared_ptr<Raster> Rasterbild;
+  std::unique_ptr<Matrix> Bild = NewMatrix();
+  std::vector<std::shared_ptr<Geo>> Objekte;
+  std::vector<std::shared_ptr<TastaturInterface>> Tasteninteressiert;
+  std::vector<std::shared_ptr<Verschiebbar>> Klickbar;
+  std::shared_ptr<Verschiebbar> Selektiert;
+  bool Dragging = false;
+  std::int64_t DragX = 0;
+  std::int64_t DragY = 0;
+  Ziehereignis DragEv;
+  float Zoom = 1.0f;
+  std::function<void(const std::string&)> Zoomfeld;
+  // Counts clears, so that a handler notices a callback that cleared the
+  // surface under it and does not go on with an entry that is gone.
+  std::uint64_t Abwischungen = 0;
+};
+
+std::shared_ptr<Malflaeche> NewMalflaeche();
+
+}  // namespace zeichenpult

@@ -1,0 +1,238 @@
+#include "zeichenpult/Malflaeche.h"
+
+#include "zeichenpult/Figuren.testhilfe.h"
+#include "zeichenpult/Rechteck.h"
+#include "zeichenpult/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace zeichenpult {
+namespace {
+
+using test::Pixel;
+using test::schwarzePixel;
+
+struct ZaehlendesRaster : Raster {
+  void Refresh() override { ++aufrufe; }
+  std::atomic<int> aufrufe{0};
+};
+
+struct Leser : TastaturInterface {
+  explicit Leser(std::vector<std::string>& protokoll, std::string wer) : protokoll(protokoll), wer(std::move(wer)) {}
+  void TasteGedrueckt(const std::string& name) override { protokoll.push_back(wer + ":" + name); }
+  std::vector<std::string>& protokoll;
+  std::string wer;
+};
+
+class MalflaecheTest : public testing::Test {
+protected:
+  MalflaecheTest() { mal->SetzeRaster(raster); }
+  std::shared_ptr<Malflaeche> mal = NewMalflaeche();
+  std::shared_ptr<ZaehlendesRaster> raster = std::make_shared<ZaehlendesRaster>();
+};
+
+TEST_F(MalflaecheTest, NeuesRechteckDrawsAndRequestsOneRefresh) {
+  mal->NeuesRechteck(10, 20, 5, 3);
+  EXPECT_EQ(mal->GetObjekte().size(), 1u);
+  EXPECT_EQ(schwarzePixel(mal->GetMatrix()).size(), 16u);
+  EXPECT_EQ(raster->aufrufe, 1);
+}
+
+TEST_F(MalflaecheTest, FigureOffTheBoardIsStillAddedAndRefreshed) {
+  mal->NeuerText(-100, -100, "weg");
+  EXPECT_EQ(mal->GetObjekte().size(), 1u);
+  EXPECT_TRUE(schwarzePixel(mal->GetMatrix()).empty());
+  EXPECT_EQ(raster->aufrufe, 1);
+}
+
+TEST_F(MalflaecheTest, AbwischenClearsFiguresEntriesAndPictureButKeepsListeners) {
+  std::vector<std::string> protokoll;
+  mal->TastaturHinzu(std::make_shared<Leser>(protokoll, "1"));
+  mal->NeuesRechteck(1, 1, 3, 3);
+  auto figur = NewRechteck(50, 50, 2, 2);
+  mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{figur, "f", nullptr}));
+  mal->SetZoom(2.0f);
+  raster->aufrufe = 0;
+
+  mal->Abwischen();
+  EXPECT_TRUE(mal->GetObjekte().empty());
+  EXPECT_TRUE(mal->GetKlickbar().empty());
+  EXPECT_TRUE(schwarzePixel(mal->GetMatrix()).empty());
+  EXPECT_EQ(mal->GetSelektiert(), nullptr);
+  EXPECT_FALSE(mal->GetDragging());
+  EXPECT_EQ(mal->GetZoom(), 2.0f);
+  EXPECT_EQ(raster->aufrufe, 1);
+  mal->taste({"A"});
+  EXPECT_EQ(protokoll, std::vector<std::string>{"1:A"});
+}
+
+TEST_F(MalflaecheTest, AlleZeichnenAddsCurrentPixelsNeuZeichenRebuilds) {
+  auto r = NewRechteck(10, 10, 0, 0);
+  mal->Hinzu(r);
+  r->SetX(20);
+  mal->AlleZeichnen();
+  EXPECT_EQ(schwarzePixel(mal->GetMatrix()), (std::set<Pixel>{{10, 10}, {20, 10}}));
+  raster->aufrufe = 0;
+  mal->NeuZeichen();
+  EXPECT_EQ(schwarzePixel(mal->GetMatrix()), (std::set<Pixel>{{20, 10}}));
+  EXPECT_EQ(raster->aufrufe, 1);
+}
+
+TEST_F(MalflaecheTest, AlleZeichnenDrawsEntriesAfterFiguresAndTwiceAddedFiguresTwice) {
+  auto r = NewRechteck(10, 10, 1, 1);
+  mal->Hinzu(r);
+  mal->Hinzu(r);
+  mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{NewRechteck(30, 30, 0, 0), "v", nullptr}));
+  EXPECT_EQ(mal->GetObjekte().size(), 2u);
+  mal->NeuZeichen();
+  EXPECT_EQ(schwarzePixel(mal->GetMatrix()), (std::set<Pixel>{{10, 10}, {11, 10}, {10, 11}, {11, 11}, {30, 30}}));
+}
+
+TEST_F(MalflaecheTest, TasteCallsEveryListenerInOrder) {
+  std::vector<std::string> protokoll;
+  mal->taste({"Escape"});
+  mal->TastaturHinzu(std::make_shared<Leser>(protokoll, "1"));
+  mal->TastaturHinzu(std::make_shared<Leser>(protokoll, "2"));
+  mal->KeyDown({"A"});
+  mal->KeyUp({"B"});
+  mal->TypedKey({"C"});
+  EXPECT_EQ(protokoll, (std::vector<std::string>{"1:A", "2:A"}));
+  EXPECT_EQ(raster->aufrufe, 0);
+}
+
+TEST_F(MalflaecheTest, ScrolledCallsTheZoomHandler) {
+  std::vector<std::string> gerufen;
+  mal->SetzeZoomfeld([&](const std::string& s) { gerufen.push_back(s); });
+  mal->Scrolled({0, 120});
+  mal->Scrolled({0, -1});
+  mal->Scrolled({5, 0});
+  EXPECT_EQ(gerufen, (std::vector<std::string>{"minus", "plus", "plus"}));
+}
+
+// --- Pixel generator -------------------------------------------------------
+
+struct Abtastung {
+  float zoom;
+  std::int64_t xx, yy;
+  bool schwarz;
+};
+
+class Pixelgenerator : public testing::TestWithParam<Abtastung> {};
+
+TEST_P(Pixelgenerator, BlankBoardFrameAndZoomMapping) {
+  auto mal = NewMalflaeche();
+  mal->SetZoom(GetParam().zoom);
+  EXPECT_EQ(mal->zeichnen(GetParam().xx, GetParam().yy, 0, 0), GetParam().schwarz ? 0 : 65535);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Pixelgenerator,
+    testing::Values(
+        // Zoom 1: the frame is rows 0/499 and columns 0/399 ...
+        Abtastung{1, 0, 250, true}, Abtastung{1, 399, 250, true}, Abtastung{1, 200, 0, true},
+        Abtastung{1, 200, 499, true}, Abtastung{1, 1, 1, false}, Abtastung{1, 398, 498, false},
+        // ... and its lines run on to the image's edges beyond the board.
+        Abtastung{1, 599, 0, true}, Abtastung{1, 599, 499, true}, Abtastung{1, 450, 250, false},
+        Abtastung{1, 0, 699, true}, Abtastung{1, 399, 699, true}, Abtastung{1, 200, 600, false},
+        Abtastung{1, 400, 500, false},
+        // Zoom 2: device 0,1 show column 0; 798,799 show column 399.
+        Abtastung{2, 1, 250, true}, Abtastung{2, 2, 250, false}, Abtastung{2, 797, 250, false},
+        Abtastung{2, 798, 250, true}, Abtastung{2, 799, 250, true},
+        // Zoom 0.5: only even board pixels are shown; the frame is row 0 and column 0.
+        Abtastung{0.5f, 0, 300, true}, Abtastung{0.5f, 300, 0, true}, Abtastung{0.5f, 199, 300, false},
+        Abtastung{0.5f, 300, 249, false}, Abtastung{0.5f, 200, 300, false},
+        // Zoom 1.5: device 599 is column 399, device 600 is column 400.
+        Abtastung{1.5f, 599, 300, true}, Abtastung{1.5f, 600, 300, false}, Abtastung{1.5f, 600, 0, true}));
+
+TEST(PixelgeneratorZoom, DividesInSinglePrecision) {
+  auto mal = NewMalflaeche();
+  mal->NeuesRechteck(10, 100, 0, 0);  // board pixel (10, 100)
+  mal->NeuesRechteck(9, 200, 0, 0);   // board pixel (9, 200)
+  mal->SetZoom(1.1f);
+  // 11 / 1.1f is exactly 10 in single precision (a double quotient would give 9).
+  EXPECT_EQ(mal->zeichnen(11, 110, 0, 0), 0);
+  EXPECT_EQ(mal->zeichnen(11, 220, 0, 0), 65535);
+  mal->SetZoom(0.1f);
+  mal->NeuesRechteck(10, 1, 0, 0);
+  EXPECT_EQ(mal->zeichnen(1, 0, 0, 0), 0);  // row 0 is frame anyway
+  EXPECT_EQ(mal->zeichnen(1, 0, 0, 0), 0);
+  EXPECT_EQ(mal->zeichnen(40, 10, 0, 0), 65535);  // column 400: off the board
+  EXPECT_EQ(mal->zeichnen(40, 0, 0, 0), 0);       // except on frame row 0
+}
+
+TEST(PixelgeneratorZoom, HalfZoomHidesOddPixels) {
+  auto mal = NewMalflaeche();
+  mal->NeuesRechteck(101, 101, 0, 0);
+  mal->NeuesRechteck(6, 8, 0, 0);
+  mal->SetZoom(0.5f);
+  std::vector<std::uint8_t> bild(300 * 300);
+  mal->zeichneBild(bild.data(), 300, 300, 300);
+  int schwarzInnen = 0;
+  for (int y = 1; y < 300; ++y)
+    for (int x = 1; x < 300; ++x) schwarzInnen += bild[y * 300 + x] == 0;
+  EXPECT_EQ(schwarzInnen, 1);         // only (6, 8), shown at device (3, 4)
+  EXPECT_EQ(bild[4 * 300 + 3], 0);
+}
+
+// The whole-image path must give exactly the per-pixel rule.
+struct Bildgroesse {
+  float zoom;
+  int w, h;
+};
+
+class BildGleichPixel : public testing::TestWithParam<Bildgroesse> {};
+
+TEST_P(BildGleichPixel, BitIdentical) {
+  const auto [zoom, w, h] = GetParam();
+  auto mal = NewMalflaeche();
+  for (std::int64_t i = 0; i < 40; ++i) mal->NeuesRechteck(i * 9 - 20, i * 13 - 30, 7 + i % 5, 11 + i % 3);
+  mal->NeuerText(5, 60, "Zoom 1.5 gjpqy");
+  mal->SetZoom(zoom);
+  const std::ptrdiff_t abstand = w + 3;
+  std::vector<std::uint8_t> bild(static_cast<std::size_t>(abstand * h), 77);
+  mal->zeichneBild(bild.data(), w, h, abstand);
+  for (int yy = 0; yy < h; ++yy)
+    for (int xx = 0; xx < w; ++xx)
+      ASSERT_EQ(bild[yy * abstand + xx], mal->zeichnen(xx, yy, w, h) >> 8) << "zoom " << zoom << " at " << xx << "," << yy;
+  if (h > 0) {
+    EXPECT_EQ(bild[abstand - 1], 77);  // the row padding is left alone
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BildGleichPixel,
+                         testing::Values(Bildgroesse{0.1f, 64, 80}, Bildgroesse{0.5f, 400, 500}, Bildgroesse{1, 400, 500},
+                                         Bildgroesse{1, 613, 707}, Bildgroesse{1.1f, 440, 550}, Bildgroesse{1.5f, 601, 751},
+                                         Bildgroesse{2, 801, 1001}, Bildgroesse{29.9f, 1200, 900}, Bildgroesse{0.3f, 1, 1},
+                                         Bildgroesse{1.35f, 0, 0}));
+
+// --- Threads -----------------------------------------------------------------
+
+TEST(MalflaecheThreads, ClientDrawsWhileImageRegeneratesAndZoomChanges) {
+  auto mal = NewMalflaeche();
+  auto raster = std::make_shared<ZaehlendesRaster>();
+  mal->SetzeRaster(raster);
+  std::atomic<bool> fertig{false};
+  std::thread client([&] {
+    for (int runde = 0; runde < 300; ++runde) {
+      mal->Abwischen();
+      for (int i = 0; i < 20; ++i) mal->NeuesRechteck(runde % 50 + i, i * 20, 30, 10);
+      mal->NeuerText(3, 396, std::to_string(runde));
+    }
+    fertig = true;
+  });
+  std::thread zoom([&] {
+    for (int i = 0; !fertig; ++i) mal->SetZoom(0.5f + static_cast<float>(i % 20) * 0.1f);
+  });
+  std::vector<std::uint8_t> bild(450 * 550);
+  while (!fertig) mal->zeichneBild(bild.data(), 450, 550, 450);
+  client.join();
+  zoom.join();
+  EXPECT_EQ(mal->GetObjekte().size(), 21u);
+  EXPECT_EQ(raster->aufrufe, 300 * 22);
+}
+
+}  // namespace
+}  // namespace zeichenpult

@@ -1,0 +1,16 @@
+#include "zeichenpult/Punkt.h"
+
+#include "zeichenpult/Matrix.h"
+
+namespace zeichenpult {
+
+bool Punkt::IstEnthalten(std::int64_t x, std::int64_t y) const { return x == X && y == Y; }
+
+void Punkt::Verschieben(std::int64_t dx, std::int64_t dy) {
+  X += dx;
+  Y += dy;
+}
+
+void Punkt::Zeichnen(Matrix& punkte) const { punkte.setzePunkt(X, Y); }
+
+}  // namespace zeichenpult

@@ -1,0 +1,107 @@
+#include "zeichenpult/Rechteck.h"
+
+#include "zeichenpult/Figuren.testhilfe.h"
+
+#include <gtest/gtest.h>
+
+namespace zeichenpult {
+namespace {
+
+using test::Pixel;
+using test::schwarzePixel;
+
+std::set<Pixel> zeile(std::int64_t y, std::int64_t von, std::int64_t bis) {
+  std::set<Pixel> p;
+  for (auto x = von; x <= bis; ++x) p.insert({x, y});
+  return p;
+}
+std::set<Pixel> spalte(std::int64_t x, std::int64_t von, std::int64_t bis) {
+  std::set<Pixel> p;
+  for (auto y = von; y <= bis; ++y) p.insert({x, y});
+  return p;
+}
+std::set<Pixel> vereint(std::initializer_list<std::set<Pixel>> teile) {
+  std::set<Pixel> p;
+  for (const auto& t : teile) p.insert(t.begin(), t.end());
+  return p;
+}
+
+struct Umriss {
+  std::int64_t x, y, b, h;
+  std::set<Pixel> pixel;
+};
+
+class RechteckUmriss : public testing::TestWithParam<Umriss> {};
+
+TEST_P(RechteckUmriss, DrawsExactlyItsOnBoardOutline) {
+  const auto& f = GetParam();
+  auto m = NewMatrix();
+  NewRechteck(f.x, f.y, f.b, f.h)->Zeichnen(*m);
+  EXPECT_EQ(schwarzePixel(*m), f.pixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, RechteckUmriss,
+    testing::Values(Umriss{10, 20, 0, 0, {{10, 20}}},
+                    Umriss{10, 20, 5, 3, vereint({zeile(20, 10, 15), zeile(23, 10, 15), spalte(10, 20, 23), spalte(15, 20, 23)})},
+                    Umriss{10, 20, -4, 3, vereint({spalte(10, 20, 23), spalte(6, 20, 23)})},
+                    Umriss{10, 20, 5, -3, vereint({zeile(20, 10, 15), zeile(17, 10, 15)})},
+                    Umriss{10, 20, -5, -3, {}},
+                    Umriss{-5, -5, 10, 10, vereint({zeile(5, 0, 5), spalte(5, 0, 5)})},
+                    Umriss{390, 495, 20, 20, vereint({zeile(495, 390, 399), spalte(390, 495, 499)})},
+                    Umriss{500, 20, 5, 5, {}},
+                    // Far beyond the board: no overflow, and no walk along the off-board part.
+                    Umriss{-4'000'000'000'000'000'000, 7, INT64_MAX, 0, zeile(7, 0, 399)},
+                    Umriss{INT64_MAX - 1, 0, 10, 10, {}}));
+
+TEST(Rechteck, HitAreaIsTheWholeFilledRectangle) {
+  const auto r = NewRechteck(10, 20, 5, 3);
+  EXPECT_TRUE(r->IstEnthalten(15, 23));
+  EXPECT_TRUE(r->IstEnthalten(12, 21));
+  EXPECT_TRUE(r->IstEnthalten(10, 20));
+  EXPECT_FALSE(r->IstEnthalten(16, 23));
+  EXPECT_FALSE(r->IstEnthalten(12, 24));
+  EXPECT_FALSE(r->IstEnthalten(9, 21));
+  const auto punkt = NewRechteck(10, 20, 0, 0);
+  EXPECT_TRUE(punkt->IstEnthalten(10, 20));
+  EXPECT_FALSE(punkt->IstEnthalten(11, 20));
+}
+
+TEST(Rechteck, NegativeExtentsAreHitNowhere) {
+  for (const auto& r : {NewRechteck(10, 20, -4, 3), NewRechteck(10, 20, 5, -3)})
+    for (std::int64_t x = 0; x < 30; ++x)
+      for (std::int64_t y = 10; y < 30; ++y) EXPECT_FALSE(r->IstEnthalten(x, y)) << x << "," << y;
+}
+
+TEST(Rechteck, MovesItsCornerOnly) {
+  auto r = NewRechteck(10, 20, 7, 8);
+  r->Verschieben(3, -2);
+  EXPECT_EQ(r->GetX(), 13);
+  EXPECT_EQ(r->GetY(), 18);
+  r->SetX(0);
+  EXPECT_EQ(r->GetX(), 0);
+  EXPECT_EQ(r->GetY(), 18);
+  EXPECT_EQ(r->Breite, 7);
+  EXPECT_EQ(r->Hoehe, 8);
+}
+
+TEST(Rechteck, String) {
+  EXPECT_EQ(NewRechteck(30, 250, 85, 140)->String(), "Rechteck: 30 250 85 140");
+  EXPECT_EQ(NewRechteck(-1, 0, 2, 3)->String(), "Rechteck: -1 0 2 3");
+}
+
+TEST(Punkt, DrawsOnlyOnBoardButIsHitAnywhere) {
+  auto m = NewMatrix();
+  Punkt aussen(-3, 10);
+  aussen.Zeichnen(*m);
+  EXPECT_TRUE(schwarzePixel(*m).empty());
+  EXPECT_TRUE(aussen.IstEnthalten(-3, 10));
+  EXPECT_FALSE(aussen.IstEnthalten(-3, 11));
+  EXPECT_FALSE(aussen.IstEnthalten(-2, 10));
+  Punkt innen(399, 0);
+  innen.Zeichnen(*m);
+  EXPECT_EQ(schwarzePixel(*m), (std::set<Pixel>{{399, 0}}));
+}
+
+}  // namespace
+}  // namespace zeichenpult

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace zeichenpult {
+
+// A key listener. Called on the toolkit's thread with the key's name (such as
+// "Escape", "A" or "KP_Enter") once per key press that reaches the board.
+class TastaturInterface {
+public:
+  virtual ~TastaturInterface() = default;
+
+  virtual void TasteGedrueckt(const std::string& name) = 0;
+};
+
+}  // namespace zeichenpult

@@ -1,0 +1,30 @@
+#include "zeichenpult/Verschiebbar.h"
+
+#include "zeichenpult/Punkt.h"
+#include "zeichenpult/Textform.h"
+
+namespace zeichenpult {
+namespace {
+
+// Figures and receivers are open to clients, so the form is found at run time.
+std::string form(const Geo* figur) {
+  if (!figur) return "nil";
+  if (const auto* eigene = dynamic_cast<const Textform*>(figur)) return eigene->String();
+  if (const auto* punkt = dynamic_cast<const Punkt*>(figur))
+    return "Punkt: " + std::to_string(punkt->X) + " " + std::to_string(punkt->Y);
+  return "Geo";
+}
+
+std::string form(const MausInterface* empfaenger) {
+  if (!empfaenger) return "nil";
+  if (const auto* eigene = dynamic_cast<const Textform*>(empfaenger)) return eigene->String();
+  return "MausInterface";
+}
+
+}  // namespace
+
+std::string Verschiebbar::String() const {
+  return "Verschiebbar: " + Name + " " + form(Objekt.get()) + " " + form(Empfaenger.get());
+}
+
+}  // namespace zeichenpult

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "zeichenpult/Geo.h"
+#include "zeichenpult/MausInterface.h"
+
+#include <memory>
+#include <string>
+
+namespace zeichenpult {
+
+// A draggable entry: a figure that taps and drags act on, a name handed to
+// every callback, and the receiver of those callbacks. The surface holds the
+// entry, figure and receiver by shared reference, never by copy.
+struct Verschiebbar {
+  std::shared_ptr<Geo> Objekt;
+  std::string Name;
+  std::shared_ptr<MausInterface> Empfaenger;
+
+  // "Verschiebbar: Name Figur Empfaenger". Figure and receiver each give their
+  // own Textform if they have one; otherwise a Punkt gives "Punkt: X Y", any
+  // other figure "Geo", any other receiver "MausInterface", and a missing one
+  // "nil".
+  std::string String() const;
+};
+
+}  // namespace zeichenpult

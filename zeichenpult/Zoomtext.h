@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zeichenpult {
+
+// Reading and showing the zoom factor, free of locale and toolkit.
+
+// The text as a 64-bit number when the whole text is one: decimal or
+// exponent notation, an optional sign, no blanks anywhere, a point (never a
+// comma) before the fraction. Anything else gives no value.
+std::optional<double> zoomLesen(std::string_view text);
+
+// The zoom with one digit after the point, as printf's "%.1f" writes it
+// (an exact half goes to the even digit: 1.25 shows as 1.2).
+std::string zoomSchreiben(float zoom);
+
+}  // namespace zeichenpult

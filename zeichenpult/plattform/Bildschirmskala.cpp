@@ -1,0 +1,25 @@
+#include "zeichenpult/plattform/Bildschirmskala.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace zeichenpult::plattform {
+
+void setzeBenutzerskala(std::optional<float> verhaeltnis) {
+  if (!verhaeltnis) return;
+  char text[64];
+  std::snprintf(text, sizeof text, "%f", static_cast<double>(*verhaeltnis));
+  // Qt reads its user scale factor from this variable when it starts.
+#ifdef _WIN32
+  SetEnvironmentVariableA("QT_SCALE_FACTOR", text);
+  _putenv_s("QT_SCALE_FACTOR", text);
+#else
+  setenv("QT_SCALE_FACTOR", text, 1);
+#endif
+}
+
+}  // namespace zeichenpult::plattform

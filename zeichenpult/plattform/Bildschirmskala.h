@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zeichenpult::plattform {
+
+// The one place that asks the system about its displays. The ratio of the
+// primary screen's height as a program unaware of display scaling sees it to
+// the first display's height in physical pixels, divided in 32-bit float;
+// none when no sane ratio can be had (no display, a height of 0).
+std::optional<float> anzeigeverhaeltnis();
+
+// Writes the ratio into the toolkit's user scale setting ("%f", before the
+// toolkit starts), so that one toolkit unit becomes one physical pixel.
+// Without a ratio the setting is left as it is.
+void setzeBenutzerskala(std::optional<float> verhaeltnis);
+
+}  // namespace zeichenpult::plattform

@@ -1,0 +1,53 @@
+#include "zeichenpult/plattform/Bildschirmskala.h"
+
+#include <windows.h>
+
+#include <cmath>
+
+namespace zeichenpult::plattform {
+namespace {
+
+// User32 is loaded on first use, and GetSystemMetrics resolved from it then.
+using GetSystemMetricsFn = int(WINAPI*)(int);
+
+GetSystemMetricsFn getSystemMetrics() {
+  static const GetSystemMetricsFn fn = [] {
+    HMODULE user32 = LoadLibraryA("User32.dll");
+    return user32 ? reinterpret_cast<GetSystemMetricsFn>(GetProcAddress(user32, "GetSystemMetrics")) : nullptr;
+  }();
+  return fn;
+}
+
+BOOL CALLBACK ersterMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM ziel) {
+  *reinterpret_cast<HMONITOR*>(ziel) = monitor;
+  return FALSE;  // the first enumerated display is enough
+}
+
+// The first display's height in physical pixels: its current display mode,
+// or its monitor rectangle where the mode cannot be read.
+long ersteAnzeigeHoehe() {
+  HMONITOR monitor = nullptr;
+  EnumDisplayMonitors(nullptr, nullptr, ersterMonitor, reinterpret_cast<LPARAM>(&monitor));
+  if (!monitor) return 0;
+  MONITORINFOEXA info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoA(monitor, &info)) return 0;
+  DEVMODEA modus{};
+  modus.dmSize = sizeof modus;
+  if (EnumDisplaySettingsA(info.szDevice, ENUM_CURRENT_SETTINGS, &modus)) return static_cast<long>(modus.dmPelsHeight);
+  return info.rcMonitor.bottom - info.rcMonitor.top;
+}
+
+}  // namespace
+
+std::optional<float> anzeigeverhaeltnis() {
+  const GetSystemMetricsFn metrik = getSystemMetrics();
+  if (!metrik) return std::nullopt;
+  const float realY = static_cast<float>(metrik(SM_CYSCREEN));
+  const float screenY = static_cast<float>(ersteAnzeigeHoehe());
+  const float ry = realY / screenY;
+  if (screenY <= 0 || realY <= 0 || !std::isfinite(ry)) return std::nullopt;
+  return ry;
+}
+
+}  // namespace zeichenpult::plattform

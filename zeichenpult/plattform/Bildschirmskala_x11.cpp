@@ -1,0 +1,66 @@
+#include "zeichenpult/plattform/Bildschirmskala.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xresource.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace zeichenpult::plattform {
+namespace {
+
+struct Schliesser {
+  void operator()(Display* d) const { XCloseDisplay(d); }
+};
+
+// The first CRTC's current mode height, else the whole screen's height.
+int ersteAnzeigeHoehe(Display* anzeige) {
+  const Window wurzel = DefaultRootWindow(anzeige);
+  int hoehe = 0;
+  if (XRRScreenResources* res = XRRGetScreenResourcesCurrent(anzeige, wurzel)) {
+    for (int i = 0; i < res->ncrtc && hoehe == 0; ++i)
+      if (XRRCrtcInfo* crtc = XRRGetCrtcInfo(anzeige, res, res->crtcs[i])) {
+        if (crtc->mode != None) hoehe = static_cast<int>(crtc->height);
+        XRRFreeCrtcInfo(crtc);
+      }
+    XRRFreeScreenResources(res);
+  }
+  return hoehe > 0 ? hoehe : DisplayHeight(anzeige, DefaultScreen(anzeige));
+}
+
+// X11 has no scaled view of the screen; the toolkit scales by the Xft.dpi
+// resource instead. A program unaware of that scaling would see the physical
+// height divided by dpi / 96.
+double skalierung(Display* anzeige) {
+  const char* ressourcen = XResourceManagerString(anzeige);
+  if (!ressourcen) return 1.0;
+  XrmInitialize();
+  XrmDatabase db = XrmGetStringDatabase(ressourcen);
+  double s = 1.0;
+  char* typ = nullptr;
+  XrmValue wert;
+  if (db && XrmGetResource(db, "Xft.dpi", "Xft.Dpi", &typ, &wert) && wert.addr) {
+    const double dpi = std::strtod(wert.addr, nullptr);
+    if (dpi > 0) s = dpi / 96.0;
+  }
+  if (db) XrmDestroyDatabase(db);
+  return s;
+}
+
+}  // namespace
+
+std::optional<float> anzeigeverhaeltnis() {
+  const char* name = std::getenv("DISPLAY");
+  if (!name || !*name) return std::nullopt;
+  std::unique_ptr<Display, Schliesser> anzeige(XOpenDisplay(name));
+  if (!anzeige) return std::nullopt;
+  const int screenY = ersteAnzeigeHoehe(anzeige.get());
+  const long realY = std::lround(screenY / skalierung(anzeige.get()));
+  const float ry = static_cast<float>(realY) / static_cast<float>(screenY);
+  if (screenY <= 0 || realY <= 0 || !std::isfinite(ry)) return std::nullopt;
+  return ry;
+}
+
+}  // namespace zeichenpult::plattform

@@ -1,0 +1,151 @@
+#include "zeichenpult/qt/Brettfenster.h"
+
+#include "zeichenpult/Zeichenpult.h"
+#include "zeichenpult/qt/Rasterbild.h"
+#include "zeichenpult/qt/Zoomfeld.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <atomic>
+#include <thread>
+
+using namespace zeichenpult;
+
+class BrettfensterTest : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<Zeichenpult> brett;
+  std::unique_ptr<Brettfenster> fenster;
+
+  void tippen(const QString& text) {
+    fenster->zoomfeld()->setFocus();
+    fenster->zoomfeld()->selectAll();
+    QTest::keyClicks(fenster->zoomfeld(), text);
+    QTest::keyClick(fenster->zoomfeld(), Qt::Key_Return);
+  }
+  void rad(QPoint winkel, QWidget* ziel) {
+    QWheelEvent ev(QPointF(10, 10), ziel->mapToGlobal(QPointF(10, 10)), QPoint(), winkel, Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(ziel, &ev);
+  }
+  void zoomIst(float zoom, const char* feld) {
+    QCOMPARE(brett->GetZoom(), zoom);
+    QCOMPARE(brett->Mal->GetZoom(), zoom);
+    QCOMPARE(fenster->zoomfeld()->text(), QString(feld));
+  }
+
+private slots:
+  void init() {
+    brett = std::make_unique<Zeichenpult>();
+    fenster = std::make_unique<Brettfenster>(*brett);
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+  }
+  void cleanup() {
+    fenster.reset();
+    brett.reset();
+  }
+
+  void startsWithTheBottomBarAndZoomOne() {
+    QCOMPARE(fenster->windowTitle(), QString("Zeichenpult"));
+    QCOMPARE(fenster->size(), QSize(408, 549));
+    QCOMPARE(fenster->labelTime()->text(), QString("0000"));
+    QCOMPARE(fenster->labelText()->text(), QString("Zeichenpult"));
+    QVERIFY(!fenster->labelTime()->isEnabled());
+    QVERIFY(!fenster->labelText()->isEnabled());
+    QCOMPARE(fenster->zoomfeld()->text(), QString());
+    QCOMPARE(fenster->zoomfeld()->placeholderText(), QString("1.0"));
+    QCOMPARE(brett->GetZoom(), 1.0f);
+    // The surface fills the window above the bar.
+    QCOMPARE(fenster->flaeche()->width(), 408);
+    QVERIFY(fenster->flaeche()->height() > 500);
+  }
+
+  void typedZoom_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<QString>("feld");
+    QTest::newRow("2") << "2" << 2.0f << "2.0";
+    QTest::newRow("1.35 ends at the value shown") << "1.35" << 1.4f << "1.4";
+    QTest::newRow("1.25 rounds to even") << "1.25" << 1.2f << "1.2";
+    QTest::newRow("0.14") << "0.14" << 0.1f << "0.1";
+    QTest::newRow("0.15") << "0.15" << 0.2f << "0.2";
+    QTest::newRow("lower bound taken") << "0.1" << 0.1f << "0.1";
+    QTest::newRow("29.96 shows 30.0") << "29.96" << 29.96f << "30.0";
+    QTest::newRow("below range") << "0.05" << 1.0f << "1.0";
+    QTest::newRow("upper bound") << "30" << 1.0f << "1.0";
+    QTest::newRow("abc") << "abc" << 1.0f << "1.0";
+    QTest::newRow("comma") << "1,5" << 1.0f << "1.0";
+    QTest::newRow("blank before") << " 2" << 1.0f << "1.0";
+    QTest::newRow("empty") << "" << 1.0f << "1.0";
+    QTest::newRow("plus") << "plus" << 1.1f << "1.1";
+    QTest::newRow("minus") << "minus" << 0.9f << "0.9";
+  }
+  void typedZoom() {
+    QFETCH(QString, text);
+    QFETCH(float, zoom);
+    QFETCH(QString, feld);
+    tippen(text);
+    zoomIst(zoom, feld.toUtf8().constData());
+  }
+
+  void typingAloneChangesNothingUntilCommitted() {
+    fenster->zoomfeld()->setFocus();
+    QTest::keyClicks(fenster->zoomfeld(), "12");
+    QCOMPARE(fenster->zoomfeld()->text(), QString("12"));
+    QCOMPARE(brett->GetZoom(), 1.0f);
+    fenster->flaeche()->setFocus();  // the field loses the focus: that commits
+    zoomIst(12.0f, "12.0");
+  }
+
+  void afterRejectTheNestedRunShowsTheZoomAgain() {
+    tippen("2");
+    tippen("abc");
+    zoomIst(2.0f, "2.0");
+  }
+
+  void wheelStepsAndTheirLimits() {
+    QWidget* flaeche = fenster->flaeche();
+    rad({0, 120}, flaeche);  // away from the user: out
+    zoomIst(0.9f, "0.9");
+    rad({0, -120}, flaeche);
+    rad({0, -120}, flaeche);
+    zoomIst(1.1f, "1.1");
+    rad({120, 0}, flaeche);  // horizontal: in
+    zoomIst(1.2f, "1.2");
+    rad({0, 120}, fenster->zoomfeld());  // over the bottom bar: nothing
+    rad({0, 120}, fenster->labelText());
+    zoomIst(1.2f, "1.2");
+
+    tippen("0.1");
+    rad({0, 120}, flaeche);
+    zoomIst(0.1f, "0.1");
+
+    tippen("29.9");
+    rad({0, -120}, flaeche);  // 29.9f + 0.1f is exactly 30: rejected
+    zoomIst(29.9f, "29.9");
+
+    tippen("29.96");
+    rad({0, -120}, flaeche);
+    zoomIst(29.96f, "30.0");
+    rad({0, 120}, flaeche);  // 29.86, shown as 29.9, which is then taken
+    zoomIst(29.9f, "29.9");
+  }
+
+  void zoomChangeRegeneratesTheImage() {
+    QTRY_VERIFY(fenster->flaeche()->Erneuerungen() > 0);
+    const int vorher = fenster->flaeche()->Erneuerungen();
+    tippen("2");
+    QTRY_VERIFY(fenster->flaeche()->Erneuerungen() > vorher);
+    const QImage bild = fenster->flaeche()->grab().toImage();
+    QCOMPARE(qGray(bild.pixel(1, 5)), 0);      // board column 0 at zoom 2
+    QCOMPARE(qGray(bild.pixel(2, 5)), 255);
+  }
+};
+
+QTEST_MAIN(BrettfensterTest)
+#include "Brettfenster.test.moc"

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/qt/Tastenleser.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPointF>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+class QWindow;
+
+namespace zeichenpult {
+
+// The widget that shows a surface and turns Qt's events into the surface's
+// own: it regenerates its image from the surface's pixel generator after a
+// refresh request or a resize, at most about 60 times a second, and paints it
+// 1:1 in device pixels. Refresh requests may come from any thread at any time,
+// also after the widget is gone. Lives on the window's thread.
+class Rasterbild : public QWidget {
+  Q_OBJECT
+
+public:
+  Rasterbild(std::shared_ptr<Malflaeche> mal, QWidget* eltern);
+  ~Rasterbild() override;
+
+  // Watches the window's pointer events: a drag may begin over the surface
+  // after a press elsewhere in the window, and a release anywhere ends it.
+  void beobachte(QWindow* fenster);
+  void erneuern();                        // regenerate the image at the next frame
+  int Erneuerungen() const { return erneuerungen; }  // images regenerated so far
+
+protected:
+  bool event(QEvent* ev) override;        // Tab reaches the listeners, then moves the focus
+  bool eventFilter(QObject* objekt, QEvent* ev) override;
+  void keyPressEvent(QKeyEvent* ev) override;
+  void paintEvent(QPaintEvent* ev) override;
+  void resizeEvent(QResizeEvent* ev) override;
+  void wheelEvent(QWheelEvent* ev) override;
+
+private:
+  class Verbindung;
+
+  void anfordern();                       // a refresh request reached this thread
+  void zeiger(QMouseEvent& ev);           // the window's pointer events, in order
+  bool ueberMir(QPointF imFenster) const;
+  QPointF aufMir(QPointF imFenster) const;
+  void fokusNach(QPointF imFenster);
+
+  std::shared_ptr<Malflaeche> mal;
+  std::shared_ptr<Verbindung> verbindung;
+  Tastenleser tasten;
+  QImage bild;
+  QTimer takt;
+  QElapsedTimer seitLetztemBild;
+  bool veraltet = true;
+  int erneuerungen = 0;
+
+  // The pointer gesture in progress.
+  QPointF letztePosition;                 // in window coordinates
+  bool ziehend = false;                   // the surface's drag runs
+  bool andererZug = false;                // the press began a drag of another widget
+  bool druckAufMir = false;               // the primary press was over the surface
+};
+
+}  // namespace zeichenpult

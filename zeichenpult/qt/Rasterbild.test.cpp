@@ -1,0 +1,83 @@
+#include "zeichenpult/qt/Rasterbild.h"
+
+#include <QTest>
+
+#include <thread>
+
+using namespace zeichenpult;
+
+class RasterbildTest : public QObject {
+  Q_OBJECT
+
+private:
+  // Every device pixel of the shown image against the per-pixel rule.
+  static void gleichDemPixelgenerator(Rasterbild& bild, const Malflaeche& mal) {
+    const QImage gezeigt = bild.grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    QCOMPARE(gezeigt.size(), bild.size());
+    for (int y = 0; y < gezeigt.height(); ++y)
+      for (int x = 0; x < gezeigt.width(); ++x)
+        if (gezeigt.constScanLine(y)[x] != mal.zeichnen(x, y, gezeigt.width(), gezeigt.height()) >> 8)
+          QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+  }
+
+private slots:
+  void showsThePixelGeneratorsImage_data() {
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<QSize>("groesse");
+    QTest::newRow("1") << 1.0f << QSize(408, 520);
+    QTest::newRow("0.5") << 0.5f << QSize(300, 300);
+    QTest::newRow("1.1") << 1.1f << QSize(500, 600);
+    QTest::newRow("2 wider than the board") << 2.0f << QSize(900, 1100);
+  }
+  void showsThePixelGeneratorsImage() {
+    QFETCH(float, zoom);
+    QFETCH(QSize, groesse);
+    auto mal = NewMalflaeche();
+    Rasterbild bild(mal, nullptr);
+    bild.resize(groesse);
+    bild.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bild));
+    mal->NeuesRechteck(10, 20, 100, 50);
+    mal->NeuerText(30, 60, "Zeichenpult gjpqy");
+    mal->SetZoom(zoom);
+    bild.erneuern();
+    gleichDemPixelgenerator(bild, *mal);
+  }
+
+  void manyRequestsFromAnotherThreadCoalesce() {
+    auto mal = NewMalflaeche();
+    Rasterbild bild(mal, nullptr);
+    bild.resize(400, 500);
+    bild.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bild));
+    QTRY_VERIFY(bild.Erneuerungen() > 0);
+    const int vorher = bild.Erneuerungen();
+    std::thread client([&] {
+      for (int i = 0; i < 10000; ++i) mal->NeuesRechteck(i % 400, i % 500, 3, 3);
+    });
+    while (!client.joinable()) QTest::qWait(1);
+    client.join();
+    QTRY_COMPARE_WITH_TIMEOUT(bild.grab().toImage().convertToFormat(QImage::Format_Grayscale8).constScanLine(499)[3], 0, 2000);
+    QTest::qWait(100);
+    QVERIFY2(bild.Erneuerungen() - vorher < 50, qPrintable(QString::number(bild.Erneuerungen() - vorher)));
+    gleichDemPixelgenerator(bild, *mal);
+  }
+
+  void requestsAfterTheWidgetIsGoneAreHarmless() {
+    auto mal = NewMalflaeche();
+    {
+      Rasterbild bild(mal, nullptr);
+      bild.show();
+      mal->NeuesRechteck(1, 1, 5, 5);  // a request still queued when the widget goes
+    }
+    std::thread client([&] {
+      for (int i = 0; i < 1000; ++i) mal->NeuerText(5, 20, "nach dem Ende");
+    });
+    client.join();
+    QTest::qWait(50);
+    QCOMPARE(mal->GetObjekte().size(), size_t(1001));
+  }
+};
+
+QTEST_MAIN(RasterbildTest)
+#include "Rasterbild.test.moc"

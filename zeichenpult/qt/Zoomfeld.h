@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+
+namespace zeichenpult {
+
+// The board's zoom entry. What the user types is handed to the change
+// handler when it is committed (Return, or the field losing the focus), not
+// at every keystroke. The handler's own writes go through `schreiben`, which
+// notifies at once, nested, and only when the text really changes.
+// Lives on the window's thread.
+class Zoomfeld : public QLineEdit {
+  Q_OBJECT
+
+public:
+  using Aenderung = std::function<void(const std::string&)>;
+
+  Zoomfeld(Aenderung aendern, QWidget* eltern);
+
+  void schreiben(const std::string& text);  // set the text; notify if it changed
+
+private:
+  void uebernehmen();  // the user committed the text
+
+  Aenderung aendern;
+};
+
+}  // namespace zeichenpult
