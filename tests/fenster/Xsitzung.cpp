@@ -1,0 +1,67 @@
+#include "Xsitzung.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+
+#include <X11/Xlib.h>
+
+Xsitzung::~Xsitzung() {
+  if (Prozess.state() != QProcess::NotRunning) {
+    Prozess.kill();
+    Prozess.waitForFinished(2000);
+  }
+}
+
+bool Xsitzung::starte(const QString& programm, const QStringList& argumente) {
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.remove("QT_QPA_PLATFORM");  // the real X server, not the offscreen platform
+  Prozess.setProcessEnvironment(umgebung);
+  Prozess.start(programm, argumente);
+  if (!Prozess.waitForStarted(5000)) return false;
+  QElapsedTimer uhr;
+  uhr.start();
+  while (uhr.elapsed() < 10000) {
+    QProcess suche;
+    suche.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(Prozess.processId()), "--name",
+                            "^Zeichenpult$"});
+    suche.waitForFinished(5000);
+    const QStringList ids = QString::fromLatin1(suche.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    if (!ids.isEmpty()) {
+      Fenster = ids.last().toULongLong();
+      QThread::msleep(300);  // the first frame
+      return true;
+    }
+    QThread::msleep(50);
+  }
+  return false;
+}
+
+bool Xsitzung::xdotool(const QStringList& argumente) {
+  QProcess befehl;
+  befehl.start("xdotool", argumente);
+  return befehl.waitForFinished(5000) && befehl.exitCode() == 0;
+}
+
+QImage Xsitzung::bild() const {
+  return QGuiApplication::primaryScreen()->grabWindow(static_cast<WId>(Fenster)).toImage().convertToFormat(
+      QImage::Format_Grayscale8);
+}
+
+void Xsitzung::schliessen() {
+  Display* anzeige = XOpenDisplay(nullptr);
+  if (!anzeige) return;
+  XEvent ev{};
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = static_cast<Window>(Fenster);
+  ev.xclient.message_type = XInternAtom(anzeige, "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(anzeige, "WM_DELETE_WINDOW", False));
+  ev.xclient.data.l[1] = CurrentTime;
+  XSendEvent(anzeige, static_cast<Window>(Fenster), False, NoEventMask, &ev);
+  XCloseDisplay(anzeige);
+}
+
+bool Xsitzung::endet(int ms) { return Prozess.waitForFinished(ms); }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// Drives a program's real window on the X server that the test runs on
+// (started by xvfb-run): starts it, finds its window, types, clicks, takes a
+// screenshot and asks the window to close as a window manager would.
+class Xsitzung {
+public:
+  ~Xsitzung();
+
+  bool starte(const QString& programm, const QStringList& argumente = {});  // starts and waits for its window
+  QProcess& prozess() { return Prozess; }
+  std::uint64_t fenster() const { return Fenster; }
+
+  bool xdotool(const QStringList& argumente);  // one xdotool command on the window's display
+  QImage bild() const;                         // the window's content as the screen shows it
+  void schliessen();                           // WM_DELETE_WINDOW, as a close button sends it
+  bool endet(int ms);                          // the program ended within ms
+
+private:
+  QProcess Prozess;
+  std::uint64_t Fenster = 0;
+};
