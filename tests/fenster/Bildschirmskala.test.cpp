@@ -1,0 +1,54 @@
+#include "zeichenpult/plattform/Bildschirmskala.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>  // after gtest: Xlib's macros (None, Bool) clash with its names
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using zeichenpult::plattform::anzeigeverhaeltnis;
+using zeichenpult::plattform::setzeBenutzerskala;
+
+// Sets the X server's resource database, as xrdb would. The connection stays
+// open: a server whose last client leaves resets and forgets its resources.
+void setzeRessourcen(const std::string& text) {
+  static Display* const anzeige = XOpenDisplay(nullptr);
+  ASSERT_NE(anzeige, nullptr);
+  XChangeProperty(anzeige, DefaultRootWindow(anzeige), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  XSync(anzeige, False);
+}
+
+std::string benutzerskala() {
+  const char* wert = std::getenv("QT_SCALE_FACTOR");
+  return wert ? wert : "(unset)";
+}
+
+// The server runs with a 1080-row screen.
+TEST(Bildschirmskala, RatioOfUnscaledToPhysicalHeight) {
+  const std::pair<const char*, const char*> faelle[] = {
+      {"", "1.000000"}, {"Xft.dpi:\t96\n", "1.000000"}, {"Xft.dpi:\t144\n", "0.666667"}, {"Xft.dpi:\t192\n", "0.500000"}};
+  for (auto [ressourcen, skala] : faelle) {
+    setzeRessourcen(ressourcen);
+    setzeBenutzerskala(anzeigeverhaeltnis());
+    EXPECT_EQ(benutzerskala(), skala) << ressourcen;
+  }
+}
+
+TEST(Bildschirmskala, NoDisplayLeavesTheSettingAlone) {
+  const std::string anzeige = std::getenv("DISPLAY");
+  unsetenv("QT_SCALE_FACTOR");
+  unsetenv("DISPLAY");
+  EXPECT_FALSE(anzeigeverhaeltnis().has_value());
+  setzeBenutzerskala(anzeigeverhaeltnis());
+  EXPECT_EQ(benutzerskala(), "(unset)");
+  setenv("DISPLAY", ":99999", 1);  // a display that is not there
+  EXPECT_FALSE(anzeigeverhaeltnis().has_value());
+  setenv("DISPLAY", anzeige.c_str(), 1);
+}
+
+}  // namespace
