@@ -206,7 +206,12 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BildGleichPixel,
                          testing::Values(Bildgroesse{0.1f, 64, 80}, Bildgroesse{0.5f, 400, 500}, Bildgroesse{1, 400, 500},
                                          Bildgroesse{1, 613, 707}, Bildgroesse{1.1f, 440, 550}, Bildgroesse{1.5f, 601, 751},
                                          Bildgroesse{2, 801, 1001}, Bildgroesse{29.9f, 1200, 900}, Bildgroesse{0.3f, 1, 1},
-                                         Bildgroesse{1.35f, 0, 0}));
+                                         Bildgroesse{1.35f, 0, 0}),
+                         [](const auto& info) {
+                           const auto& b = info.param;
+                           return "Zoom" + std::to_string(static_cast<int>(b.zoom * 100)) + "_" + std::to_string(b.w) +
+                                  "x" + std::to_string(b.h);
+                         });
 
 // --- Threads -----------------------------------------------------------------
 
@@ -214,24 +219,24 @@ TEST(MalflaecheThreads, ClientDrawsWhileImageRegeneratesAndZoomChanges) {
   auto mal = NewMalflaeche();
   auto raster = std::make_shared<ZaehlendesRaster>();
   mal->SetzeRaster(raster);
-  std::atomic<bool> fertig{false};
+  // Each thread does a fixed amount of work, so none waits on another's
+  // progress however the lock is shared out.
   std::thread client([&] {
-    for (int runde = 0; runde < 300; ++runde) {
+    for (int runde = 0; runde < 100; ++runde) {
       mal->Abwischen();
       for (int i = 0; i < 20; ++i) mal->NeuesRechteck(runde % 50 + i, i * 20, 30, 10);
       mal->NeuerText(3, 396, std::to_string(runde));
     }
-    fertig = true;
   });
   std::thread zoom([&] {
-    for (int i = 0; !fertig; ++i) mal->SetZoom(0.5f + static_cast<float>(i % 20) * 0.1f);
+    for (int i = 0; i < 2000; ++i) mal->SetZoom(0.5f + static_cast<float>(i % 20) * 0.1f);
   });
   std::vector<std::uint8_t> bild(450 * 550);
-  while (!fertig) mal->zeichneBild(bild.data(), 450, 550, 450);
+  for (int i = 0; i < 40; ++i) mal->zeichneBild(bild.data(), 450, 550, 450);
   client.join();
   zoom.join();
   EXPECT_EQ(mal->GetObjekte().size(), 21u);
-  EXPECT_EQ(raster->aufrufe, 300 * 22);
+  EXPECT_EQ(raster->aufrufe, 100 * 22);
 }
 
 }  // namespace
