@@ -1,0 +1,33 @@
+#include "stabgrafik/Stabgrafik.h"
+#include "zeichenpult/Malflaeche.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// A chart of n bars with values spread over 0 .. 9999 in no particular order,
+// so that the bars get many different heights.
+stabgrafik::Stabgrafik grafikMit(std::int64_t n) {
+  stabgrafik::Stabgrafik sd = stabgrafik::NewStabgrafik();
+  for (std::int64_t i = 0; i < n; ++i) sd.hinzufuegen(std::to_string(i), (i * 7919) % 10000);
+  return sd;
+}
+
+// One full redraw onto the real surface: the wipe, the scale and every
+// figure drawn into the picture.
+void ZeichnenAufMalflaeche(benchmark::State& state) {
+  const std::int64_t n = state.range(0);
+  const stabgrafik::Stabgrafik sd = grafikMit(n);
+  const auto mal = zeichenpult::NewMalflaeche();
+  for (auto _ : state) {
+    sd.zeichnen(*mal);
+    benchmark::ClobberMemory();
+  }
+  state.counters["saeulen"] = static_cast<double>(n);
+  state.counters["saeulen_pro_s"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(ZeichnenAufMalflaeche)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

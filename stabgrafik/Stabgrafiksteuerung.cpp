@@ -1,0 +1,53 @@
+#include "stabgrafik/Stabgrafiksteuerung.h"
+
+#include <string>
+#include <string_view>
+
+namespace stabgrafik {
+namespace {
+
+constexpr std::string_view menue =
+    "0 - Programm beenden\n"
+    "1 - Saeule hinzufuegen\n"
+    "2 - Saeule loeschen\n";
+
+// False when input ended before the bar was read whole.
+bool saeuleHinzufuegen(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io) {
+  io.Ausgeben("neuer Titel: ");
+  std::string titel = io.LeseString();
+  if (io.AmEnde()) return false;
+  io.Ausgeben("Wert: ");
+  const std::int64_t wert = io.LeseInteger();
+  if (io.AmEnde()) return false;
+  sd.hinzufuegen(std::move(titel), wert);
+  return true;
+}
+
+// False when input ended before the title came.
+bool saeuleLoeschen(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io) {
+  io.Ausgeben("zu loeschender Titel: ");
+  const std::string titel = io.LeseString();
+  if (io.AmEnde()) return false;
+  sd.loeschen(titel);
+  return true;
+}
+
+}  // namespace
+
+bool Menueschritt(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io) {
+  io.Ausgeben(menue);
+  const std::int64_t eingabe = io.LeseInteger();
+  if (io.AmEnde()) return false;
+  switch (eingabe) {
+    case 0:
+      return false;
+    case 1:
+      return saeuleHinzufuegen(sd, io);
+    case 2:
+      return saeuleLoeschen(sd, io);
+    default:
+      return true;
+  }
+}
+
+}  // namespace stabgrafik

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "einUndAusgabe/EinUndAusgabe.h"
+#include "stabgrafik/Stabgrafik.h"
+
+#include <utility>
+
+namespace stabgrafik {
+
+// Carries out one pass of the dialog on sd without the redraw: writes the
+// menu, reads a choice and acts on it (1 reads a title and a value and adds
+// the bar, 2 reads a title and deletes it, anything else does nothing).
+// False when the dialog is to end: the choice was 0, or input ended.
+bool Menueschritt(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io);
+
+// The console dialog that edits a chart and shows it on a board after every
+// choice. It owns the chart and the console reader; the board is the caller's
+// and outlives it. Brett is any board with Abwischen, NeuesRechteck and
+// NeuerText. Runs on the caller's thread; the fields are open to tests.
+//
+// When input ends, wherever that is met, the dialog ends as for choice 0:
+// the chart is redrawn once and dialog() returns. A bar whose title or value
+// line never came is not added, and a deletion whose title never came deletes
+// nothing: an empty title read at end of input is no title. Prompts after
+// that point are not written.
+template <class Brett>
+class Stabgrafiksteuerung {
+public:
+  void dialog() {  // runs passes until choice 0 or end of input, redrawing after each
+    bool weiter = true;
+    while (weiter) {
+      weiter = Menueschritt(sd, io);
+      sd.zeichnen(ib);
+    }
+  }
+
+  Stabgrafik sd;
+  Brett& ib;
+  einUndAusgabe::EinUndAusgabe io;
+};
+
+// A controller with an empty chart on ib, talking over io (by default
+// standard input and output).
+template <class Brett>
+Stabgrafiksteuerung<Brett> NewStabgrafiksteuerung(Brett& ib, einUndAusgabe::EinUndAusgabe io = einUndAusgabe::New()) {
+  return Stabgrafiksteuerung<Brett>{NewStabgrafik(), ib, std::move(io)};
+}
+
+}  // namespace stabgrafik
