@@ -230,6 +230,10 @@ void Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t ze
   for (int yy = 0; yy < h; ++yy) {
     std::uint8_t* zeile = ziel + yy * zeilenabstand;
     const std::int32_t y = zeilen[static_cast<std::size_t>(yy)];
+    if (yy > 0 && y == zeilen[static_cast<std::size_t>(yy - 1)]) {  // zoomed in: the same board row again
+      std::copy(zeile - zeilenabstand, zeile - zeilenabstand + w, zeile);
+      continue;
+    }
     if (y == rand) {
       std::fill(zeile, zeile + w, std::uint8_t{0});
       continue;
