@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
+#include <latch>
 #include <ostream>
 #include <thread>
 
@@ -77,8 +79,7 @@ struct Eintrag {  // a draggable Rechteck, registered in table order
 };
 
 // A surface with entries, one receiver for all of them, and a refresh counter.
-class Zeigerbrett {
-public:
+struct Zeigerbrett {
   explicit Zeigerbrett(const std::vector<Eintrag>& szene) {
     mal->SetzeRaster(raster);
     for (const auto& e : szene) {
@@ -324,7 +325,9 @@ TEST(MalflaecheZeiger, CallbackMayAddFiguresDuringTheGesture) {
 
   for (const auto& s : {ziehen(110, 205), ziehen(150, 300), ende, tippen(0, 0), tippen(145, 300)}) fuehreAus(mal, s);
 
-  EXPECT_EQ(brett.empfaenger->protokoll.size(), 5u);
+  EXPECT_EQ(brett.empfaenger->protokoll,
+            (std::vector<std::string>{"Angeklickt A 100 200", "Verschoben A 100 200", "Losgelassen A 140 295",
+                                      "Angeklickt A 140 295", "Losgelassen A 140 295"}));
   EXPECT_EQ(brett.lagen(), (std::vector<Pixel>{{140, 295}}));
   EXPECT_EQ(mal.GetObjekte().size(), 5u);
   EXPECT_TRUE(mal.GetMatrix().Punkte[300][400]);
@@ -333,46 +336,52 @@ TEST(MalflaecheZeiger, CallbackMayAddFiguresDuringTheGesture) {
 
 // --- Threads -----------------------------------------------------------------
 
-// Counts the callbacks answered yes inside a drag: each one redraws the
-// surface once. Called only on the gesture thread, which sets imZug.
+// Counts the callbacks answered inside a drag, all with yes: each one redraws
+// the surface once. Called only on the gesture thread, which sets imZug.
 struct Zugzaehler : MausInterface {
   bool MitMausAngeklickt(const std::string&, std::int64_t, std::int64_t) override { return zaehle(); }
   bool MitMausLosgelassen(const std::string&, std::int64_t, std::int64_t) override { return zaehle(); }
   bool MitMausVerschoben(const std::string&, std::int64_t, std::int64_t) override { return zaehle(); }
   bool zaehle() {
-    ++anrufe;
     neuzeichnungen += imZug;
     return true;
   }
   bool imZug = false;
-  int anrufe = 0;
   int neuzeichnungen = 0;
 };
 
 TEST(MalflaecheZeigerThreads, GesturesWhileClientRebuildsAndImageRegenerates) {
-  constexpr int runden = 150;
+  constexpr int runden = 40;
   constexpr int figuren = 4;
-  constexpr int eintraege = 6;
+  constexpr int eintraege = 6;  // side by side along the diagonal, every gesture below meets one
   auto mal = NewMalflaeche();
   auto raster = std::make_shared<ZaehlendesRaster>();
   mal->SetzeRaster(raster);
   auto zaehler = std::make_shared<Zugzaehler>();
+  std::latch start(3);
   std::atomic<bool> fertig{false};
+  std::atomic<int> gesten{0};
 
+  // Each round waits for one more gesture, so the gestures meet what the
+  // client builds. The lock is not fair: the other threads pause between turns
+  // so as not to starve the client.
   std::thread client([&] {
+    start.arrive_and_wait();
     for (int runde = 0; runde < runden; ++runde) {
       mal->Abwischen();
-      for (int i = 0; i < figuren; ++i) mal->NeuesRechteck(i * 50, runde % 100, 20, 20);
+      for (int i = 0; i < figuren; ++i) mal->NeuesRechteck(i * 50, runde, 20, 20);
       for (int i = 0; i < eintraege; ++i)
         mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(
-            Verschiebbar{NewRechteck(i * 30, i * 30, 15, 15), "v" + std::to_string(i), zaehler}));
+            Verschiebbar{NewRechteck(i * 30, i * 30, 29, 29), "v" + std::to_string(i), zaehler}));
+      for (const int bisher = gesten; gesten == bisher;) std::this_thread::yield();
     }
     fertig = true;
   });
-  // Each gesture goes out and back and ends with the tap of a release, so the
-  // entries stay near where the client put them and the loop keeps finding them.
-  std::thread gesten([&] {
-    for (int i = 0; !fertig || zaehler->anrufe < 50; ++i) {
+  // Gestures go out and back; most end with the tap of a release, the others
+  // leave the entry held for the next gesture.
+  std::thread gestik([&] {
+    start.arrive_and_wait();
+    for (int i = 0; !fertig; ++i) {
       const float p = static_cast<float>(i % 36) * 5;
       zaehler->imZug = true;
       mal->Dragged({p, p});
@@ -380,14 +389,19 @@ TEST(MalflaecheZeigerThreads, GesturesWhileClientRebuildsAndImageRegenerates) {
       mal->Dragged({p, p});
       mal->DragEnd();
       zaehler->imZug = false;
-      mal->Tapped({p, p});
-      if (i % 3 == 0) mal->Tapped({p, p});
+      if (i % 4 != 0) mal->Tapped({p, p});
+      ++gesten;
+      std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
   });
-  std::vector<std::uint8_t> bild(400 * 500);
-  while (!fertig) mal->zeichneBild(bild.data(), 400, 500, 400);
+  std::vector<std::uint8_t> bild(200 * 250);
+  start.arrive_and_wait();
+  while (!fertig) {
+    mal->zeichneBild(bild.data(), 200, 250, 200);
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
   client.join();
-  gesten.join();
+  gestik.join();
 
   EXPECT_EQ(raster->aufrufe, runden * (1 + figuren + eintraege) + zaehler->neuzeichnungen);
   EXPECT_EQ(mal->GetObjekte().size(), std::size_t{figuren});

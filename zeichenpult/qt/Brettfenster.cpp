@@ -21,9 +21,22 @@ QPushButton* beschriftung(const char* text, QWidget* eltern) {
   return knopf;
 }
 
+// Qt reports a modifier key's own press with its modifier already held; the
+// key itself is pressed with nothing held yet.
+Qt::KeyboardModifiers gehalten(const QKeyEvent& ev) {
+  Qt::KeyboardModifiers m = ev.modifiers();
+  switch (ev.key()) {
+    case Qt::Key_Shift: return m & ~Qt::ShiftModifier;
+    case Qt::Key_Control: return m & ~Qt::ControlModifier;
+    case Qt::Key_Alt: return m & ~Qt::AltModifier;
+    case Qt::Key_Meta: return m & ~Qt::MetaModifier;
+    default: return m;
+  }
+}
+
 // Keys the toolkit keeps for itself while nothing holds the focus.
 bool vorbehalten(const QKeyEvent& ev) {
-  const Qt::KeyboardModifiers m = ev.modifiers();
+  const Qt::KeyboardModifiers m = gehalten(ev);
   if (m & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return true;
   if (ev.key() == Qt::Key_Tab || ev.key() == Qt::Key_Backtab) return true;
   return m & Qt::ShiftModifier && (ev.key() == Qt::Key_Insert || ev.key() == Qt::Key_Delete);

@@ -136,7 +136,9 @@ void Rasterbild::zeiger(QMouseEvent& ev) {
       fokusNach(position);
       break;
     case QEvent::MouseMove:
-      if (ev.buttons() != Qt::NoButton && !ziehend && !andererZug && ueberMir(letztePosition)) ziehend = true;
+      if (ev.buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton) && !ziehend && !andererZug &&
+          ueberMir(letztePosition))
+        ziehend = true;
       if (ziehend) {
         const QPointF p = aufMir(position);
         mal->Dragged({static_cast<float>(p.x()), static_cast<float>(p.y())});
@@ -168,15 +170,19 @@ bool Rasterbild::ueberMir(QPointF imFenster) const {
 
 QPointF Rasterbild::aufMir(QPointF imFenster) const { return imFenster - QPointF(mapTo(window(), QPoint(0, 0))); }
 
-// A press or release over the surface focuses it; over the zoom field the
-// field takes the focus itself; anywhere else the focus goes away.
+// A press or release over the surface focuses it, over the zoom field the
+// field; anywhere else the focus goes away. The field is focused here too: a
+// release after a press elsewhere goes to the widget pressed, not to it.
 void Rasterbild::fokusNach(QPointF imFenster) {
   if (ueberMir(imFenster)) {
     setFocus(Qt::MouseFocusReason);
     return;
   }
-  const QWidget* unter = window()->childAt(imFenster.toPoint());
-  if (qobject_cast<const QLineEdit*>(unter)) return;
+  QWidget* unter = window()->childAt(imFenster.toPoint());
+  if (qobject_cast<QLineEdit*>(unter)) {
+    unter->setFocus(Qt::MouseFocusReason);
+    return;
+  }
   if (QWidget* fokus = window()->focusWidget()) fokus->clearFocus();
 }
 

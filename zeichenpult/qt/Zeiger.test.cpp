@@ -1,0 +1,356 @@
+#include "zeichenpult/qt/Brettfenster.h"
+
+#include "zeichenpult/Rechteck.h"
+#include "zeichenpult/Zeichenpult.h"
+#include "zeichenpult/qt/Rasterbild.h"
+#include "zeichenpult/qt/Zoomfeld.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+using namespace zeichenpult;
+
+namespace {
+
+// Logs every pointer callback as "Art name x y" and grants everything.
+struct Empfaenger : MausInterface {
+  bool MitMausAngeklickt(const std::string& name, std::int64_t x, std::int64_t y) override {
+    return melde("Angeklickt", name, x, y);
+  }
+  bool MitMausLosgelassen(const std::string& name, std::int64_t x, std::int64_t y) override {
+    return melde("Losgelassen", name, x, y);
+  }
+  bool MitMausVerschoben(const std::string& name, std::int64_t x, std::int64_t y) override {
+    return melde("Verschoben", name, x, y);
+  }
+  bool melde(const char* art, const std::string& name, std::int64_t x, std::int64_t y) {
+    protokoll << QString("%1 %2 %3 %4").arg(art, QString::fromStdString(name)).arg(x).arg(y);
+    return true;
+  }
+  QStringList protokoll;
+};
+
+struct Hoerer : TastaturInterface {
+  void TasteGedrueckt(const std::string& name) override { namen << QString::fromStdString(name); }
+  QStringList namen;
+};
+
+// A spot in the window: a point of the surface in its own coordinates (it may
+// lie outside it), or the middle of a part of the bottom bar.
+enum class Ort { Flaeche, Beschriftung, Luecke, Feld };
+struct Stelle {
+  Ort ort = Ort::Flaeche;
+  QPoint p;
+};
+Stelle flaeche(int x, int y) { return {Ort::Flaeche, {x, y}}; }
+const Stelle beschriftung{Ort::Beschriftung, {}};
+const Stelle luecke{Ort::Luecke, {}};  // the bar's empty space between two labels
+const Stelle feld{Ort::Feld, {}};
+
+struct Schritt {
+  enum Art { Druck, Zug, Los, Doppelklick } art;
+  Qt::MouseButton knopf;
+  Stelle stelle;
+};
+Schritt druck(Qt::MouseButton k, Stelle s) { return {Schritt::Druck, k, s}; }
+Schritt zug(Stelle s) { return {Schritt::Zug, Qt::NoButton, s}; }
+Schritt los(Qt::MouseButton k, Stelle s) { return {Schritt::Los, k, s}; }
+Schritt doppelklick(Stelle s) { return {Schritt::Doppelklick, Qt::LeftButton, s}; }
+QList<Schritt> klick(Qt::MouseButton k, Stelle s) { return {druck(k, s), los(k, s)}; }
+
+// One key press; `wiederholt` auto-repeats follow it before the release.
+struct Taste {
+  Qt::Key code;
+  Qt::KeyboardModifiers mod = Qt::NoModifier;
+  int wiederholt = 0;
+};
+
+enum class Fokus { Keiner, Flaeche, Feld };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QList<Schritt>)
+Q_DECLARE_METATYPE(QList<Taste>)
+Q_DECLARE_METATYPE(Fokus)
+
+// The window's pointer and key handling as the real event path sees it: every
+// event goes in through the window's QWindow, as the platform delivers it.
+class ZeigerTest : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<Zeichenpult> brett;
+  std::unique_ptr<Brettfenster> fenster;
+  std::shared_ptr<Rechteck> figur;  // entry "A": columns 100 .. 160, rows 100 .. 140
+  std::shared_ptr<Empfaenger> empfaenger;
+  std::shared_ptr<Hoerer> hoerer;
+
+  QPoint imFenster(const Stelle& s) const {
+    switch (s.ort) {
+      case Ort::Flaeche: return fenster->flaeche()->mapTo(fenster.get(), s.p);
+      case Ort::Beschriftung: return fenster->labelText()->geometry().center();
+      case Ort::Feld: return fenster->zoomfeld()->geometry().center();
+      case Ort::Luecke: break;
+    }
+    const QRect links = fenster->labelTime()->geometry();
+    const QRect rechts = fenster->labelText()->geometry();
+    return {(links.right() + rechts.left()) / 2, rechts.center().y()};
+  }
+  void fuehreAus(const Schritt& s) {
+    QWindow* w = fenster->windowHandle();
+    const QPoint p = imFenster(s.stelle);
+    switch (s.art) {
+      case Schritt::Druck: QTest::mousePress(w, s.knopf, Qt::NoModifier, p); break;
+      case Schritt::Zug: QTest::mouseMove(w, p); break;
+      case Schritt::Los: QTest::mouseRelease(w, s.knopf, Qt::NoModifier, p); break;
+      case Schritt::Doppelklick: QTest::mouseDClick(w, s.knopf, Qt::NoModifier, p); break;
+    }
+  }
+  void fuehreAus(const QList<Schritt>& schritte) {
+    for (const Schritt& s : schritte) fuehreAus(s);
+  }
+  void tippe(const Taste& t) {
+    QWindow* w = fenster->windowHandle();
+    if (!t.wiederholt) {
+      QTest::keyClick(w, t.code, t.mod);
+      return;
+    }
+    QTest::keyPress(w, t.code, t.mod);
+    for (int i = 0; i < t.wiederholt; ++i) QTest::simulateEvent(w, true, t.code, t.mod, QString(), true);
+    QTest::keyRelease(w, t.code, t.mod);
+  }
+  QWidget* widget(Fokus f) const {
+    switch (f) {
+      case Fokus::Flaeche: return fenster->flaeche();
+      case Fokus::Feld: return fenster->zoomfeld();
+      case Fokus::Keiner: break;
+    }
+    return nullptr;
+  }
+
+private slots:
+  void init() {
+    brett = std::make_unique<Zeichenpult>();
+    fenster = std::make_unique<Brettfenster>(*brett);
+    figur = NewRechteck(100, 100, 60, 40);
+    empfaenger = std::make_shared<Empfaenger>();
+    hoerer = std::make_shared<Hoerer>();
+    brett->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{figur, "A", empfaenger}));
+    brett->TastaturHinzu(hoerer);
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QCOMPARE(fenster->childAt(imFenster(luecke)), nullptr);
+    QVERIFY(!fenster->flaeche()->geometry().contains(imFenster(flaeche(200, 540))));
+  }
+  void cleanup() {
+    fenster.reset();
+    brett.reset();
+  }
+
+  // `haelt`: the surface still holds the entry after the gesture, which is
+  // the case exactly when no tap followed the drag's end.
+  void gestures_data() {
+    QTest::addColumn<QList<Schritt>>("schritte");
+    QTest::addColumn<QStringList>("protokoll");
+    QTest::addColumn<QPoint>("lage");
+    QTest::addColumn<bool>("haelt");
+    const QStringList gezogen{"Angeklickt A 100 100", "Verschoben A 100 100", "Losgelassen A 180 290"};
+    const QStringList antippen{"Angeklickt A 100 100", "Losgelassen A 100 100"};
+    // A drag's first event carries the position after the movement: the entry
+    // is grabbed at (120, 110), 20 and 10 from its corner. After a press off
+    // the surface the movement from there starts no drag; the next one does.
+    QTest::newRow("plain click") << klick(Qt::LeftButton, flaeche(110, 105)) << antippen << QPoint(100, 100) << false;
+    QTest::newRow("double click is two taps")
+        << QList<Schritt>{doppelklick(flaeche(110, 105))} << antippen + antippen << QPoint(100, 100) << false;
+    QTest::newRow("drag on the surface, the tap after ends it")
+        << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)), zug(flaeche(120, 110)), zug(flaeche(200, 300)),
+                          los(Qt::LeftButton, flaeche(200, 300))}
+        << gezogen << QPoint(180, 290) << false;
+    QTest::newRow("pressed on a label, the drag starts over the surface")
+        << QList<Schritt>{druck(Qt::LeftButton, beschriftung), zug(flaeche(110, 105)), zug(flaeche(120, 110)),
+                          zug(flaeche(200, 300)), los(Qt::LeftButton, flaeche(200, 300))}
+        << gezogen << QPoint(180, 290) << true;
+    QTest::newRow("right press on the bar's empty space, the drag starts over the surface")
+        << QList<Schritt>{druck(Qt::RightButton, luecke), zug(flaeche(110, 105)), zug(flaeche(120, 110)),
+                          zug(flaeche(200, 300)), los(Qt::RightButton, flaeche(200, 300))}
+        << gezogen << QPoint(180, 290) << true;
+    QTest::newRow("pressed on the zoom field, no drag")
+        << QList<Schritt>{druck(Qt::LeftButton, feld), zug(flaeche(110, 105)), zug(flaeche(120, 110)),
+                          zug(flaeche(200, 300)), los(Qt::LeftButton, flaeche(200, 300))}
+        << QStringList() << QPoint(100, 100) << false;
+    QTest::newRow("secondary-button drag, no tap after")
+        << QList<Schritt>{druck(Qt::RightButton, flaeche(110, 105)), zug(flaeche(120, 110)), zug(flaeche(200, 300)),
+                          los(Qt::RightButton, flaeche(200, 300))}
+        << gezogen << QPoint(180, 290) << true;
+    QTest::newRow("middle-button drag, no tap after")
+        << QList<Schritt>{druck(Qt::MiddleButton, flaeche(110, 105)), zug(flaeche(120, 110)),
+                          zug(flaeche(200, 300)), los(Qt::MiddleButton, flaeche(200, 300))}
+        << gezogen << QPoint(180, 290) << true;
+    QTest::newRow("released over the bottom bar: end, no tap")
+        << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)), zug(flaeche(120, 110)), zug(flaeche(200, 540)),
+                          los(Qt::LeftButton, flaeche(200, 540))}
+        << QStringList{"Angeklickt A 100 100", "Verschoben A 100 100", "Losgelassen A 180 530"} << QPoint(180, 530)
+        << true;
+    QTest::newRow("dragged left of the window: negative positions")
+        << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)), zug(flaeche(120, 110)), zug(flaeche(-30, 200)),
+                          zug(flaeche(-40, 210)), los(Qt::LeftButton, flaeche(-40, 210))}
+        << QStringList{"Angeklickt A 100 100", "Verschoben A 100 100", "Verschoben A -50 190",
+                       "Losgelassen A -60 200"}
+        << QPoint(-60, 200) << true;
+    QTest::newRow("press over the entry, release elsewhere on the surface without moving")
+        << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)), los(Qt::LeftButton, flaeche(300, 400))}
+        << QStringList() << QPoint(100, 100) << false;
+  }
+  void gestures() {
+    QFETCH(QList<Schritt>, schritte);
+    QFETCH(QStringList, protokoll);
+    QFETCH(QPoint, lage);
+    QFETCH(bool, haelt);
+    fuehreAus(schritte);
+    QCOMPARE(empfaenger->protokoll, protokoll);
+    QCOMPARE(QPoint(static_cast<int>(figur->X), static_cast<int>(figur->Y)), lage);
+    QCOMPARE(brett->Mal->GetDragging(), haelt);
+    QVERIFY(hoerer->namen.isEmpty());
+  }
+
+  // Points reach the surface with their fractions; the board truncates them.
+  void tapsKeepTheFraction_data() {
+    QTest::addColumn<QPointF>("punkt");
+    QTest::addColumn<bool>("trifft");
+    QTest::newRow("just inside the far corner") << QPointF(160.9, 140.9) << true;
+    QTest::newRow("just left of the entry") << QPointF(99.9, 120) << false;
+  }
+  void tapsKeepTheFraction() {
+    QFETCH(QPointF, punkt);
+    QFETCH(bool, trifft);
+    QWindow* w = fenster->windowHandle();
+    const QPointF p = QPointF(fenster->flaeche()->mapTo(fenster.get(), QPoint(0, 0))) + punkt;
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    qt_handleMouseEvent(w, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, ++QTest::lastMouseTimestamp);
+    qt_handleMouseEvent(w, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, ++QTest::lastMouseTimestamp);
+    QCOMPARE(empfaenger->protokoll.size(), trifft ? 2 : 0);
+  }
+
+  void focusFollowsPressAndRelease_data() {
+    QTest::addColumn<QList<Schritt>>("schritte");
+    QTest::addColumn<Fokus>("fokus");
+    const QList<Schritt> aufFlaeche = klick(Qt::LeftButton, flaeche(300, 400));
+    QTest::newRow("click on the surface") << klick(Qt::LeftButton, feld) + aufFlaeche << Fokus::Flaeche;
+    QTest::newRow("right click on the surface")
+        << klick(Qt::LeftButton, feld) + klick(Qt::RightButton, flaeche(300, 400)) << Fokus::Flaeche;
+    QTest::newRow("middle press on the surface")
+        << QList<Schritt>{druck(Qt::MiddleButton, flaeche(300, 400))} << Fokus::Flaeche;
+    QTest::newRow("click on a label") << aufFlaeche + klick(Qt::LeftButton, beschriftung) << Fokus::Keiner;
+    QTest::newRow("middle press on a label")
+        << aufFlaeche + QList<Schritt>{druck(Qt::MiddleButton, beschriftung)} << Fokus::Keiner;
+    QTest::newRow("click on the bar's empty space") << aufFlaeche + klick(Qt::LeftButton, luecke) << Fokus::Keiner;
+    QTest::newRow("click on the zoom field") << aufFlaeche + klick(Qt::LeftButton, feld) << Fokus::Feld;
+    QTest::newRow("pressed on the field, released over the surface")
+        << QList<Schritt>{druck(Qt::LeftButton, feld), los(Qt::LeftButton, flaeche(300, 400))} << Fokus::Flaeche;
+    QTest::newRow("pressed on the surface, released over the field")
+        << QList<Schritt>{druck(Qt::LeftButton, flaeche(300, 400)), los(Qt::LeftButton, feld)} << Fokus::Feld;
+    QTest::newRow("pressed on the surface, released over a label")
+        << QList<Schritt>{druck(Qt::LeftButton, flaeche(300, 400)), los(Qt::LeftButton, beschriftung)}
+        << Fokus::Keiner;
+    QTest::newRow("dragged from the surface, released over the bar's empty space")
+        << QList<Schritt>{druck(Qt::LeftButton, flaeche(300, 400)), zug(flaeche(300, 450)), zug(luecke),
+                          los(Qt::LeftButton, luecke)}
+        << Fokus::Keiner;
+  }
+  void focusFollowsPressAndRelease() {
+    QFETCH(QList<Schritt>, schritte);
+    QFETCH(Fokus, fokus);
+    fuehreAus(schritte);
+    QCOMPARE(QApplication::focusWidget(), widget(fokus));
+  }
+
+  // Starting from the focus that a click gives, each key in turn. Keys made
+  // here carry no native keycode: they are named from Qt's key code.
+  void keys_data() {
+    QTest::addColumn<Fokus>("vorher");
+    QTest::addColumn<QList<Taste>>("tasten");
+    QTest::addColumn<QStringList>("namen");
+    QTest::addColumn<Fokus>("nachher");
+    using L = QList<Taste>;
+    using N = QStringList;
+    constexpr Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    constexpr Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    const Fokus fl = Fokus::Flaeche;
+    const Fokus keiner = Fokus::Keiner;
+    const Fokus fe = Fokus::Feld;
+
+    // Surface focused: every press once, the modifier keys' own included.
+    QTest::newRow("surface: letter") << fl << L{{Qt::Key_A}} << N{"A"} << fl;
+    QTest::newRow("surface: Shift+A") << fl << L{{Qt::Key_A, shift}} << N{"LeftShift", "A"} << fl;
+    QTest::newRow("surface: Shift+1") << fl << L{{Qt::Key_1, shift}} << N{"LeftShift", "1"} << fl;
+    QTest::newRow("surface: Control+A") << fl << L{{Qt::Key_A, Qt::ControlModifier}} << N{"LeftControl", "A"} << fl;
+    QTest::newRow("surface: Alt+Meta+X") << fl << L{{Qt::Key_X, Qt::AltModifier | Qt::MetaModifier}}
+                                         << N{"LeftAlt", "LeftSuper", "X"} << fl;
+    QTest::newRow("surface: Shift+Insert, Shift+Delete")
+        << fl << L{{Qt::Key_Insert, shift}, {Qt::Key_Delete, shift}} << N{"LeftShift", "Insert", "LeftShift", "Delete"}
+        << fl;
+    QTest::newRow("surface: keypad") << fl << L{{Qt::Key_5, keypad}, {Qt::Key_Enter, keypad}} << N{"5", "KP_Enter"}
+                                     << fl;
+    QTest::newRow("surface: Escape, F1, Space") << fl << L{{Qt::Key_Escape}, {Qt::Key_F1}, {Qt::Key_Space}}
+                                                << N{"Escape", "F1", "Space"} << fl;
+    QTest::newRow("surface: no name for ß") << fl << L{{Qt::Key_ssharp}} << N{} << fl;
+    QTest::newRow("surface: auto-repeats don't count") << fl << L{{Qt::Key_A, {}, 3}} << N{"A"} << fl;
+    QTest::newRow("surface: Tab, then to the field") << fl << L{{Qt::Key_Tab}} << N{"Tab"} << fe;
+    QTest::newRow("surface: Shift+Tab, then to the field") << fl << L{{Qt::Key_Tab, shift}} << N{"LeftShift", "Tab"}
+                                                           << fe;
+    QTest::newRow("surface: Backtab, then to the field") << fl << L{{Qt::Key_Backtab, shift}}
+                                                         << N{"LeftShift", "Tab"} << fe;
+
+    // Nothing focused: the typed-key hook, auto-repeats too, but not the
+    // keys the toolkit keeps.
+    QTest::newRow("none: letter") << keiner << L{{Qt::Key_A}} << N{"A"} << keiner;
+    QTest::newRow("none: Shift+A") << keiner << L{{Qt::Key_A, shift}} << N{"LeftShift", "A"} << keiner;
+    QTest::newRow("none: keypad") << keiner << L{{Qt::Key_5, keypad}, {Qt::Key_Enter, keypad}} << N{"5", "KP_Enter"}
+                                  << keiner;
+    QTest::newRow("none: auto-repeats count") << keiner << L{{Qt::Key_A, {}, 3}} << N{"A", "A", "A", "A"} << keiner;
+    // A modifier key's own press reaches the hook: nothing is held before it.
+    QTest::newRow("none: Control, Alt, Meta held") << keiner
+                                                   << L{{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_B, Qt::AltModifier},
+                                                        {Qt::Key_C, Qt::MetaModifier}, {Qt::Key_F1, Qt::AltModifier}}
+                                                   << N{"LeftControl", "LeftAlt", "LeftSuper", "LeftAlt"} << keiner;
+    QTest::newRow("none: Shift+Insert, Shift+Delete kept")
+        << keiner << L{{Qt::Key_Insert, shift}, {Qt::Key_Delete, shift}} << N{"LeftShift", "LeftShift"} << keiner;
+    QTest::newRow("none: Insert, Delete") << keiner << L{{Qt::Key_Insert}, {Qt::Key_Delete}} << N{"Insert", "Delete"}
+                                          << keiner;
+    QTest::newRow("none: Tab to the field") << keiner << L{{Qt::Key_Tab}} << N{} << fe;
+    QTest::newRow("none: Shift+Tab to the surface") << keiner << L{{Qt::Key_Backtab, shift}} << N{"LeftShift"} << fl;
+
+    // The zoom field keeps its keys.
+    QTest::newRow("field: typing") << fe
+                                   << L{{Qt::Key_A}, {Qt::Key_1, shift}, {Qt::Key_Escape}, {Qt::Key_F1}, {Qt::Key_Up},
+                                        {Qt::Key_5, keypad}, {Qt::Key_B, {}, 3}, {Qt::Key_Return}}
+                                   << N{} << fe;
+    QTest::newRow("field: Tab to the surface") << fe << L{{Qt::Key_Tab}} << N{} << fl;
+    QTest::newRow("field: Shift+Tab to the surface") << fe << L{{Qt::Key_Backtab, shift}} << N{} << fl;
+  }
+  void keys() {
+    QFETCH(Fokus, vorher);
+    QFETCH(QList<Taste>, tasten);
+    QFETCH(QStringList, namen);
+    QFETCH(Fokus, nachher);
+    switch (vorher) {
+      case Fokus::Flaeche: fuehreAus(klick(Qt::LeftButton, flaeche(300, 400))); break;
+      case Fokus::Feld: fuehreAus(klick(Qt::LeftButton, feld)); break;
+      case Fokus::Keiner: fuehreAus(klick(Qt::LeftButton, beschriftung)); break;
+    }
+    QCOMPARE(QApplication::focusWidget(), widget(vorher));
+    for (const Taste& t : tasten) tippe(t);
+    QCOMPARE(hoerer->namen, namen);
+    QCOMPARE(QApplication::focusWidget(), widget(nachher));
+    QVERIFY(empfaenger->protokoll.isEmpty());
+  }
+};
+
+QTEST_MAIN(ZeigerTest)
+#include "Zeiger.test.moc"
