@@ -287,18 +287,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Callbacks that call back into the surface -------------------------------
 
-// A gesture whose callback of one kind clears the surface from inside.
-class WischenImRueckruf : public testing::TestWithParam<std::size_t> {};
+// A gesture whose callback of one kind clears the surface from inside, or
+// removes its own entry.
+class WischenImRueckruf : public testing::TestWithParam<std::tuple<std::size_t, bool>> {};
 
 TEST_P(WischenImRueckruf, StopsTheHandlerAndLeavesTheSurfaceIdle) {
   const std::vector<std::string> geste{"Angeklickt A 100 200", "Verschoben A 100 200", "Losgelassen A 140 295"};
   const std::vector<Pixel> lagen{{100, 200}, {100, 200}, {140, 295}};
-  const std::size_t beim = GetParam();
+  const auto [beim, entfernen] = GetParam();
   Zeigerbrett brett({{"A", 100, 200, 50, 20}});
   Malflaeche& mal = *brett.mal;
   const std::string art = geste[beim].substr(0, geste[beim].find(' '));
   brett.empfaenger->nebenbei = [&](const std::string& gerufen) {
-    if (gerufen == art) mal.Abwischen();
+    if (gerufen != art) return;
+    if (entfernen)
+      mal.VerschiebbarEntfernen(mal.GetKlickbar().front());
+    else
+      mal.Abwischen();
   };
 
   for (const auto& s : {ziehen(110, 205), ziehen(150, 300), ende, ziehen(150, 300), ende, tippen(145, 300)})
@@ -312,11 +317,12 @@ TEST_P(WischenImRueckruf, StopsTheHandlerAndLeavesTheSurfaceIdle) {
   EXPECT_TRUE(mal.GetKlickbar().empty());
 }
 
-std::string rueckrufname(const testing::TestParamInfo<std::size_t>& info) {
+std::string rueckrufname(const testing::TestParamInfo<std::tuple<std::size_t, bool>>& info) {
   static const char* const arten[] = {"Angeklickt", "Verschoben", "Losgelassen"};
-  return arten[info.param];
+  return std::string(arten[std::get<0>(info.param)]) + (std::get<1>(info.param) ? "Entfernt" : "Wischt");
 }
-INSTANTIATE_TEST_SUITE_P(Rueckrufe, WischenImRueckruf, testing::Values(0, 1, 2), rueckrufname);
+INSTANTIATE_TEST_SUITE_P(Rueckrufe, WischenImRueckruf,
+                         testing::Combine(testing::Values(0, 1, 2), testing::Bool()), rueckrufname);
 
 TEST(MalflaecheZeiger, CallbackMayAddFiguresDuringTheGesture) {
   Zeigerbrett brett({{"A", 100, 200, 50, 20}});

@@ -70,7 +70,6 @@ void Malflaeche::Abwischen() {
   Bild = NewMatrix();
   Selektiert.reset();
   Dragging = false;
-  ++Abwischungen;
   Repaint();
 }
 
@@ -93,6 +92,7 @@ void Malflaeche::Repaint() {
 }
 
 void Malflaeche::VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v) {
+  if (!v || !v->Objekt || !v->Empfaenger) return;
   Sperre sperre(zustand);
   v->Objekt->Zeichnen(*Bild);
   Klickbar.push_back(std::move(v));
@@ -112,6 +112,7 @@ void Malflaeche::VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v) {
 }
 
 void Malflaeche::TastaturHinzu(std::shared_ptr<TastaturInterface> t) {
+  if (!t) return;
   Sperre sperre(zustand);
   Tasteninteressiert.push_back(std::move(t));
 }
@@ -156,9 +157,9 @@ void Malflaeche::greife(const Ziehereignis& ev) {
   const Brettposition p = brettposition(ev.X, ev.Y);
   const auto v = treffer(p);
   if (!v) return;
-  const std::uint64_t vorher = Abwischungen;
   if (!v->Empfaenger->MitMausAngeklickt(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
-  if (Abwischungen != vorher) return;  // the callback cleared the surface
+  // The callback may have removed the entry or cleared the surface.
+  if (std::find(Klickbar.begin(), Klickbar.end(), v) == Klickbar.end()) return;
   Dragging = true;
   DragEv = ev;
   Selektiert = v;
@@ -169,9 +170,8 @@ void Malflaeche::greife(const Ziehereignis& ev) {
 
 void Malflaeche::ziehe(const Ziehereignis& ev) {
   const auto v = Selektiert;
-  const std::uint64_t vorher = Abwischungen;
   if (!v->Empfaenger->MitMausVerschoben(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
-  if (Abwischungen != vorher) return;
+  if (Selektiert != v) return;  // the callback let go of the entry
   const Brettposition p = brettposition(ev.X, ev.Y);
   v->Objekt->SetX(p.x - DragX);
   v->Objekt->SetY(p.y - DragY);
@@ -183,9 +183,8 @@ void Malflaeche::DragEnd() {
   Sperre sperre(zustand);
   if (!Dragging || !Selektiert) return;
   const auto v = Selektiert;
-  const std::uint64_t vorher = Abwischungen;
   if (!v->Empfaenger->MitMausLosgelassen(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
-  if (Abwischungen != vorher) return;
+  if (Selektiert != v) return;
   const Brettposition p = brettposition(DragEv.X, DragEv.Y);
   v->Objekt->SetX(p.x - DragX);
   v->Objekt->SetY(p.y - DragY);

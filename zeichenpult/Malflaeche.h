@@ -44,6 +44,8 @@ public:
   // Registration. Entries lie above earlier ones; listeners are called in
   // registration order. Registering draws the entry's figure and refreshes;
   // removing one redraws without it. Clearing drops entries, keeps listeners.
+  // An entry without figure or receiver, or an absent listener, is ignored. A
+  // callback that removes its own entry or clears the surface ends the gesture.
   void VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v);
   void VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v);  // its first registration
   void TastaturHinzu(std::shared_ptr<TastaturInterface> t);
@@ -110,9 +112,6 @@ private:
   Ziehereignis DragEv;
   float Zoom = 1.0f;
   std::function<void(const std::string&)> Zoomfeld;
-  // Counts clears, so that a handler notices a callback that cleared the
-  // surface under it and does not go on with an entry that is gone.
-  std::uint64_t Abwischungen = 0;
 };
 
 std::shared_ptr<Malflaeche> NewMalflaeche();

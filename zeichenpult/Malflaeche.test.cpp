@@ -20,6 +20,12 @@ struct ZaehlendesRaster : Raster {
   std::atomic<int> aufrufe{0};
 };
 
+struct Stumm : MausInterface {
+  bool MitMausAngeklickt(const std::string&, std::int64_t, std::int64_t) override { return true; }
+  bool MitMausLosgelassen(const std::string&, std::int64_t, std::int64_t) override { return true; }
+  bool MitMausVerschoben(const std::string&, std::int64_t, std::int64_t) override { return true; }
+};
+
 struct Leser : TastaturInterface {
   explicit Leser(std::vector<std::string>& protokoll, std::string wer) : protokoll(protokoll), wer(std::move(wer)) {}
   void TasteGedrueckt(const std::string& name) override { protokoll.push_back(wer + ":" + name); }
@@ -53,7 +59,7 @@ TEST_F(MalflaecheTest, AbwischenClearsFiguresEntriesAndPictureButKeepsListeners)
   mal->TastaturHinzu(std::make_shared<Leser>(protokoll, "1"));
   mal->NeuesRechteck(1, 1, 3, 3);
   auto figur = NewRechteck(50, 50, 2, 2);
-  mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{figur, "f", nullptr}));
+  mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{figur, "f", std::make_shared<Stumm>()}));
   mal->SetZoom(2.0f);
   raster->aufrufe = 0;
 
@@ -85,10 +91,22 @@ TEST_F(MalflaecheTest, AlleZeichnenDrawsEntriesAfterFiguresAndTwiceAddedFiguresT
   auto r = NewRechteck(10, 10, 1, 1);
   mal->Hinzu(r);
   mal->Hinzu(r);
-  mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{NewRechteck(30, 30, 0, 0), "v", nullptr}));
+  mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{NewRechteck(30, 30, 0, 0), "v", std::make_shared<Stumm>()}));
   EXPECT_EQ(mal->GetObjekte().size(), 2u);
   mal->NeuZeichen();
   EXPECT_EQ(schwarzePixel(mal->GetMatrix()), (std::set<Pixel>{{10, 10}, {11, 10}, {10, 11}, {11, 11}, {30, 30}}));
+}
+
+TEST_F(MalflaecheTest, IncompleteRegistrationsAreIgnored) {
+  mal->VerschiebbarHinzu(nullptr);
+  mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{nullptr, "ohne Figur", std::make_shared<Stumm>()}));
+  mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{NewRechteck(1, 1, 5, 5), "ohne Empfaenger", nullptr}));
+  mal->TastaturHinzu(nullptr);
+  EXPECT_TRUE(mal->GetKlickbar().empty());
+  mal->Tapped({2, 2});
+  mal->Dragged({2, 2});
+  mal->taste({"A"});
+  EXPECT_EQ(raster->aufrufe, 0);
 }
 
 TEST_F(MalflaecheTest, TasteCallsEveryListenerInOrder) {
