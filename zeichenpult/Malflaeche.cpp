@@ -172,9 +172,7 @@ void Malflaeche::ziehe(const Ziehereignis& ev) {
   const auto v = Selektiert;
   if (!v->Empfaenger->MitMausVerschoben(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
   if (Selektiert != v) return;  // the callback let go of the entry
-  const Brettposition p = brettposition(ev.X, ev.Y);
-  v->Objekt->SetX(p.x - DragX);
-  v->Objekt->SetY(p.y - DragY);
+  platziere(*v->Objekt, ev);
   DragEv = ev;
   NeuZeichen();
 }
@@ -185,10 +183,14 @@ void Malflaeche::DragEnd() {
   const auto v = Selektiert;
   if (!v->Empfaenger->MitMausLosgelassen(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
   if (Selektiert != v) return;
-  const Brettposition p = brettposition(DragEv.X, DragEv.Y);
-  v->Objekt->SetX(p.x - DragX);
-  v->Objekt->SetY(p.y - DragY);
+  platziere(*v->Objekt, DragEv);
   NeuZeichen();
+}
+
+void Malflaeche::platziere(Geo& figur, const Ziehereignis& ev) {
+  const Brettposition p = brettposition(ev.X, ev.Y);
+  figur.SetX(p.x - DragX);
+  figur.SetY(p.y - DragY);
 }
 
 void Malflaeche::Scrolled(const Scrollereignis& ev) {

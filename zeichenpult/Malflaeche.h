@@ -96,6 +96,7 @@ private:
   std::shared_ptr<Verschiebbar> treffer(Brettposition p) const;  // topmost entry hit
   void greife(const Ziehereignis& ev);
   void ziehe(const Ziehereignis& ev);
+  void platziere(Geo& figur, const Ziehereignis& ev);  // at the pointer, less the grab offset
 
   using Sperre = std::lock_guard<std::recursive_mutex>;
   mutable std::recursive_mutex zustand;  // guards every field below
