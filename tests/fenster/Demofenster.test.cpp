@@ -5,12 +5,30 @@
 #include <QTest>
 
 // The demo client in a real window: the screen shows exactly the board's
-// pixels, 1:1, and closing the window ends the program normally.
+// pixels, 1:1, also after zooming with the wheel and the field, and closing
+// the window ends the program normally.
 class DemofensterTest : public QObject {
   Q_OBJECT
 
+private:
+  // Device pixels of the board area that differ from the surface's rule,
+  // waiting for the next frame for up to three seconds.
+  static int abweichend(const Xsitzung& x, const zeichenpult::Malflaeche& mal) {
+    int anzahl = -1;
+    for (int versuch = 0; versuch < 60 && anzahl != 0; ++versuch) {
+      if (versuch) QTest::qWait(50);
+      const QImage bild = x.bild();
+      if (bild.width() < 408 || bild.height() < 500) continue;
+      anzahl = 0;
+      for (int y = 0; y < 500; ++y)
+        for (int xx = 0; xx < 408; ++xx) anzahl += bild.constScanLine(y)[xx] != (mal.zeichnen(xx, y, 408, 500) >> 8);
+      if (anzahl && versuch == 59) bild.save("demofenster.png");
+    }
+    return anzahl;
+  }
+
 private slots:
-  void showsTheBoardPixelForPixel() {
+  void showsTheBoardPixelForPixelAtEveryZoom() {
     Xsitzung x;
     QVERIFY(x.starte(QStringLiteral(DEMO_PROGRAMM)));
     auto mal = zeichenpult::NewMalflaeche();  // the demo's figures
@@ -20,15 +38,22 @@ private slots:
     mal->NeuerText(30, 40, "Zeichenpult");
     mal->NeuerText(70, 190, "Hallo, Welt!");
     mal->NeuerText(305, 445, "x = 300");
+    QCOMPARE(abweichend(x, *mal), 0);
 
+    // One wheel click away from the user is one step out.
+    const QString fenster = QString::number(x.fenster());
+    QVERIFY(x.xdotool({"mousemove", "--window", fenster, "200", "200", "click", "4"}));
+    mal->SetZoom(0.9f);
+    QCOMPARE(abweichend(x, *mal), 0);
+
+    // A zoom typed into the field counts once it is committed with Return.
     const QImage bild = x.bild();
-    QVERIFY(bild.width() >= 408 && bild.height() >= 500);
-    int abweichend = 0;
-    for (int y = 0; y < 500; ++y)
-      for (int xx = 0; xx < 408; ++xx)
-        abweichend += bild.constScanLine(y)[xx] != (mal->zeichnen(xx, y, 408, 500) >> 8);
-    if (abweichend) bild.save("demofenster.png");
-    QCOMPARE(abweichend, 0);
+    QVERIFY(x.xdotool({"windowfocus", "--sync", fenster}));
+    QVERIFY(x.xdotool({"mousemove", "--window", fenster, QString::number(bild.width() - 20),
+                       QString::number(bild.height() - 10), "click", "1"}));
+    QVERIFY(x.xdotool({"key", "ctrl+a", "BackSpace", "2", "period", "5", "Return"}));
+    mal->SetZoom(2.5f);
+    QCOMPARE(abweichend(x, *mal), 0);
 
     x.schliessen();
     QVERIFY(x.endet(5000));
