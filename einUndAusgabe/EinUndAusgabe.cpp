@@ -10,7 +10,7 @@ namespace {
 
 // Hand-made rather than strtol/from_chars: no locale, a leading '+' allowed,
 // and any number of leading zeros.
-std::int64_t GanzzahlOderMinusEins(std::string_view text) {
+std::int64_t ganzzahlOderMinusEins(std::string_view text) {
   const bool negativ = !text.empty() && text.front() == '-';
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
   if (text.empty()) return -1;
@@ -31,14 +31,14 @@ std::int64_t GanzzahlOderMinusEins(std::string_view text) {
 EinUndAusgabe New(int eingabe, int ausgabe) { return EinUndAusgabe(eingabe, ausgabe); }
 
 std::string EinUndAusgabe::LeseString() {
-  std::string zeile = Reader.ZeileMitEnde();
+  std::string zeile = Reader.zeileMitEnde();
   amEnde_ = zeile.empty();
   if (!zeile.empty() && zeile.back() == '\n') zeile.pop_back();
   if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
   return zeile;
 }
 
-std::int64_t EinUndAusgabe::LeseInteger() { return GanzzahlOderMinusEins(LeseString()); }
+std::int64_t EinUndAusgabe::LeseInteger() { return ganzzahlOderMinusEins(LeseString()); }
 
 void EinUndAusgabe::Ausgeben(std::string_view s) {
   while (!s.empty()) {
@@ -49,9 +49,9 @@ void EinUndAusgabe::Ausgeben(std::string_view s) {
   }
 }
 
-std::string EinUndAusgabe::GepufferterLeser::ZeileMitEnde() {
+std::string EinUndAusgabe::GepufferterLeser::zeileMitEnde() {
   std::string zeile;
-  while (anfang_ < ende_ || Nachfuellen()) {
+  while (anfang_ < ende_ || nachfuellen()) {
     const char* vorrat = puffer_.data() + anfang_;
     const std::size_t laenge = ende_ - anfang_;
     const auto* zeilenende = static_cast<const char*>(std::memchr(vorrat, '\n', laenge));
@@ -64,7 +64,7 @@ std::string EinUndAusgabe::GepufferterLeser::ZeileMitEnde() {
   return zeile;
 }
 
-bool EinUndAusgabe::GepufferterLeser::Nachfuellen() {
+bool EinUndAusgabe::GepufferterLeser::nachfuellen() {
   ssize_t n;
   do {
     n = ::read(fd_, puffer_.data(), puffer_.size());

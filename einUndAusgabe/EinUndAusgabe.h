@@ -46,10 +46,10 @@ private:
 
     // Up to and including the next line feed, or the rest before end of input;
     // empty only when input ended (or failed) before a byte came.
-    std::string ZeileMitEnde();
+    std::string zeileMitEnde();
 
   private:
-    bool Nachfuellen();  // false at end of input or on a read error
+    bool nachfuellen();  // false at end of input or on a read error
 
     int fd_;
     std::array<char, 4096> puffer_{};

@@ -34,7 +34,7 @@ bool saeuleLoeschen(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io) {
 
 }  // namespace
 
-bool Menueschritt(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io) {
+bool menueschritt(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io) {
   io.Ausgeben(menue);
   const std::int64_t eingabe = io.LeseInteger();
   if (io.AmEnde()) return false;

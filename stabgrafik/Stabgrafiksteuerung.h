@@ -11,7 +11,7 @@ namespace stabgrafik {
 // menu, reads a choice and acts on it (1 reads a title and a value and adds
 // the bar, 2 reads a title and deletes it, anything else does nothing).
 // False when the dialog is to end: the choice was 0, or input ended.
-bool Menueschritt(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io);
+bool menueschritt(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io);
 
 // The console dialog that edits a chart and shows it on a board after every
 // choice. It owns the chart and the console reader; the board is the caller's
@@ -29,7 +29,7 @@ public:
   void dialog() {  // runs passes until choice 0 or end of input, redrawing after each
     bool weiter = true;
     while (weiter) {
-      weiter = Menueschritt(sd, io);
+      weiter = menueschritt(sd, io);
       sd.zeichnen(ib);
     }
   }
