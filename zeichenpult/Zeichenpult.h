@@ -4,7 +4,6 @@
 #include "zeichenpult/TastaturInterface.h"
 #include "zeichenpult/Verschiebbar.h"
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,9 +44,7 @@ private:
   void zoomAendern(const std::string& s);
 
   Brettfenster* Fenster = nullptr;  // while the window is open; the window's thread only
-  std::chrono::system_clock::time_point Startzeit{};
-  float Zoom = 1.0f;
-  bool TimerLaeuft = false;
+  float Zoom = 1.0f;                // the window's thread only
 };
 
 // Fixes the display scale so that one toolkit unit is one physical pixel,

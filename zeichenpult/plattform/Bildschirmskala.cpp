@@ -3,10 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace zeichenpult::plattform {
 
 void setzeBenutzerskala(std::optional<float> verhaeltnis) {
@@ -15,7 +11,6 @@ void setzeBenutzerskala(std::optional<float> verhaeltnis) {
   std::snprintf(text, sizeof text, "%f", static_cast<double>(*verhaeltnis));
   // Qt reads its user scale factor from this variable when it starts.
 #ifdef _WIN32
-  SetEnvironmentVariableA("QT_SCALE_FACTOR", text);
   _putenv_s("QT_SCALE_FACTOR", text);
 #else
   setenv("QT_SCALE_FACTOR", text, 1);
