@@ -13,7 +13,10 @@ using GetSystemMetricsFn = int(WINAPI*)(int);
 GetSystemMetricsFn getSystemMetrics() {
   static const GetSystemMetricsFn fn = [] {
     HMODULE user32 = LoadLibraryA("User32.dll");
-    return user32 ? reinterpret_cast<GetSystemMetricsFn>(GetProcAddress(user32, "GetSystemMetrics")) : nullptr;
+    if (!user32) return GetSystemMetricsFn{};
+    // Through the generic function type, as a resolved entry must be cast.
+    const auto eintrag = reinterpret_cast<void (*)()>(GetProcAddress(user32, "GetSystemMetrics"));
+    return reinterpret_cast<GetSystemMetricsFn>(eintrag);
   }();
   return fn;
 }
