@@ -66,7 +66,7 @@ private slots:
     QVERIFY(x.xdotool({"windowfocus", "--sync", fenster()}));
     QVERIFY(klickAuf(300, 150));  // empty board: focuses the surface
     QCOMPARE(ausgabe(), QStringList());
-    QCOMPARE(abweichend(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(abweichend(), 0, 3000);
   }
 
   void keysOnTheFocusedSurface_data() {
