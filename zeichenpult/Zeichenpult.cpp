@@ -40,11 +40,12 @@ float Zeichenpult::GetZoom() const { return Zoom; }
 
 void Zeichenpult::zoomAendern(const std::string& s) {
   if (!Fenster) return;
+  const float zoom = Zoom;
   std::optional<double> v;
   if (s == "plus")
-    v = static_cast<float>(Zoom + zoomSchritt);
+    v = static_cast<float>(zoom + zoomSchritt);
   else if (s == "minus")
-    v = static_cast<float>(Zoom - zoomSchritt);
+    v = static_cast<float>(zoom - zoomSchritt);
   else
     v = zoomLesen(s);
   const bool angenommen = v && *v >= kleinsterZoom && *v < zoomGrenze;

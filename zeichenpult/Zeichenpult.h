@@ -4,6 +4,7 @@
 #include "zeichenpult/TastaturInterface.h"
 #include "zeichenpult/Verschiebbar.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,7 +31,7 @@ public:
   void TastaturHinzu(std::shared_ptr<TastaturInterface> t);                         // key presses reach it
   void TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t);
 
-  float GetZoom() const;  // the board's copy of the zoom factor; the window's thread only
+  float GetZoom() const;  // the board's copy of the zoom factor; any thread
 
   const std::shared_ptr<Malflaeche> Mal = NewMalflaeche();
 
@@ -44,7 +45,7 @@ private:
   void zoomAendern(const std::string& s);
 
   Brettfenster* Fenster = nullptr;  // while the window is open; the window's thread only
-  float Zoom = 1.0f;                // the window's thread only
+  std::atomic<float> Zoom{1.0f};    // written on the window's thread only
 };
 
 // Fixes the display scale so that one toolkit unit is one physical pixel,
