@@ -225,6 +225,7 @@ std::uint16_t Malflaeche::zeichnen(std::int64_t xx, std::int64_t yy, std::int64_
 }
 
 void Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand) const {
+  if (w <= 0 || h <= 0) return;
   Sperre sperre(zustand);
   const std::vector<std::int32_t> spalten = abbildung(w, Zoom, zeichenpult::Breite);
   const std::vector<std::int32_t> zeilen = abbildung(h, Zoom, zeichenpult::Hoehe);
