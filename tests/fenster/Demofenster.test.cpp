@@ -14,22 +14,6 @@ class DemofensterTest : public QObject {
   Q_OBJECT
 
 private:
-  // Device pixels of the board area that differ from the surface's rule,
-  // waiting for the next frame for up to three seconds.
-  static int abweichend(const Xsitzung& x, const zeichenpult::Malflaeche& mal) {
-    int anzahl = -1;
-    for (int versuch = 0; versuch < 60 && anzahl != 0; ++versuch) {
-      if (versuch) QTest::qWait(50);
-      const QImage bild = x.bild();
-      if (bild.width() < 408 || bild.height() < 500) continue;
-      anzahl = 0;
-      for (int y = 0; y < 500; ++y)
-        for (int xx = 0; xx < 408; ++xx) anzahl += bild.constScanLine(y)[xx] != (mal.zeichnen(xx, y, 408, 500) >> 8);
-      if (anzahl && versuch == 59) bild.save("demofenster.png");
-    }
-    return anzahl;
-  }
-
   static std::shared_ptr<zeichenpult::Malflaeche> demobrett() {
     auto mal = zeichenpult::NewMalflaeche();  // the demo's figures
     mal->NeuesRechteck(20, 20, 100, 60);
@@ -46,13 +30,13 @@ private slots:
     Xsitzung x;
     QVERIFY(x.starte(QStringLiteral(DEMO_PROGRAMM)));
     auto mal = demobrett();
-    QCOMPARE(abweichend(x, *mal), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*mal), 0, 3000);
 
     // One wheel click away from the user is one step out.
     const QString fenster = QString::number(x.fenster());
     QVERIFY(x.xdotool({"mousemove", "--window", fenster, "200", "200", "click", "4"}));
     mal->SetZoom(0.9f);
-    QCOMPARE(abweichend(x, *mal), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*mal), 0, 3000);
 
     // A zoom typed into the field counts once it is committed with Return.
     const QImage bild = x.bild();
@@ -61,7 +45,7 @@ private slots:
                        QString::number(bild.height() - 10), "click", "1"}));
     QVERIFY(x.xdotool({"key", "ctrl+a", "BackSpace", "2", "period", "5", "Return"}));
     mal->SetZoom(2.5f);
-    QCOMPARE(abweichend(x, *mal), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*mal), 0, 3000);
 
     x.schliessen();
     QVERIFY(x.endet(5000));
@@ -83,7 +67,7 @@ private slots:
       Xsitzung x;
       QVERIFY(x.starte(QStringLiteral(DEMO_PROGRAMM)));
       QCOMPARE(x.bild().size(), QSize(408, 549));
-      QCOMPARE(abweichend(x, *demobrett()), 0);
+      QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*demobrett()), 0, 3000);
       x.schliessen();
       QVERIFY(x.endet(5000));
     }

@@ -8,29 +8,11 @@
 
 namespace {
 
-// Device pixels of the board area that differ from the surface's rule.
-int abweichend(const QImage& bild, const zeichenpult::Malflaeche& mal) {
-  if (bild.width() < 408 || bild.height() < 500) return -1;
-  int anzahl = 0;
-  for (int y = 0; y < 500; ++y)
-    for (int x = 0; x < 408; ++x) anzahl += bild.constScanLine(y)[x] != (mal.zeichnen(x, y, 408, 500) >> 8);
-  return anzahl;
-}
-
-// Waits until the window shows the chart, which follows the input a frame later.
-bool zeigt(Xsitzung& x, const stabgrafik::Stabgrafik& erwartet) {
+// The chart drawn onto a surface by the chart's own rule.
+std::shared_ptr<zeichenpult::Malflaeche> brettMit(const stabgrafik::Stabgrafik& grafik) {
   auto mal = zeichenpult::NewMalflaeche();
-  erwartet.zeichnen(*mal);
-  QElapsedTimer uhr;
-  uhr.start();
-  QImage bild;
-  while (uhr.elapsed() < 5000) {
-    bild = x.bild();
-    if (abweichend(bild, *mal) == 0) return true;
-    QTest::qWait(50);
-  }
-  bild.save("stabgrafikfenster.png");
-  return false;
+  grafik.zeichnen(*mal);
+  return mal;
 }
 
 QByteArray ausgabeBis(QProcess& p, const QByteArray& ende) {
@@ -62,7 +44,7 @@ private slots:
     QCOMPARE(ausgabeBis(x.prozess(), menue), "neuer Titel: Wert: " + menue);
     stabgrafik::Stabgrafik erwartet;
     erwartet.hinzufuegen("Alpha", 10);
-    QVERIFY(zeigt(x, erwartet));
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*brettMit(erwartet)), 0, 5000);
 
     x.prozess().write("1\nBeta\n-25\n1\nGamma\n7\n2\nAlpha\n");
     QCOMPARE(ausgabeBis(x.prozess(), "zu loeschender Titel: " + menue),
@@ -70,7 +52,7 @@ private slots:
     erwartet.hinzufuegen("Beta", -25);
     erwartet.hinzufuegen("Gamma", 7);
     erwartet.loeschen("Alpha");
-    QVERIFY(zeigt(x, erwartet));
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*brettMit(erwartet)), 0, 5000);
 
     // The dialog waits for a menu choice; closing the window ends the program.
     x.schliessen();
@@ -86,7 +68,7 @@ private slots:
     x.prozess().closeWriteChannel();
     stabgrafik::Stabgrafik erwartet;
     erwartet.hinzufuegen("A", 5);
-    QVERIFY(zeigt(x, erwartet));
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*brettMit(erwartet)), 0, 5000);
     QTest::qWait(300);
     QCOMPARE(x.prozess().state(), QProcess::Running);
     const QByteArray ausgabe = x.prozess().readAllStandardOutput();

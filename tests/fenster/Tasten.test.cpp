@@ -42,21 +42,14 @@ private:
     return zeilen << "<no Taste X>";
   }
 
-  // Screen pixels of the board that differ from the demo's figures at their
-  // current places, by the surface's own pixel rule.
-  int abweichend() const {
+  // The demo's figures at their current places.
+  std::shared_ptr<zeichenpult::Malflaeche> erwartet() const {
     auto mal = zeichenpult::NewMalflaeche();
     mal->Hinzu(zeichenpult::NewRechteck(kasten.x(), kasten.y(), 120, 80));
     mal->Hinzu(zeichenpult::NewRechteck(balken.x(), balken.y(), 140, 30));
     mal->Hinzu(zeichenpult::NewText(60, 250, "Zieh mich!"));
     mal->Hinzu(zeichenpult::NewText(230, 420, "Ich auch"));
-    const QImage bild = x.bild();
-    if (bild.width() < 408 || bild.height() < 500) return -1;
-    int anzahl = 0;
-    for (int y = 0; y < 500; ++y)
-      for (int xx = 0; xx < 408; ++xx) anzahl += bild.constScanLine(y)[xx] != (mal->zeichnen(xx, y, 408, 500) >> 8);
-    if (anzahl) bild.save("tasten.png");
-    return anzahl;
+    return mal;
   }
 
 private slots:
@@ -66,7 +59,7 @@ private slots:
     QVERIFY(x.xdotool({"windowfocus", "--sync", fenster()}));
     QVERIFY(klickAuf(300, 150));  // empty board: focuses the surface
     QCOMPARE(ausgabe(), QStringList());
-    QTRY_COMPARE_WITH_TIMEOUT(abweichend(), 0, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet()), 0, 3000);
   }
 
   void keysOnTheFocusedSurface_data() {
@@ -108,7 +101,7 @@ private slots:
     QCOMPARE(ausgabe(), (QStringList{"MitMausAngeklickt Kasten 40 60", "MitMausVerschoben Kasten 40 60",
                                      "MitMausLosgelassen Kasten 140 200"}));
     kasten = {140, 200};
-    QTRY_COMPARE_WITH_TIMEOUT(abweichend(), 0, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet()), 0, 3000);
   }
 
   // The server keeps sending the pointer to the window while the button is
@@ -122,7 +115,7 @@ private slots:
     QCOMPARE(ausgabe(), (QStringList{"MitMausAngeklickt Balken 220 300", "MitMausVerschoben Balken 220 300",
                                      "MitMausLosgelassen Balken 280 690"}));
     balken = {280, 690};  // off the board
-    QTRY_COMPARE_WITH_TIMEOUT(abweichend(), 0, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet()), 0, 3000);
     QVERIFY(klickAuf(300, 150));  // focuses the surface; the board takes its tap as the drag's end
     QCOMPARE(ausgabe(), QStringList());
   }

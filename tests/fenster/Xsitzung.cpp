@@ -1,5 +1,7 @@
 #include "Xsitzung.h"
 
+#include "zeichenpult/Malflaeche.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -48,6 +50,17 @@ bool Xsitzung::xdotool(const QStringList& argumente) {
 QImage Xsitzung::bild() const {
   return QGuiApplication::primaryScreen()->grabWindow(static_cast<WId>(Fenster)).toImage().convertToFormat(
       QImage::Format_Grayscale8);
+}
+
+int Xsitzung::abweichungen(const zeichenpult::Malflaeche& mal) const {
+  constexpr int breite = 408, hoehe = 500;
+  const QImage gezeigt = bild();
+  if (gezeigt.width() < breite || gezeigt.height() < hoehe) return -1;
+  int anzahl = 0;
+  for (int y = 0; y < hoehe; ++y)
+    for (int x = 0; x < breite; ++x) anzahl += gezeigt.constScanLine(y)[x] != (mal.zeichnen(x, y, breite, hoehe) >> 8);
+  if (anzahl) gezeigt.save("abweichung.png");
+  return anzahl;
 }
 
 void Xsitzung::schliessen() {
