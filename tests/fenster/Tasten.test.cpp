@@ -23,6 +23,11 @@ private:
     return x.xdotool({"mousemove", "--window", fenster(), QString::number(px), QString::number(py)});
   }
   bool klickAuf(int px, int py) { return bewege(px, py) && x.xdotool({"click", "1"}); }
+  // A drag with the primary button: pressed at von, first moved to ueber, released at nach.
+  bool ziehe(QPoint von, QPoint ueber, QPoint nach) {
+    return bewege(von.x(), von.y()) && x.xdotool({"mousedown", "1"}) && bewege(ueber.x(), ueber.y()) &&
+           bewege(nach.x(), nach.y()) && x.xdotool({"mouseup", "1"});
+  }
 
   // The lines printed since the last call: the key x typed after them marks
   // their end, so a key that printed nothing shows as no line.
@@ -93,11 +98,7 @@ private slots:
   // Grabbed at the first movement, (60, 75): 20 and 15 from the figure's
   // corner, which then follows the pointer to (160, 215).
   void dragMovesTheFigure() {
-    QVERIFY(bewege(50, 70));
-    QVERIFY(x.xdotool({"mousedown", "1"}));
-    QVERIFY(bewege(60, 75));
-    QVERIFY(bewege(160, 215));
-    QVERIFY(x.xdotool({"mouseup", "1"}));
+    QVERIFY(ziehe({50, 70}, {60, 75}, {160, 215}));
     QCOMPARE(ausgabe(), (QStringList{"MitMausAngeklickt Kasten 40 60", "MitMausVerschoben Kasten 40 60",
                                      "MitMausLosgelassen Kasten 140 200"}));
     kasten = {140, 200};
@@ -107,11 +108,7 @@ private slots:
   // The server keeps sending the pointer to the window while the button is
   // held: the drag goes on below the window, ends there, and no tap follows.
   void dragLeavesTheWindow() {
-    QVERIFY(bewege(230, 305));
-    QVERIFY(x.xdotool({"mousedown", "1"}));
-    QVERIFY(bewege(240, 310));
-    QVERIFY(bewege(300, 700));
-    QVERIFY(x.xdotool({"mouseup", "1"}));
+    QVERIFY(ziehe({230, 305}, {240, 310}, {300, 700}));
     QCOMPARE(ausgabe(), (QStringList{"MitMausAngeklickt Balken 220 300", "MitMausVerschoben Balken 220 300",
                                      "MitMausLosgelassen Balken 280 690"}));
     balken = {280, 690};  // off the board
