@@ -8,7 +8,8 @@ kerne=$(nproc 2>/dev/null || echo 2)
 pakete=(g++ make cmake pkg-config libgtest-dev libbenchmark-dev
         qt6-base-dev qt6-qpa-plugins libx11-dev libxrandr-dev
         libxkbcommon-dev libxkbcommon-x11-dev
-        xvfb xauth xdotool x11-xkb-utils)
+        xvfb xauth xdotool x11-xkb-utils x11-xserver-utils locales
+        qt6-wayland weston clang g++-mingw-w64-x86-64 wine64)
 
 installieren() {
   local fehlend=()
@@ -40,4 +41,16 @@ bauen() {
   fi
 }
 
+# The German locale most of the users run, for the tests that show a locale's
+# effect.
+deutschEinrichten() {
+  locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+  $sudo locale-gen >/dev/null
+}
+
 installieren
+deutschEinrichten
