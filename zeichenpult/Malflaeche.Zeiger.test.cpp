@@ -319,6 +319,24 @@ INSTANTIATE_TEST_SUITE_P(
                .auffrischungen = 3}),
     [](const testing::TestParamInfo<Ablauf>& info) { return std::string(info.param.name); });
 
+// A client figure hit everywhere, its point far from the pointer: the grab
+// offset and the placement are held at the 64-bit limits.
+struct Ueberall : Punkt {
+  using Punkt::Punkt;
+  bool IstEnthalten(std::int64_t, std::int64_t) const override { return true; }
+};
+
+TEST(MalflaecheZeiger, GrabFarFromTheFiguresPointHoldsAtTheLimits) {
+  auto mal = NewMalflaeche();
+  auto figur = std::make_shared<Ueberall>(kleinste, groesste);
+  mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{figur, "U", std::make_shared<Protokollant>()}));
+
+  mal->Dragged({5, -10});
+  EXPECT_EQ(Pixel(mal->GetDragX(), mal->GetDragY()), Pixel(groesste, kleinste));
+  mal->Dragged({5, 5});
+  EXPECT_EQ(Pixel(figur->GetX(), figur->GetY()), Pixel(5 - groesste, groesste));
+}
+
 // --- Callbacks that call back into the surface -------------------------------
 
 // A gesture whose callback of one kind clears the surface from inside, or
