@@ -27,7 +27,7 @@ std::int64_t aufBrett(float geraet, float zoom) {
   return static_cast<std::int64_t>(q);
 }
 
-// The zoom range the board accepts, compared as the board compares it.
+// 0.1 <= zoom < 30, the lower end compared in double so that 0.1f counts.
 bool gueltigerZoom(float zoom) { return static_cast<double>(zoom) >= 0.1 && zoom < 30; }
 
 void melden(const char* handler, const char* was) noexcept {
