@@ -6,6 +6,10 @@ install(TARGETS stabgrafik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# A project that takes this one in makes its own packages.
+if(NOT PROJECT_IS_TOP_LEVEL)
+  return()
+endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zeichenpult)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -17,5 +21,4 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 # The library is static: a client links Qt and the X libraries itself.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-base-dev, qt6-qpa-plugins, libx11-dev, libxrandr-dev, libxkbcommon-dev, libxkbcommon-x11-dev")
-set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR}/pakete)
 include(CPack)
