@@ -3,6 +3,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/schritte.cmake)
 file(REMOVE_RECURSE ${ARBEIT})
 schritt(${CMAKE_COMMAND} --install ${BAUORDNER} --prefix ${ARBEIT}/prefix)
+kopfdateien_pruefen(${ARBEIT}/prefix)
 schritt(${CMAKE_COMMAND} -S ${QUELLE} -B ${ARBEIT}/kunde -DCMAKE_PREFIX_PATH=${ARBEIT}/prefix -DZEICHENPULT_ERWARTET=${VERSION})
 schritt(${CMAKE_COMMAND} --build ${ARBEIT}/kunde)
 kunde_laufen(${ARBEIT}/kunde/kunde)
