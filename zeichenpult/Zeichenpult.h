@@ -53,6 +53,8 @@ public:
 
   float GetZoom() const;  // the board's copy of the zoom factor
 
+  // The surface itself, for the window layer and the tests: a client needs
+  // only the operations above (a zoom set here bypasses the zoom field).
   const std::shared_ptr<Malflaeche> Mal = NewMalflaeche();
 
 private:
@@ -71,7 +73,7 @@ private:
   std::atomic<float> Zoom{1.0f};    // written on the window's thread only
   std::atomic<bool> offen{false};
   std::atomic<bool> fehlgeschlagen{false};
-  mutable std::mutex schliessenSperre;  // guards schliessen against the run's end
+  std::mutex schliessenSperre;  // guards schliessen against the run's end
   std::function<void()> schliessen;
 };
 
