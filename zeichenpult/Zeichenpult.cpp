@@ -78,6 +78,7 @@ void startmeldung(QtMsgType art, const QMessageLogContext& ort, const QString& t
     meldung(std::string("kein Bildschirm fuer das Fenster: das Programm auf einem Bildschirm starten (DISPLAY), "
                         "oder mit ") +
             ohneFensterVariable + "=<bild.png> ohne Fenster laufen lassen und das Bild speichern");
+    std::fflush(nullptr);  // what the program wrote before keeps its place; exit() would run into Qt's half-made state
     std::_Exit(1);
   }
   std::lock_guard sperre(startmeldungenSperre);
