@@ -12,7 +12,4 @@ void doLauf(zeichenpult::Zeichenpult& ib) {
 
 }  // namespace
 
-int main() {
-  zeichenpult::NewZeichenpult(doLauf);
-  return 0;
-}
+int main() { return zeichenpult::NewZeichenpult(doLauf)->Fehlgeschlagen() ? 1 : 0; }

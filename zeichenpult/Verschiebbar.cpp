@@ -27,4 +27,9 @@ std::string Verschiebbar::String() const {
   return "Verschiebbar: " + Name + " " + form(Objekt.get()) + " " + form(Empfaenger.get());
 }
 
+std::shared_ptr<Verschiebbar> NewVerschiebbar(std::shared_ptr<Geo> objekt, std::string name,
+                                              std::shared_ptr<MausInterface> empfaenger) {
+  return std::make_shared<Verschiebbar>(Verschiebbar{std::move(objekt), std::move(name), std::move(empfaenger)});
+}
+
 }  // namespace zeichenpult

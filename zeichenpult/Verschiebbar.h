@@ -23,4 +23,8 @@ struct Verschiebbar {
   std::string String() const;
 };
 
+// A draggable entry in one call, ready for VerschiebbarHinzu.
+std::shared_ptr<Verschiebbar> NewVerschiebbar(std::shared_ptr<Geo> objekt, std::string name,
+                                              std::shared_ptr<MausInterface> empfaenger);
+
 }  // namespace zeichenpult

@@ -1,5 +1,6 @@
 #include "zeichenpult/Zeichenpult.h"
 
+#include "zeichenpult/Bilddatei.h"
 #include "zeichenpult/Zoomtext.h"
 #include "zeichenpult/plattform/Bildschirmskala.h"
 #include "zeichenpult/qt/Brettfenster.h"
@@ -7,9 +8,21 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMetaObject>
+#include <QtGlobal>
 
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <optional>
 #include <thread>
+#include <typeinfo>
+#include <vector>
+
+#if __has_include(<cxxabi.h>)
+#include <cxxabi.h>
+#endif
 
 namespace zeichenpult {
 namespace {
@@ -17,6 +30,115 @@ namespace {
 constexpr double kleinsterZoom = 0.1;
 constexpr double zoomGrenze = 30;
 constexpr float zoomSchritt = 0.1f;
+
+constexpr const char* ohneFensterVariable = "ZEICHENPULT_OHNE_FENSTER";
+
+void meldung(const std::string& zeile) {
+  std::fputs(("zeichenpult: " + zeile + "\n").c_str(), stderr);
+  std::fflush(stderr);
+}
+
+// A type's name as the source spells it, where the compiler can tell.
+std::string typname([[maybe_unused]] const std::type_info* typ) {
+  if (!typ) return "unbekannter Art";
+#if __has_include(<cxxabi.h>)
+  int status = 0;
+  if (char* lesbar = abi::__cxa_demangle(typ->name(), nullptr, nullptr, &status)) {
+    std::string name = lesbar;
+    std::free(lesbar);
+    return name;
+  }
+#endif
+  return typ->name();
+}
+
+// The exception being handled, as "type: what()".
+std::string ausnahmetext() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return typname(&typeid(e)) + ": " + e.what();
+  } catch (...) {
+#if __has_include(<cxxabi.h>)
+    return typname(abi::__cxa_current_exception_type());
+#else
+    return typname(nullptr);
+#endif
+  }
+}
+
+// Qt ends the process with abort() when it finds no display to start on. While
+// the application starts, its messages are held back; a fatal one becomes one
+// line that says what is missing and the two ways out, and status 1.
+std::mutex startmeldungenSperre;
+std::vector<QString> startmeldungen;
+
+void startmeldung(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+  if (art == QtFatalMsg) {
+    meldung(std::string("kein Bildschirm fuer das Fenster: das Programm auf einem Bildschirm starten (DISPLAY), "
+                        "oder mit ") +
+            ohneFensterVariable + "=<bild.png> ohne Fenster laufen lassen und das Bild speichern");
+    std::fflush(nullptr);  // what the program wrote before keeps its place; exit() would run into Qt's half-made state
+    std::_Exit(1);
+  }
+  std::lock_guard sperre(startmeldungenSperre);
+  startmeldungen.push_back(qFormatLogMessage(art, ort, text));
+}
+
+void anwendungStarten(std::unique_ptr<QApplication>& anwendung) {
+  static int argc = 1;
+  static char name[] = "zeichenpult";
+  static char* argv[] = {name, nullptr};
+  const QtMessageHandler vorher = qInstallMessageHandler(startmeldung);
+  anwendung = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(vorher);
+  std::lock_guard sperre(startmeldungenSperre);
+  for (const QString& text : startmeldungen) std::fprintf(stderr, "%s\n", qPrintable(text));
+  startmeldungen.clear();
+}
+
+// The end of a run without a window: the client function returned or called
+// Schliessen, whichever comes first.
+class Laufende {
+public:
+  void melden() {
+    {
+      std::lock_guard sperre(zustand);
+      erreicht = true;
+    }
+    bedingung.notify_all();
+  }
+  void abwarten() {
+    std::unique_lock sperre(zustand);
+    bedingung.wait(sperre, [this] { return erreicht; });
+  }
+
+private:
+  std::mutex zustand;
+  std::condition_variable bedingung;
+  bool erreicht = false;
+};
+
+// A figure that draws a whole picture, to show a snapshot on a surface of its own.
+class Abzug : public Geo {
+public:
+  explicit Abzug(const Matrix& bild) : bild(bild) {}
+
+  std::int64_t GetX() const override { return 0; }
+  std::int64_t GetY() const override { return 0; }
+  bool IstEnthalten(std::int64_t, std::int64_t) const override { return false; }
+  void SetX(std::int64_t) override {}
+  void SetY(std::int64_t) override {}
+  void Verschieben(std::int64_t, std::int64_t) override {}
+  void Zeichnen(Matrix& punkte) const override {
+    for (std::int64_t x = 0; x < Breite; ++x)
+      for (std::int64_t y = 0; y < Hoehe; ++y)
+        if (bild.Punkte[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) punkte.setzePunkt(x, y);
+  }
+
+private:
+  Matrix bild;
+};
 
 }  // namespace
 
@@ -28,6 +150,8 @@ void Zeichenpult::NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, 
 
 void Zeichenpult::NeuerText(std::int64_t x, std::int64_t y, std::string text) { Mal->NeuerText(x, y, std::move(text)); }
 
+void Zeichenpult::Hinzu(std::shared_ptr<Geo> figur) { Mal->Hinzu(std::move(figur)); }
+
 void Zeichenpult::VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v) { Mal->VerschiebbarHinzu(std::move(v)); }
 
 void Zeichenpult::VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v) { Mal->VerschiebbarEntfernen(v); }
@@ -35,6 +159,24 @@ void Zeichenpult::VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v) 
 void Zeichenpult::TastaturHinzu(std::shared_ptr<TastaturInterface> t) { Mal->TastaturHinzu(std::move(t)); }
 
 void Zeichenpult::TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t) { Mal->TastaturEntfernen(t); }
+
+bool Zeichenpult::Offen() const { return offen; }
+
+void Zeichenpult::Schliessen() {
+  std::lock_guard sperre(schliessenSperre);
+  if (schliessen) schliessen();
+}
+
+bool Zeichenpult::Speichern(const std::string& pfad) const {
+  // A surface of its own at zoom 1 shows the snapshot by the window's own rule.
+  const auto zoomEins = NewMalflaeche();
+  zoomEins->Hinzu(std::make_shared<Abzug>(Mal->GetMatrix()));
+  Bilddatei bild{static_cast<int>(Breite), static_cast<int>(Hoehe), std::vector<std::uint8_t>(Breite * Hoehe)};
+  zoomEins->zeichneBild(bild.Pixel.data(), bild.Breite, bild.Hoehe, bild.Breite);
+  return bild.speichern(pfad);
+}
+
+bool Zeichenpult::Fehlgeschlagen() const { return fehlgeschlagen; }
 
 float Zeichenpult::GetZoom() const { return Zoom; }
 
@@ -59,25 +201,63 @@ void Zeichenpult::zoomAendern(const std::string& s) {
   if (angenommen) Fenster->erneuern();
 }
 
+void Zeichenpult::laufen(const Lauf& f) {
+  if (!f) return;
+  try {
+    f(*this);
+  } catch (...) {
+    meldung("die Client-Funktion endete mit einer Ausnahme: " + ausnahmetext());
+    fehlgeschlagen = true;
+  }
+}
+
+void Zeichenpult::schliessenMit(std::function<void()> auftrag) {
+  std::lock_guard sperre(schliessenSperre);
+  schliessen = std::move(auftrag);
+}
+
+std::shared_ptr<Zeichenpult> Zeichenpult::ohneFenster(Zeichenpult::Lauf f, const std::string& bild) {
+  auto brett = std::make_shared<Zeichenpult>();
+  auto ende = std::make_shared<Laufende>();
+  brett->schliessenMit([ende] { ende->melden(); });
+  std::thread([brett, ende, f = std::move(f)] {
+    brett->laufen(f);
+    ende->melden();
+  }).detach();
+  ende->abwarten();
+  brett->schliessenMit(nullptr);
+  if (!brett->Speichern(bild)) {
+    meldung("das Bild liess sich nicht als " + bild + " speichern");
+    brett->fehlgeschlagen = true;
+  }
+  return brett;
+}
+
 std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
+  if (const char* bild = std::getenv(ohneFensterVariable); bild && *bild) return Zeichenpult::ohneFenster(std::move(f), bild);
   std::unique_ptr<QApplication> anwendung;
   if (!QApplication::instance()) {
     // Before the toolkit starts: from then on it is aware of display scaling.
     plattform::setzeBenutzerskala(plattform::anzeigeverhaeltnis());
-    static int argc = 1;
-    static char name[] = "zeichenpult";
-    static char* argv[] = {name, nullptr};
-    anwendung = std::make_unique<QApplication>(argc, argv);
+    anwendungStarten(anwendung);
   }
   auto brett = std::make_shared<Zeichenpult>();
   {
     Brettfenster fenster(*brett);
     QEventLoop schleife;
-    QObject::connect(&fenster, &Brettfenster::geschlossen, &schleife, &QEventLoop::quit);
+    QObject::connect(&fenster, &Brettfenster::geschlossen, &schleife, [&] {
+      brett->offen = false;
+      schleife.quit();
+    });
+    // Schliessen may come from any thread: the close runs on the window's.
+    brett->schliessenMit([&fenster] { QMetaObject::invokeMethod(&fenster, [&fenster] { fenster.close(); }, Qt::QueuedConnection); });
+    brett->offen = true;
     // The client thread keeps the board alive for as long as it runs.
-    std::thread([brett, f = std::move(f)] { f(*brett); }).detach();
+    std::thread([brett, f = std::move(f)] { brett->laufen(f); }).detach();
     fenster.show();
     schleife.exec();
+    brett->schliessenMit(nullptr);
+    brett->offen = false;
   }
   return brett;
 }

@@ -1,13 +1,21 @@
 #pragma once
 
+#include "zeichenpult/Funktionsempfaenger.h"
+#include "zeichenpult/Funktionstastatur.h"
 #include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/MausInterface.h"
+#include "zeichenpult/Punkt.h"
+#include "zeichenpult/Rechteck.h"
 #include "zeichenpult/TastaturInterface.h"
+#include "zeichenpult/Text.h"
 #include "zeichenpult/Verschiebbar.h"
+#include "zeichenpult/Version.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace zeichenpult {
@@ -22,17 +30,31 @@ class Zeichenpult {
 public:
   using Lauf = std::function<void(Zeichenpult&)>;
 
-  // Forwarded to the surface; callable from any thread.
+  // Figures, forwarded to the surface; any thread.
   void Abwischen();                                                                 // blank board, no figures
   void NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);  // outline, edges inclusive
   void NeuerText(std::int64_t x, std::int64_t y, std::string text);                 // drawn above row y
+  void Hinzu(std::shared_ptr<Geo> figur);                                           // any figure; the client may keep it
   void VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v);                          // taps and drags reach it
   void VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v);
   void TastaturHinzu(std::shared_ptr<TastaturInterface> t);                         // key presses reach it
   void TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t);
 
-  float GetZoom() const;  // the board's copy of the zoom factor; any thread
+  // The window's life and the picture; any thread.
+  bool Offen() const;   // the window is open; false before, after, and when running without a window
+  void Schliessen();    // closes the window as the user's close does; without a window, ends the run
+  // Writes the picture as the window shows it at zoom 1, frame included: 400 x
+  // 500 pixels, black and white, as PNG, or as PBM when the name ends in
+  // ".pbm". The file is replaced only by a complete picture. True when it worked.
+  bool Speichern(const std::string& pfad) const;
+  // An exception ended the client function (its message went to standard
+  // error), or the picture of a run without a window could not be saved.
+  bool Fehlgeschlagen() const;
 
+  float GetZoom() const;  // the board's copy of the zoom factor
+
+  // The surface itself, for the window layer and the tests: a client needs
+  // only the operations above (a zoom set here bypasses the zoom field).
   const std::shared_ptr<Malflaeche> Mal = NewMalflaeche();
 
 private:
@@ -43,15 +65,30 @@ private:
   // when 0.1 <= s < 30, and shows the zoom with one digit again; that write
   // notifies at once when it changes the text, so the zoom ends as shown.
   void zoomAendern(const std::string& s);
+  static std::shared_ptr<Zeichenpult> ohneFenster(Lauf f, const std::string& bild);  // the run without a window
+  void laufen(const Lauf& f);                        // f(*this) on the client thread, exceptions caught
+  void schliessenMit(std::function<void()> auftrag);  // how Schliessen reaches the run; empty: nothing to close
 
   Brettfenster* Fenster = nullptr;  // while the window is open; the window's thread only
   std::atomic<float> Zoom{1.0f};    // written on the window's thread only
+  std::atomic<bool> offen{false};
+  std::atomic<bool> fehlgeschlagen{false};
+  std::mutex schliessenSperre;  // guards schliessen against the run's end
+  std::function<void()> schliessen;
 };
 
 // Fixes the display scale so that one toolkit unit is one physical pixel,
 // opens the board's window, runs f(board) on a thread of its own and runs the
 // window's event loop until the window is closed; then returns the board.
 // Call it on the main thread. The client thread is neither stopped nor joined.
+// An exception out of f is reported on standard error and leaves the window
+// open; Fehlgeschlagen() then tells the caller.
+//
+// With ZEICHENPULT_OHNE_FENSTER=<bild.png> in the environment no window is
+// opened and no display is needed: f runs, and when it returns (or calls
+// Schliessen) the picture is saved to that file and NewZeichenpult returns.
+// With neither a display nor that variable the program ends with status 1
+// and one line on standard error saying so.
 std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f);
 
 }  // namespace zeichenpult

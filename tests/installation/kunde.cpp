@@ -1,11 +1,19 @@
-#include <zeichenpult/Rechteck.h>
 #include <zeichenpult/Zeichenpult.h>
 
-// Draws on a board without a window and links the window's entry point, so
-// both the headers and the libraries of the installed tree are exercised.
+#include <memory>
+#include <string>
+
+// A first program against the installed headers and libraries, run without a
+// window (the caller sets ZEICHENPULT_OHNE_FENSTER): it draws, registers a
+// draggable text and a key listener, and the board saves its picture on return.
 int main() {
-  zeichenpult::Zeichenpult brett;
-  brett.NeuesRechteck(1, 1, 3, 3);
-  auto* const oeffnen = &zeichenpult::NewZeichenpult;
-  return oeffnen && brett.Mal->GetObjekte().size() == 1 ? 0 : 1;
+  auto brett = zeichenpult::NewZeichenpult([](zeichenpult::Zeichenpult& b) {
+    b.NeuesRechteck(1, 1, 3, 3);
+    b.Hinzu(std::make_shared<zeichenpult::Punkt>(20, 20));
+    b.VerschiebbarHinzu(zeichenpult::NewVerschiebbar(zeichenpult::NewText(10, 40, "Hallo"), "Gruss", zeichenpult::NewEmpfaenger()));
+    b.TastaturHinzu(zeichenpult::NewTastatur([](const std::string&) {}));
+  });
+  const bool stimmt = !brett->Fehlgeschlagen() && brett->Mal->GetObjekte().size() == 2 &&
+                      std::string(zeichenpult::Version) == ERWARTETE_VERSION;
+  return stimmt ? 0 : 1;
 }

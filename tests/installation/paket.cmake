@@ -1,0 +1,42 @@
+# Builds the Debian package, unpacks it into a fresh root as dpkg would lay it
+# out, and builds the client against that root twice: through find_package
+# and through pkg-config. Called by CTest with -DBAUORDNER=... -DQUELLE=...
+# -DARBEIT=... -DVERSION=...
+include(${CMAKE_CURRENT_LIST_DIR}/schritte.cmake)
+file(REMOVE_RECURSE ${ARBEIT})
+schritt(cpack -G DEB --config ${BAUORDNER}/CPackConfig.cmake -B ${ARBEIT}/pakete)
+file(GLOB paket ${ARBEIT}/pakete/zeichenpult_${VERSION}_*.deb)
+if(NOT paket)
+  message(FATAL_ERROR "no package zeichenpult_${VERSION}_*.deb in ${ARBEIT}/pakete")
+endif()
+set(wurzel ${ARBEIT}/wurzel)
+schritt(dpkg-deb -x ${paket} ${wurzel})
+foreach(datei usr/bin/stabgrafik usr/include/zeichenpult/Zeichenpult.h usr/share/doc/zeichenpult/LICENSE)
+  if(NOT EXISTS ${wurzel}/${datei})
+    message(FATAL_ERROR "the package lacks ${datei}")
+  endif()
+endforeach()
+
+schritt(${CMAKE_COMMAND} -S ${QUELLE} -B ${ARBEIT}/cmake -DCMAKE_PREFIX_PATH=${wurzel}/usr -DZEICHENPULT_ERWARTET=${VERSION})
+schritt(${CMAKE_COMMAND} --build ${ARBEIT}/cmake)
+kunde_laufen(${ARBEIT}/cmake/kunde)
+
+file(GLOB_RECURSE pc_datei ${wurzel}/zeichenpult.pc)
+get_filename_component(pc_ordner "${pc_datei}" DIRECTORY)
+function(pkg_config ergebnis)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_ordner} pkg-config ${ARGN} zeichenpult
+                  OUTPUT_VARIABLE ausgabe OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "pkg-config ${ARGN} zeichenpult failed")
+  endif()
+  separate_arguments(ausgabe UNIX_COMMAND "${ausgabe}")
+  set(${ergebnis} ${ausgabe} PARENT_SCOPE)
+endfunction()
+pkg_config(pc_version --modversion)
+if(NOT pc_version STREQUAL VERSION)
+  message(FATAL_ERROR "pkg-config gives version ${pc_version}, the build ${VERSION}")
+endif()
+pkg_config(pc_schalter --cflags --libs)
+file(MAKE_DIRECTORY ${ARBEIT}/pkgconfig)
+schritt(c++ -std=c++20 "-DERWARTETE_VERSION=\"${pc_version}\"" ${QUELLE}/kunde.cpp -o ${ARBEIT}/pkgconfig/kunde ${pc_schalter})
+kunde_laufen(${ARBEIT}/pkgconfig/kunde)
