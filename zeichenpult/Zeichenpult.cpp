@@ -190,7 +190,10 @@ void Zeichenpult::zoomAendern(const std::string& s) {
     v = static_cast<float>(zoom - zoomSchritt);
   else
     v = zoomLesen(s);
-  const bool angenommen = v && *v >= kleinsterZoom && *v < zoomGrenze;
+  // A value just below 30 that rounds to 30 in 32-bit lies outside the range
+  // as the surface keeps it: refused, so both copies stay in step.
+  const bool angenommen =
+      v && *v >= kleinsterZoom && *v < zoomGrenze && static_cast<float>(*v) < static_cast<float>(zoomGrenze);
   if (angenommen) {
     Zoom = static_cast<float>(*v);
     Mal->SetZoom(Zoom);
