@@ -17,10 +17,11 @@ Xsitzung::~Xsitzung() {
   }
 }
 
-bool Xsitzung::starte(const QString& programm, const QStringList& argumente) {
-  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-  umgebung.remove("QT_QPA_PLATFORM");  // the real X server, not the offscreen platform
-  Prozess.setProcessEnvironment(umgebung);
+bool Xsitzung::starte(const QString& programm, const QStringList& argumente, const QStringList& umgebung) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("QT_QPA_PLATFORM");  // the real X server, not the offscreen platform
+  for (const QString& setzung : umgebung) env.insert(setzung.section('=', 0, 0), setzung.section('=', 1));
+  Prozess.setProcessEnvironment(env);
   Prozess.start(programm, argumente);
   if (!Prozess.waitForStarted(5000)) return false;
   QElapsedTimer uhr;

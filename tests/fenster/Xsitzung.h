@@ -18,7 +18,9 @@ class Xsitzung {
 public:
   ~Xsitzung();
 
-  bool starte(const QString& programm, const QStringList& argumente = {});  // starts and waits for its window
+  // Starts the program, with "NAME=value" settings added to the environment,
+  // and waits for its window.
+  bool starte(const QString& programm, const QStringList& argumente = {}, const QStringList& umgebung = {});
   QProcess& prozess() { return Prozess; }
   std::uint64_t fenster() const { return Fenster; }
 
