@@ -64,6 +64,32 @@ int Xsitzung::abweichungen(const zeichenpult::Malflaeche& mal) const {
   return anzahl;
 }
 
+QStringList Xsitzung::neueZeilen() {
+  if (!xdotool({"key", "x"})) return {"<xdotool failed>"};
+  QStringList zeilen;
+  QElapsedTimer uhr;
+  uhr.start();
+  while (uhr.elapsed() < 5000) {
+    while (Prozess.canReadLine()) {
+      const QString zeile = QString::fromUtf8(Prozess.readLine()).trimmed();
+      if (zeile == "Taste X") return zeilen;
+      zeilen << zeile;
+    }
+    Prozess.waitForReadyRead(100);
+  }
+  return zeilen << "<no Taste X>";
+}
+
+bool Xsitzung::warteAufZeilen(int anzahl) {
+  QElapsedTimer uhr;
+  uhr.start();
+  while (Prozess.peek(Prozess.bytesAvailable()).count('\n') < anzahl) {
+    if (uhr.elapsed() > 5000) return false;
+    Prozess.waitForReadyRead(50);
+  }
+  return true;
+}
+
 void Xsitzung::schliessen() {
   Display* anzeige = XOpenDisplay(nullptr);
   if (!anzeige) return;
