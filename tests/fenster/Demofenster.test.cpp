@@ -81,6 +81,22 @@ private slots:
     QCOMPARE(x.prozess().exitCode(), 0);
   }
 
+  // Nothing holds the focus when the window opens: keys pressed at once,
+  // with no click, reach the key listeners, and the zoom field stays empty.
+  // Without a window manager the window is given the keyboard by hand.
+  void keysReachTheListenersFromTheStart() {
+    Xsitzung x;
+    QVERIFY(x.starte(QStringLiteral(ZIEHDEMO_PROGRAMM)));
+    QVERIFY(x.xdotool({"windowfocus", "--sync", QString::number(x.fenster())}));
+    const QRect bodenzeile(0, 500, 408, 49);
+    const QImage vorher = x.bild().copy(bodenzeile);
+    QVERIFY(x.xdotool({"key", "a", "1", "period"}));
+    QCOMPARE(x.neueZeilen(), (QStringList{"Taste A", "Taste 1", "Taste ."}));
+    QVERIFY(x.bild().copy(bodenzeile) == vorher);
+    x.schliessen();
+    QVERIFY(x.endet(5000));
+  }
+
   void scaledDisplay_data() {
     QTest::addColumn<int>("dpi");
     QTest::newRow("125 %") << 120;

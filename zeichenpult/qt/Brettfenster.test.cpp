@@ -72,6 +72,29 @@ private slots:
     QVERIFY(fenster->flaeche()->height() > 500);
   }
 
+  // Activating a window focuses the first widget of its tab chain, the zoom
+  // field, unless the field refuses. Nothing holds the focus when the window
+  // opens or comes back to the front; a focus given by a click stays.
+  void activationFocusesNothing() {
+    const auto aktiviere = [](QWidget* w) {
+      w->activateWindow();
+      return QTest::qWaitForWindowActive(w);
+    };
+    QWidget anderes;
+    anderes.show();
+    QVERIFY(aktiviere(fenster.get()));
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QVERIFY(aktiviere(&anderes));
+    QVERIFY(aktiviere(fenster.get()));
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+
+    QTest::mouseClick(fenster->zoomfeld(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), fenster->zoomfeld());
+    QVERIFY(aktiviere(&anderes));
+    QVERIFY(aktiviere(fenster.get()));
+    QCOMPARE(QApplication::focusWidget(), fenster->zoomfeld());
+  }
+
   void typedZoom_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<float>("zoom");
