@@ -18,10 +18,11 @@ Xsitzung::~Xsitzung() {
 }
 
 bool Xsitzung::starte(const QString& programm, const QStringList& argumente, const QStringList& umgebung) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove("QT_QPA_PLATFORM");  // the real X server, not the offscreen platform
-  for (const QString& setzung : umgebung) env.insert(setzung.section('=', 0, 0), setzung.section('=', 1));
-  Prozess.setProcessEnvironment(env);
+  QProcessEnvironment prozessumgebung = QProcessEnvironment::systemEnvironment();
+  prozessumgebung.remove("QT_QPA_PLATFORM");  // the real X server, not the offscreen platform
+  for (const QString& setzung : umgebung)
+    prozessumgebung.insert(setzung.section('=', 0, 0), setzung.section('=', 1));
+  Prozess.setProcessEnvironment(prozessumgebung);
   Prozess.start(programm, argumente);
   if (!Prozess.waitForStarted(5000)) return false;
   QElapsedTimer uhr;

@@ -19,8 +19,9 @@ namespace zeichenpult {
 // own: it regenerates its image from the surface's pixel generator after a
 // refresh request or a resize, at most about 60 times a second, and paints it
 // 1:1 in device pixels; pointer positions reach the surface in the same
-// device pixels, exact under any display scale. Refresh requests may come from any thread at any time,
-// also after the widget is gone. Lives on the window's thread.
+// device pixels, exact under any display scale. Refresh requests may come
+// from any thread at any time, also after the widget is gone. Lives on the
+// window's thread.
 class Rasterbild : public QWidget {
   Q_OBJECT
 

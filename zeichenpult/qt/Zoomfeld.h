@@ -11,8 +11,8 @@ namespace zeichenpult {
 // handler when it is committed (Return, or the field losing the focus), not
 // at every keystroke. The handler's own writes go through `schreiben`, which
 // notifies at once, nested, and only when the text really changes. It takes
-// the focus from a click or Tab only, never from the window coming to the
-// front. Lives on the window's thread.
+// the focus from a click or Tab only; a window coming to the front gives it
+// back only a focus it held before. Lives on the window's thread.
 class Zoomfeld : public QLineEdit {
   Q_OBJECT
 
