@@ -101,12 +101,14 @@ private slots:
     QTest::addColumn<int>("dpi");
     QTest::newRow("125 %") << 120;
     QTest::newRow("150 %") << 144;
+    QTest::newRow("175 %") << 168;
     QTest::newRow("200 %") << 192;
   }
   // On a scaled display (Xft.dpi on this 1080-row screen) the board still
   // comes out in physical pixels: the window measures 408 x 549, the board is
   // drawn 1:1, and a pointer event names the board pixel under the pointer.
-  // At 150 % Qt's device pixel ratio is 1.5 x 0.666667 = 1.0000005.
+  // Qt's device pixel ratio is near 1 but not 1: 1.5 x 0.666667 = 1.0000005
+  // at 150 %, 1.75 x 0.571296 = 0.999768 at 175 %.
   void scaledDisplay() {
     QFETCH(int, dpi);
     const Skalierung skalierung(dpi);

@@ -166,8 +166,16 @@ void Rasterbild::zeiger(QMouseEvent& ev) {
 
 bool Rasterbild::ueberMir(QPointF imFenster) const {
   const QPointF p = aufMir(imFenster);
-  const qreal skala = devicePixelRatioF();
+  const qreal skala = zeigerskala();
   return p.x() >= 0 && p.y() >= 0 && p.x() < qRound(width() * skala) && p.y() < qRound(height() * skala);
+}
+
+// The ratio by which Qt divided the native positions. The widget's own
+// devicePixelRatioF() is rounded to 1/65536 and would leave a residue too
+// large to tell from a true fraction (0.999768 at 175 % reads 0.999756).
+qreal Rasterbild::zeigerskala() const {
+  const QWindow* fenster = window()->windowHandle();
+  return fenster ? fenster->devicePixelRatio() : devicePixelRatioF();
 }
 
 // Qt gives positions as the native pixel divided by the device pixel ratio,
@@ -176,7 +184,7 @@ bool Rasterbild::ueberMir(QPointF imFenster) const {
 // Multiplied back, the native pixel returns up to a rounding residue, which
 // is dropped; a true fraction of a pixel is kept, as the surface expects.
 QPointF Rasterbild::aufMir(QPointF imFenster) const {
-  const QPointF p = (imFenster - QPointF(mapTo(window(), QPoint(0, 0)))) * devicePixelRatioF();
+  const QPointF p = (imFenster - QPointF(mapTo(window(), QPoint(0, 0)))) * zeigerskala();
   const auto ganz = [](qreal geraet) {
     const qreal naechstes = std::round(geraet);
     return std::abs(geraet - naechstes) < 1.0 / 1024 ? naechstes : geraet;

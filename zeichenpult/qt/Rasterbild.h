@@ -50,6 +50,7 @@ private:
   void zeiger(QMouseEvent& ev);           // the window's pointer events, in order
   bool ueberMir(QPointF imFenster) const;
   QPointF aufMir(QPointF imFenster) const;  // a window position in the surface's device pixels
+  qreal zeigerskala() const;                // device pixels per unit of Qt's pointer positions
   void fokusNach(QPointF imFenster);
 
   std::shared_ptr<Malflaeche> mal;
