@@ -1,6 +1,7 @@
 #include "stabgrafik/Stabgrafik.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace stabgrafik {
 namespace {
@@ -37,6 +38,11 @@ std::int64_t Stabgrafik::max() const {
   for (const Saeule& s : saeulen)
     if (s.GetWert() > groesster) groesster = s.GetWert();
   return groesster;
+}
+
+std::string Stabgrafik::dezimal(std::int64_t wert) {
+  char text[24];  // 19 digits and a sign at most
+  return std::string(text, std::to_chars(text, text + sizeof text, wert).ptr);
 }
 
 std::int64_t Stabgrafik::saeulenhoehe(std::int64_t wert, std::int64_t kleinster, std::int64_t groesster) {

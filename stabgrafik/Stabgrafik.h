@@ -37,6 +37,9 @@ public:
   static constexpr std::int64_t maxHoehe = 300;
 
 private:
+  // The value as "%d" writes it in the C locale: digits and a leading '-',
+  // no grouping, whatever the process's locale.
+  static std::string dezimal(std::int64_t wert);
   // Height in pixels of a bar of value wert on the scale kleinster .. groesster.
   static std::int64_t saeulenhoehe(std::int64_t wert, std::int64_t kleinster, std::int64_t groesster);
 
@@ -52,8 +55,8 @@ void Stabgrafik::zeichnen(Brett& ib) const {
 
   const std::int64_t kleinster = min();
   const std::int64_t groesster = max();
-  ib.NeuerText(3, basisY + 6, std::to_string(kleinster));
-  ib.NeuerText(3, basisY - maxHoehe + 6, std::to_string(groesster));
+  ib.NeuerText(3, basisY + 6, dezimal(kleinster));
+  ib.NeuerText(3, basisY - maxHoehe + 6, dezimal(groesster));
 
   const std::int64_t saeulenbreite = maxBreite / static_cast<std::int64_t>(saeulen.size());
   for (std::size_t zaehler = 0; zaehler < saeulen.size(); ++zaehler) {
@@ -61,7 +64,7 @@ void Stabgrafik::zeichnen(Brett& ib) const {
     const std::int64_t h = saeulenhoehe(s.GetWert(), kleinster, groesster);
     const std::int64_t x = basisX + static_cast<std::int64_t>(zaehler) * saeulenbreite;
     ib.NeuesRechteck(x, basisY - h, saeulenbreite, h);
-    ib.NeuerText(x + 2, basisY - h - 5, std::to_string(s.GetWert()));
+    ib.NeuerText(x + 2, basisY - h - 5, dezimal(s.GetWert()));
     ib.NeuerText(x + 2, basisY + 15, s.GetTitel());
   }
 }

@@ -2,6 +2,7 @@
 
 #include "stabgrafik/Aufzeichnungsbrett.testhilfe.h"
 #include "stabgrafik/Stabgrafik.testhilfe.h"
+#include "zeichenpult/Gebietsschema.testhilfe.h"
 #include "zeichenpult/Malflaeche.h"
 #include "zeichenpult/Matrix.h"
 #include "zeichenpult/Rechteck.h"
@@ -136,6 +137,29 @@ INSTANTIATE_TEST_SUITE_P(
               {0, 50, 100, 150, 200, 250, 300},
               {30, 81, 132, 183, 234, 285, 336}}),
     [](const testing::TestParamInfo<Masse>& info) { return info.param.name; });
+
+// Under a German locale the labels stay plain digits: no grouping, the sign
+// as a hyphen-minus.
+class StabgrafikDeutsch : public zeichenpult::test::DeutschesGebietsschema {};
+
+TEST_F(StabgrafikDeutsch, LabelsStayPlainDigits) {
+  Aufzeichnungsbrett ib;
+  grafikAus({-1234567, int64Max, 0}).zeichnen(ib);
+  EXPECT_EQ(ib.protokoll, (std::vector<std::string>{
+                              test::abwischen,
+                              text(3, 396, "-1234567"),
+                              text(3, 96, "9223372036854775807"),
+                              rechteck(30, 390, 120, 0),
+                              text(32, 385, "-1234567"),
+                              text(32, 405, "S0"),
+                              rechteck(150, 90, 120, 300),
+                              text(152, 85, "9223372036854775807"),
+                              text(152, 405, "S1"),
+                              rechteck(270, 390, 120, 0),
+                              text(272, 385, "0"),
+                              text(272, 405, "S2"),
+                          }));
+}
 
 TEST(StabgrafikZeichnen, MoreBarsThanColumnsCollapseOntoTheFirstColumn) {
   const Stabgrafik sd = grafikAus(std::vector<std::int64_t>(361, 1));

@@ -1,7 +1,6 @@
 #include "zeichenpult/Zoomtext.h"
 
 #include <charconv>
-#include <cstdio>
 
 namespace zeichenpult {
 
@@ -15,9 +14,11 @@ std::optional<double> zoomLesen(std::string_view text) {
 }
 
 std::string zoomSchreiben(float zoom) {
-  char text[64];
-  const int laenge = std::snprintf(text, sizeof text, "%.1f", static_cast<double>(zoom));
-  return std::string(text, static_cast<std::size_t>(laenge));
+  // to_chars with a precision rounds as printf does in the C locale, whatever
+  // locale the process runs under. The largest float has 39 digits.
+  char text[48];
+  const auto ende = std::to_chars(text, text + sizeof text, static_cast<double>(zoom), std::chars_format::fixed, 1).ptr;
+  return std::string(text, ende);
 }
 
 }  // namespace zeichenpult

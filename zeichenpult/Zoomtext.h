@@ -13,8 +13,9 @@ namespace zeichenpult {
 // comma) before the fraction. Anything else gives no value.
 std::optional<double> zoomLesen(std::string_view text);
 
-// The zoom with one digit after the point, as printf's "%.1f" writes it
-// (an exact half goes to the even digit: 1.25 shows as 1.2).
+// The zoom with one digit after the point, as printf's "%.1f" writes it in
+// the C locale (an exact half goes to the even digit: 1.25 shows as 1.2),
+// also where the process's locale writes a decimal comma.
 std::string zoomSchreiben(float zoom);
 
 }  // namespace zeichenpult

@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>  // after gtest: Xlib's macros (None, Bool) clash with its names
 #include <X11/Xlib.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <string>
 
@@ -37,6 +38,18 @@ TEST(Bildschirmskala, RatioOfUnscaledToPhysicalHeight) {
     setzeBenutzerskala(anzeigeverhaeltnis());
     EXPECT_EQ(benutzerskala(), skala) << ressourcen;
   }
+}
+
+// A client that set a German locale before the board starts still gets a
+// value that Qt can read.
+TEST(Bildschirmskala, WrittenWithAPointWhateverTheLocale) {
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+  setzeRessourcen("Xft.dpi:\t144\n");
+  setzeBenutzerskala(anzeigeverhaeltnis());
+  EXPECT_EQ(benutzerskala(), "0.666667");
+  setzeBenutzerskala(1.0f);
+  EXPECT_EQ(benutzerskala(), "1.000000");
+  std::setlocale(LC_ALL, "C");
 }
 
 TEST(Bildschirmskala, NoDisplayLeavesTheSettingAlone) {

@@ -61,6 +61,45 @@ private slots:
     QCOMPARE(x.prozess().exitCode(), 0);
   }
 
+  // Under a German locale the zoom keeps to the values the field shows: the
+  // wheel stops exactly at 29.9 and at 0.1, and a typed «1.25» gives 1.2.
+  void zoomsUnderAGermanLocale() {
+    Xsitzung x;
+    QVERIFY(x.starte(QStringLiteral(STABGRAFIK_PROGRAMM), {}, {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"}));
+    QCOMPARE(ausgabeBis(x.prozess(), menue), menue);
+    x.prozess().write("1\nA\n5\n");
+    QCOMPARE(ausgabeBis(x.prozess(), menue), "neuer Titel: Wert: " + menue);
+    stabgrafik::Stabgrafik grafik;
+    grafik.hinzufuegen("A", 5);
+    const auto erwartet = brettMit(grafik);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+
+    // Wheel button 5 turns towards the user: one step in per click.
+    const QString fenster = QString::number(x.fenster());
+    const auto rad = [&](const char* knopf, int mal) {
+      return x.xdotool({"mousemove", "--window", fenster, "200", "200", "click", "--repeat", QString::number(mal),
+                        "--delay", "5", knopf});
+    };
+    QVERIFY(rad("5", 289 + 1));  // the last step would reach 30
+    erwartet->SetZoom(29.9f);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+    QVERIFY(rad("4", 298 + 1));  // the last step would reach 0
+    erwartet->SetZoom(0.1f);     // a millionth more would hide the bar's left edge
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+
+    const QImage bild = x.bild();
+    QVERIFY(x.xdotool({"windowfocus", "--sync", fenster}));
+    QVERIFY(x.xdotool({"mousemove", "--window", fenster, QString::number(bild.width() - 20),
+                       QString::number(bild.height() - 10), "click", "1"}));
+    QVERIFY(x.xdotool({"key", "ctrl+a", "BackSpace", "1", "period", "2", "5", "Return"}));
+    erwartet->SetZoom(1.2f);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+
+    x.schliessen();
+    QVERIFY(x.endet(5000));
+    QCOMPARE(x.prozess().exitCode(), 0);
+  }
+
   void afterTheEndOfInputTheChartStaysUntilClosed() {
     Xsitzung x;
     QVERIFY(x.starte(QStringLiteral(STABGRAFIK_PROGRAMM)));

@@ -23,10 +23,13 @@ private:
     return x.xdotool({"mousemove", "--window", fenster(), QString::number(px), QString::number(py)});
   }
   bool klickAuf(int px, int py) { return bewege(px, py) && x.xdotool({"click", "1"}); }
-  // A drag with the primary button: pressed at von, first moved to ueber, released at nach.
+  // A drag with the primary button: pressed at von, first moved to ueber,
+  // released at nach. Each move waits for the program's line about it (the
+  // grab, then the step): Qt merges moves that queue up while the program is
+  // busy, and a first drag event at nach would miss the figure.
   bool ziehe(QPoint von, QPoint ueber, QPoint nach) {
     return bewege(von.x(), von.y()) && x.xdotool({"mousedown", "1"}) && bewege(ueber.x(), ueber.y()) &&
-           bewege(nach.x(), nach.y()) && x.xdotool({"mouseup", "1"});
+           x.warteAufZeilen(1) && bewege(nach.x(), nach.y()) && x.warteAufZeilen(2) && x.xdotool({"mouseup", "1"});
   }
 
   // The lines printed since the last call: the key x typed after them marks

@@ -17,10 +17,12 @@ Xsitzung::~Xsitzung() {
   }
 }
 
-bool Xsitzung::starte(const QString& programm, const QStringList& argumente) {
-  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-  umgebung.remove("QT_QPA_PLATFORM");  // the real X server, not the offscreen platform
-  Prozess.setProcessEnvironment(umgebung);
+bool Xsitzung::starte(const QString& programm, const QStringList& argumente, const QStringList& umgebung) {
+  QProcessEnvironment prozessumgebung = QProcessEnvironment::systemEnvironment();
+  prozessumgebung.remove("QT_QPA_PLATFORM");  // the real X server, not the offscreen platform
+  for (const QString& setzung : umgebung)
+    prozessumgebung.insert(setzung.section('=', 0, 0), setzung.section('=', 1));
+  Prozess.setProcessEnvironment(prozessumgebung);
   Prozess.start(programm, argumente);
   if (!Prozess.waitForStarted(5000)) return false;
   QElapsedTimer uhr;
@@ -61,6 +63,32 @@ int Xsitzung::abweichungen(const zeichenpult::Malflaeche& mal) const {
     for (int x = 0; x < breite; ++x) anzahl += gezeigt.constScanLine(y)[x] != (mal.zeichnen(x, y, breite, hoehe) >> 8);
   if (anzahl) gezeigt.save("abweichung.png");
   return anzahl;
+}
+
+QStringList Xsitzung::neueZeilen() {
+  if (!xdotool({"key", "x"})) return {"<xdotool failed>"};
+  QStringList zeilen;
+  QElapsedTimer uhr;
+  uhr.start();
+  while (uhr.elapsed() < 5000) {
+    while (Prozess.canReadLine()) {
+      const QString zeile = QString::fromUtf8(Prozess.readLine()).trimmed();
+      if (zeile == "Taste X") return zeilen;
+      zeilen << zeile;
+    }
+    Prozess.waitForReadyRead(100);
+  }
+  return zeilen << "<no Taste X>";
+}
+
+bool Xsitzung::warteAufZeilen(int anzahl) {
+  QElapsedTimer uhr;
+  uhr.start();
+  while (Prozess.peek(Prozess.bytesAvailable()).count('\n') < anzahl) {
+    if (uhr.elapsed() > 5000) return false;
+    Prozess.waitForReadyRead(50);
+  }
+  return true;
 }
 
 void Xsitzung::schliessen() {

@@ -18,7 +18,9 @@ class Xsitzung {
 public:
   ~Xsitzung();
 
-  bool starte(const QString& programm, const QStringList& argumente = {});  // starts and waits for its window
+  // Starts the program, with "NAME=value" settings added to the environment,
+  // and waits for its window.
+  bool starte(const QString& programm, const QStringList& argumente = {}, const QStringList& umgebung = {});
   QProcess& prozess() { return Prozess; }
   std::uint64_t fenster() const { return Fenster; }
 
@@ -28,6 +30,13 @@ public:
   // differ from mal's pixel rule; -1 while the window is smaller. A screenshot
   // that differs is kept as abweichung.png for a look.
   int abweichungen(const zeichenpult::Malflaeche& mal) const;
+  // For programs that print a line per board callback and "Taste X" for the
+  // key x, as the drag demo does. The lines printed since the last call: the
+  // key x typed after them marks their end, so what printed nothing shows as
+  // no line. The window must have the keyboard, with nothing or the surface
+  // focused.
+  QStringList neueZeilen();
+  bool warteAufZeilen(int anzahl);             // until that many unread lines are there, 5 s at most
   void schliessen();                           // WM_DELETE_WINDOW, as a close button sends it
   bool endet(int ms);                          // the program ended within ms
 

@@ -1,14 +1,18 @@
 #include "zeichenpult/plattform/Bildschirmskala.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 
 namespace zeichenpult::plattform {
 
 void setzeBenutzerskala(std::optional<float> verhaeltnis) {
   if (!verhaeltnis) return;
-  char text[64];
-  std::snprintf(text, sizeof text, "%f", static_cast<double>(*verhaeltnis));
+  // "%f" as the C locale writes it: Qt reads the value with a point and
+  // ignores it with a comma, which printf would write after a client's
+  // setlocale. The largest float has 39 digits.
+  char text[48];
+  *std::to_chars(text, text + sizeof text - 1, static_cast<double>(*verhaeltnis), std::chars_format::fixed, 6).ptr =
+      '\0';
   // Qt reads its user scale factor from this variable when it starts.
 #ifdef _WIN32
   _putenv_s("QT_SCALE_FACTOR", text);

@@ -11,8 +11,9 @@ namespace zeichenpult::plattform {
 // none when no sane ratio can be had (no display, a height of 0).
 std::optional<float> anzeigeverhaeltnis();
 
-// Writes the ratio into the toolkit's user scale setting ("%f", before the
-// toolkit starts), so that one toolkit unit becomes one physical pixel.
+// Writes the ratio into the toolkit's user scale setting ("%f" with a point,
+// whatever the process's locale; before the toolkit starts), so that one
+// toolkit unit becomes one physical pixel.
 // Without a ratio the setting is left as it is.
 void setzeBenutzerskala(std::optional<float> verhaeltnis);
 

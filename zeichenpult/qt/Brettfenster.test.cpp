@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include <atomic>
+#include <clocale>
 #include <thread>
 
 using namespace zeichenpult;
@@ -32,13 +33,19 @@ private:
                    Qt::NoScrollPhase, false);
     QApplication::sendEvent(ziel, &ev);
   }
+  // Exact: QCOMPARE would compare floats fuzzily and let a drift pass.
   void zoomIst(float zoom, const char* feld) {
-    QCOMPARE(brett->GetZoom(), zoom);
-    QCOMPARE(brett->Mal->GetZoom(), zoom);
+    QVERIFY2(brett->GetZoom() == zoom, qPrintable(QString::number(brett->GetZoom(), 'g', 9)));
+    QVERIFY2(brett->Mal->GetZoom() == zoom, qPrintable(QString::number(brett->Mal->GetZoom(), 'g', 9)));
     QCOMPARE(fenster->zoomfeld()->text(), QString(feld));
   }
 
 private slots:
+  // The locale that the environment names is the one in force.
+  void initTestCase() {
+    const QByteArray gewuenscht = qgetenv("LC_ALL");
+    if (!gewuenscht.isEmpty()) QCOMPARE(QByteArray(std::setlocale(LC_ALL, nullptr)), gewuenscht);
+  }
   void init() {
     brett = std::make_unique<Zeichenpult>();
     fenster = std::make_unique<Brettfenster>(*brett);
@@ -63,6 +70,29 @@ private slots:
     // The surface fills the window above the bar.
     QCOMPARE(fenster->flaeche()->width(), 408);
     QVERIFY(fenster->flaeche()->height() > 500);
+  }
+
+  // Activating a window focuses the first widget of its tab chain, the zoom
+  // field, unless the field refuses. Nothing holds the focus when the window
+  // opens or comes back to the front; a focus given by a click stays.
+  void activationFocusesNothing() {
+    const auto aktiviere = [](QWidget* w) {
+      w->activateWindow();
+      return QTest::qWaitForWindowActive(w);
+    };
+    QWidget anderes;
+    anderes.show();
+    QVERIFY(aktiviere(fenster.get()));
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QVERIFY(aktiviere(&anderes));
+    QVERIFY(aktiviere(fenster.get()));
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+
+    QTest::mouseClick(fenster->zoomfeld(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), fenster->zoomfeld());
+    QVERIFY(aktiviere(&anderes));
+    QVERIFY(aktiviere(fenster.get()));
+    QCOMPARE(QApplication::focusWidget(), fenster->zoomfeld());
   }
 
   void typedZoom_data() {
@@ -134,6 +164,19 @@ private slots:
     zoomIst(29.96f, "30.0");
     rad({0, 120}, flaeche);  // 29.86, shown as 29.9, which is then taken
     zoomIst(29.9f, "29.9");
+  }
+
+  // Every step is shown and read back, so the walk ends exactly at the limits.
+  void wheelWalksToTheLimitsWithoutDrift() {
+    QWidget* flaeche = fenster->flaeche();
+    for (int i = 0; i < 289; ++i) rad({0, -120}, flaeche);
+    zoomIst(29.9f, "29.9");
+    rad({0, -120}, flaeche);
+    zoomIst(29.9f, "29.9");
+    for (int i = 0; i < 298; ++i) rad({0, 120}, flaeche);
+    zoomIst(0.1f, "0.1");
+    rad({0, 120}, flaeche);
+    zoomIst(0.1f, "0.1");
   }
 
   void zoomChangeRegeneratesTheImage() {

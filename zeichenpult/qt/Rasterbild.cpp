@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <mutex>
 
 namespace zeichenpult {
@@ -165,10 +166,31 @@ void Rasterbild::zeiger(QMouseEvent& ev) {
 
 bool Rasterbild::ueberMir(QPointF imFenster) const {
   const QPointF p = aufMir(imFenster);
-  return p.x() >= 0 && p.y() >= 0 && p.x() < width() && p.y() < height();
+  const qreal skala = zeigerskala();
+  return p.x() >= 0 && p.y() >= 0 && p.x() < qRound(width() * skala) && p.y() < qRound(height() * skala);
 }
 
-QPointF Rasterbild::aufMir(QPointF imFenster) const { return imFenster - QPointF(mapTo(window(), QPoint(0, 0))); }
+// The ratio by which Qt divided the native positions. The widget's own
+// devicePixelRatioF() is rounded to 1/65536 and would leave a residue too
+// large to tell from a true fraction (0.999768 at 175 % reads 0.999756).
+qreal Rasterbild::zeigerskala() const {
+  const QWindow* fenster = window()->windowHandle();
+  return fenster ? fenster->devicePixelRatio() : devicePixelRatioF();
+}
+
+// Qt gives positions as the native pixel divided by the device pixel ratio,
+// which under the user scale is close to 1 but not 1 (1.5 x 0.666667 =
+// 1.0000005): device x = 40 comes as 39.99998 and would truncate to 39.
+// Multiplied back, the native pixel returns up to a rounding residue, which
+// is dropped; a true fraction of a pixel is kept, as the surface expects.
+QPointF Rasterbild::aufMir(QPointF imFenster) const {
+  const QPointF p = (imFenster - QPointF(mapTo(window(), QPoint(0, 0)))) * zeigerskala();
+  const auto ganz = [](qreal geraet) {
+    const qreal naechstes = std::round(geraet);
+    return std::abs(geraet - naechstes) < 1.0 / 1024 ? naechstes : geraet;
+  };
+  return {ganz(p.x()), ganz(p.y())};
+}
 
 // A press or release over the surface focuses it, over the zoom field the
 // field; anywhere else the focus goes away. The field is focused here too: a

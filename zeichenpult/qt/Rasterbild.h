@@ -18,8 +18,10 @@ namespace zeichenpult {
 // The widget that shows a surface and turns Qt's events into the surface's
 // own: it regenerates its image from the surface's pixel generator after a
 // refresh request or a resize, at most about 60 times a second, and paints it
-// 1:1 in device pixels. Refresh requests may come from any thread at any time,
-// also after the widget is gone. Lives on the window's thread.
+// 1:1 in device pixels; pointer positions reach the surface in the same
+// device pixels, exact under any display scale. Refresh requests may come
+// from any thread at any time, also after the widget is gone. Lives on the
+// window's thread.
 class Rasterbild : public QWidget {
   Q_OBJECT
 
@@ -47,7 +49,8 @@ private:
   void anfordern();                       // a refresh request reached this thread
   void zeiger(QMouseEvent& ev);           // the window's pointer events, in order
   bool ueberMir(QPointF imFenster) const;
-  QPointF aufMir(QPointF imFenster) const;
+  QPointF aufMir(QPointF imFenster) const;  // a window position in the surface's device pixels
+  qreal zeigerskala() const;                // device pixels per unit of Qt's pointer positions
   void fokusNach(QPointF imFenster);
 
   std::shared_ptr<Malflaeche> mal;

@@ -218,11 +218,17 @@ private slots:
   }
 
   // Points reach the surface with their fractions; the board truncates them.
+  // What Qt's division by a device pixel ratio near 1 leaves is no fraction:
+  // at 150 % under the user scale the ratio is 1.0000005, and device x = 100
+  // comes as 99.99995.
   void tapsKeepTheFraction_data() {
     QTest::addColumn<QPointF>("punkt");
     QTest::addColumn<bool>("trifft");
+    constexpr double verhaeltnis = 1.5 * 0.666667;
     QTest::newRow("just inside the far corner") << QPointF(160.9, 140.9) << true;
     QTest::newRow("just left of the entry") << QPointF(99.9, 120) << false;
+    QTest::newRow("the corner pixel, divided by the ratio") << QPointF(100, 100) / verhaeltnis << true;
+    QTest::newRow("one pixel past the far corner, divided by the ratio") << QPointF(161, 140) / verhaeltnis << false;
   }
   void tapsKeepTheFraction() {
     QFETCH(QPointF, punkt);

@@ -1,5 +1,7 @@
 #include "zeichenpult/qt/Zoomfeld.h"
 
+#include <QFocusEvent>
+
 namespace zeichenpult {
 
 Zoomfeld::Zoomfeld(Aenderung aendern, QWidget* eltern) : QLineEdit(eltern), aendern(std::move(aendern)) {
@@ -9,6 +11,24 @@ Zoomfeld::Zoomfeld(Aenderung aendern, QWidget* eltern) : QLineEdit(eltern), aend
     // Return is handled above; this is the focus leaving after an edit.
     if (!hasFocus() && isModified()) uebernehmen();
   });
+}
+
+// A window that comes to the front with nothing focused gives the focus to
+// the first widget of its tab chain, this field, and typed keys would go
+// into it instead of to the key listeners. That focus is handed back at
+// once; the focus the field held when the window went to the background it
+// keeps.
+void Zoomfeld::focusInEvent(QFocusEvent* ev) {
+  if (ev->reason() == Qt::ActiveWindowFocusReason && !imHintergrundFokussiert) {
+    clearFocus();
+    return;
+  }
+  QLineEdit::focusInEvent(ev);
+}
+
+void Zoomfeld::focusOutEvent(QFocusEvent* ev) {
+  imHintergrundFokussiert = ev->reason() == Qt::ActiveWindowFocusReason;
+  QLineEdit::focusOutEvent(ev);
 }
 
 void Zoomfeld::uebernehmen() {

@@ -10,8 +10,9 @@ namespace zeichenpult {
 // The board's zoom entry. What the user types is handed to the change
 // handler when it is committed (Return, or the field losing the focus), not
 // at every keystroke. The handler's own writes go through `schreiben`, which
-// notifies at once, nested, and only when the text really changes.
-// Lives on the window's thread.
+// notifies at once, nested, and only when the text really changes. It takes
+// the focus from a click or Tab only; a window coming to the front gives it
+// back only a focus it held before. Lives on the window's thread.
 class Zoomfeld : public QLineEdit {
   Q_OBJECT
 
@@ -22,10 +23,15 @@ public:
 
   void schreiben(const std::string& text);  // set the text; notify if it changed
 
+protected:
+  void focusInEvent(QFocusEvent* ev) override;
+  void focusOutEvent(QFocusEvent* ev) override;
+
 private:
   void uebernehmen();  // the user committed the text
 
   Aenderung aendern;
+  bool imHintergrundFokussiert = false;  // held the focus when the window went to the background
 };
 
 }  // namespace zeichenpult
