@@ -108,6 +108,7 @@ private slots:
     QTest::newRow("29.96 shows 30.0") << "29.96" << 29.96f << "30.0";
     QTest::newRow("below range") << "0.05" << 1.0f << "1.0";
     QTest::newRow("upper bound") << "30" << 1.0f << "1.0";
+    QTest::newRow("rounds to 30 in 32-bit") << "29.9999995" << 1.0f << "1.0";
     QTest::newRow("abc") << "abc" << 1.0f << "1.0";
     QTest::newRow("comma") << "1,5" << 1.0f << "1.0";
     QTest::newRow("blank before") << " 2" << 1.0f << "1.0";
