@@ -86,27 +86,37 @@ TEST(EinUndAusgabeEndlos, LineBeyondTheCapNeedsBoundedMemory) {
   Rohr rohr;
   const pid_t kind = ::fork();
   ASSERT_GE(kind, 0);
-  if (kind == 0) {
+  if (kind == 0) {  // never returns into the test runner
     rohr.SchreibendeSchliessen();
     const rlim_t grenze = static_cast<rlim_t>(adressraum()) + 96 * mib;
     const rlimit begrenzt{grenze, grenze};
     if (::setrlimit(RLIMIT_AS, &begrenzt) != 0) ::_exit(3);
-    auto eua = New(rohr.Lesen());
-    const std::string erste = eua.LeseString();
-    const bool richtig = erste.size() == EinUndAusgabe::Zeilengrenze &&
-                         erste.find_first_not_of('x') == std::string::npos && eua.LeseString() == "danach";
-    ::_exit(richtig ? 0 : 1);
+    try {
+      auto eua = New(rohr.Lesen());
+      const std::string erste = eua.LeseString();
+      const bool richtig = erste.size() == EinUndAusgabe::Zeilengrenze &&
+                           erste.find_first_not_of('x') == std::string::npos && eua.LeseString() == "danach";
+      ::_exit(richtig ? 0 : 1);
+    } catch (...) {
+      ::_exit(2);  // out of memory
+    }
   }
   rohr.LeseendeSchliessen();
-  const std::string block(mib, 'x');
-  for (int i = 0; i < 192; ++i)
+  // A child that gave up leaves a pipe without reader: its status tells why.
+  struct sigaction ignorieren {}, vorher {};
+  ignorieren.sa_handler = SIG_IGN;
+  ::sigaction(SIGPIPE, &ignorieren, &vorher);
+  std::string block(mib, 'x');
+  for (int i = 0; i <= 192; ++i) {
+    if (i == 192) block = "\ndanach\n";
     if (rohSchreiben(rohr.Schreiben(), block.data(), block.size()) != static_cast<long>(block.size())) break;
-  SchreibeAlles(rohr.Schreiben(), "\ndanach\n");
+  }
   rohr.SchreibendeSchliessen();
+  ::sigaction(SIGPIPE, &vorher, nullptr);
   int status = 0;
   ASSERT_EQ(::waitpid(kind, &status, 0), kind);
   ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: wrong lines, 2: out of memory, 3: no limit";
 }
 
 // --- output gone -------------------------------------------------------------------

@@ -18,8 +18,9 @@ public:
   Terminal() {
     tastatur_ = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (tastatur_ < 0 || ::grantpt(tastatur_) != 0 || ::unlockpt(tastatur_) != 0) throw std::runtime_error("pty");
-    programm_ = ::open(::ptsname(tastatur_), O_RDWR | O_NOCTTY);
+    programm_ = ::open(::ptsname(tastatur_), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (programm_ < 0) throw std::runtime_error("pty slave");
+    ::fcntl(tastatur_, F_SETFD, FD_CLOEXEC);  // a child started meanwhile keeps no side of it open
   }
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;

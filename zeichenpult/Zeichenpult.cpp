@@ -2,6 +2,7 @@
 
 #include "zeichenpult/Zoomtext.h"
 #include "zeichenpult/plattform/Bildschirmskala.h"
+#include "zeichenpult/plattform/Standardkanaele.h"
 #include "zeichenpult/qt/Brettfenster.h"
 #include "zeichenpult/qt/Zoomfeld.h"
 
@@ -60,6 +61,7 @@ void Zeichenpult::zoomAendern(const std::string& s) {
 }
 
 std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
+  plattform::fehlendeStandardkanaeleOeffnen();
   std::unique_ptr<QApplication> anwendung;
   if (!QApplication::instance()) {
     // Before the toolkit starts: from then on it is aware of display scaling.
