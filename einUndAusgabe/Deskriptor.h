@@ -3,13 +3,10 @@
 #include <cstddef>
 
 // The reader's and writer's only contact with the system: raw reads and
-// writes on a descriptor number, one source per system (POSIX, Windows).
+// writes on a descriptor number, byte for byte, one source per system (POSIX,
+// Windows).
 // Callable from any thread; each call touches only the descriptor it is given.
 namespace einUndAusgabe::deskriptor {
-
-// Makes fd pass bytes unchanged (Windows' text mode would turn CR LF into LF
-// and stop at Ctrl+Z); nothing to do elsewhere.
-void bytegenau(int fd);
 
 // Up to n bytes into ziel: their number, 0 at end of input, -1 on an error.
 // A read interrupted by a signal is retried.

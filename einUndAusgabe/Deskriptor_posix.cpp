@@ -10,8 +10,6 @@
 
 namespace einUndAusgabe::deskriptor {
 
-void bytegenau(int) {}
-
 long lesen(int fd, char* ziel, std::size_t n) {
   ssize_t gelesen;
   do {

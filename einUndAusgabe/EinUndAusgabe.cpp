@@ -71,10 +71,7 @@ float fliesszahlOderNaN(std::string_view text) {
 
 }  // namespace
 
-EinUndAusgabe::EinUndAusgabe(int eingabe, int ausgabe) : Reader(eingabe), ausgabe_(ausgabe) {
-  deskriptor::bytegenau(eingabe);
-  deskriptor::bytegenau(ausgabe);
-}
+EinUndAusgabe::EinUndAusgabe(int eingabe, int ausgabe) : Reader(eingabe), ausgabe_(ausgabe) {}
 
 EinUndAusgabe New(int eingabe, int ausgabe) { return EinUndAusgabe(eingabe, ausgabe); }
 
