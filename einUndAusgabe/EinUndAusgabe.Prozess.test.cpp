@@ -133,11 +133,11 @@ bool pipeSignalGesperrt() {
   return sigismember(&maske, SIGPIPE) == 1;
 }
 
-// The process keeps SIGPIPE's default disposition, which would end it.
+// Under SIGPIPE's default disposition, which would end the process.
 TEST(EinUndAusgabeOhneLeser, WritingIntoAPipeWithoutReaderNeitherKillsNorLeavesASignal) {
-  struct sigaction vorher {};
-  ASSERT_EQ(::sigaction(SIGPIPE, nullptr, &vorher), 0);
-  ASSERT_EQ(vorher.sa_handler, SIG_DFL);
+  struct sigaction standard {}, vorher {};
+  standard.sa_handler = SIG_DFL;
+  ASSERT_EQ(::sigaction(SIGPIPE, &standard, &vorher), 0);
   Rohr rohr;
   rohr.LeseendeSchliessen();
   auto eua = New(0, rohr.Schreiben());
@@ -145,6 +145,7 @@ TEST(EinUndAusgabeOhneLeser, WritingIntoAPipeWithoutReaderNeitherKillsNorLeavesA
   eua.Ausgeben(42);
   EXPECT_FALSE(pipeSignalAnstehend());
   EXPECT_FALSE(pipeSignalGesperrt());
+  ::sigaction(SIGPIPE, &vorher, nullptr);
 }
 
 // A SIGPIPE the caller keeps blocked and pending is not the writer's to take.

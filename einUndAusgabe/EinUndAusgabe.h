@@ -27,9 +27,9 @@ public:
   EinUndAusgabe& operator=(EinUndAusgabe&&) = default;
 
   // The next line without its line feed and without one carriage return right
-  // before it; every other byte stays. Input ending mid-line gives the bytes so
-  // far. At end of input or on a read error: "" (see AmEnde). Blocks until a
-  // line is complete or input ends.
+  // before it, cut at Zeilengrenze; every other byte stays. Input ending
+  // mid-line gives the bytes so far. At end of input or on a read error: ""
+  // (see AmEnde). Blocks until a line is complete or input ends.
   std::string LeseString();
 
   // Reads one line; its value if it is an optional '+' or '-' and ASCII digits
@@ -120,7 +120,7 @@ void EinUndAusgabe::Ausgeben(const T& wert) {
     schreiben(wert ? "true" : "false");
   } else if constexpr (std::is_same_v<T, char>) {
     schreiben(std::string_view(&wert, 1));
-  } else if constexpr (std::is_arithmetic_v<T>) {
+  } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>) {
     std::array<char, 64> text;  // the longest shortest form of a long double has under 30
     const auto ergebnis = std::to_chars(text.data(), text.data() + text.size(), wert);
     schreiben(std::string_view(text.data(), static_cast<std::size_t>(ergebnis.ptr - text.data())));
