@@ -39,8 +39,9 @@ public:
   // Reads one line; its value if the whole line is a decimal number: an
   // optional '+' or '-', digits with at most one '.' among or around them (at
   // least one digit), then optionally 'e' or 'E', an optional sign and digits.
-  // Rounded to the nearest float. Anything else, and a value beyond the float's
-  // range (too large, or so small that it would round to 0), gives NaN.
+  // Rounded to the nearest float; a finite float that Ausgeben wrote reads back
+  // the same. Anything else, and a value beyond the float's range (too large,
+  // or so small that it would round to 0), gives NaN (see std::isnan).
   float LeseFloat();
 
   // Reads one line; true if it is "true", false for anything else ("false" as
