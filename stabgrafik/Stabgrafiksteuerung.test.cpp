@@ -1,8 +1,8 @@
 #include "stabgrafik/Stabgrafiksteuerung.h"
 
+#include "einUndAusgabe/Terminal.testhilfe.h"
 #include "stabgrafik/Aufzeichnungsbrett.testhilfe.h"
 #include "stabgrafik/Stabgrafik.testhilfe.h"
-#include "einUndAusgabe/Terminal.testhilfe.h"
 #include "zeichenpult/Malflaeche.h"
 
 #include <gtest/gtest.h>
