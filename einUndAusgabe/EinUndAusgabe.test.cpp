@@ -1,105 +1,26 @@
-#include "EinUndAusgabe.h"
+#include "einUndAusgabe/EinUndAusgabe.h"
 
-#include <fcntl.h>
+#include "einUndAusgabe/EinUndAusgabe.testhilfe.h"
+
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <bit>
+#include <clocale>
+#include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+namespace einUndAusgabe::test {
 namespace {
 
-using einUndAusgabe::New;
 using namespace std::string_literals;
-
-void SchreibeAlles(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    ASSERT_GT(n, 0);
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
-
-std::string LeseAlles(int fd) {
-  std::string alles;
-  char stueck[4096];
-  ssize_t n;
-  while ((n = ::read(fd, stueck, sizeof stueck)) > 0) alles.append(stueck, static_cast<std::size_t>(n));
-  return alles;
-}
-
-void Schliessen(int& fd) {
-  if (fd >= 0) ::close(fd);
-  fd = -1;
-}
-
-// A pipe; both ends close with it, the write end earlier on request.
-class Rohr {
-public:
-  Rohr() {
-    int fds[2];
-    if (::pipe(fds) != 0) throw std::runtime_error("pipe");
-    lesen_ = fds[0];
-    schreiben_ = fds[1];
-  }
-  Rohr(const Rohr&) = delete;
-  Rohr& operator=(const Rohr&) = delete;
-  ~Rohr() {
-    Schliessen(lesen_);
-    Schliessen(schreiben_);
-  }
-
-  int Lesen() const { return lesen_; }
-  int Schreiben() const { return schreiben_; }
-  void SchreibendeSchliessen() { Schliessen(schreiben_); }
-
-private:
-  int lesen_;
-  int schreiben_;
-};
-
-// A pipe holding text from a single write, then at its end.
-class GefuelltesRohr : public Rohr {
-public:
-  explicit GefuelltesRohr(std::string_view text) {
-    SchreibeAlles(Schreiben(), text);
-    SchreibendeSchliessen();
-  }
-};
-
-// A temporary file with its own read descriptor; Anhaengen grows it later.
-class Datei {
-public:
-  explicit Datei(std::string_view inhalt) {
-    std::string muster = testing::TempDir() + "einUndAusgabe-XXXXXX";
-    schreiben_ = ::mkstemp(muster.data());
-    if (schreiben_ < 0) throw std::runtime_error("mkstemp");
-    pfad_ = muster;
-    lesen_ = ::open(pfad_.c_str(), O_RDONLY);
-    if (lesen_ < 0) throw std::runtime_error("open");
-    Anhaengen(inhalt);
-  }
-  Datei(const Datei&) = delete;
-  Datei& operator=(const Datei&) = delete;
-  ~Datei() {
-    Schliessen(lesen_);
-    Schliessen(schreiben_);
-    ::unlink(pfad_.c_str());
-  }
-
-  int Lesen() const { return lesen_; }
-  void Anhaengen(std::string_view text) { SchreibeAlles(schreiben_, text); }
-
-private:
-  std::string pfad_;
-  int lesen_ = -1;
-  int schreiben_ = -1;
-};
 
 // --- LeseString ---------------------------------------------------------------
 
@@ -137,11 +58,18 @@ INSTANTIATE_TEST_SUITE_P(
         Zeilenfall{"InnerCrKept", "a\rb\n", {"a\rb"}},
         Zeilenfall{"OnlyOneCrDropped", "a\r\r\n", {"a\r"}},
         Zeilenfall{"TabNulAndHighBytesKept", "\t\xC3\xA4\0\x80\xFF\n"s, {"\t\xC3\xA4\0\x80\xFF"s}},
+        Zeilenfall{"CtrlZKept", "a\x1A\x62\n", {"a\x1A\x62"}},
         Zeilenfall{"LastLineWithoutLineEnd", "xyz", {"xyz"}},
         Zeilenfall{"LastLineWithoutLineEndLosesCr", "xyz\r", {"xyz"}},
         Zeilenfall{"SeveralLinesInOneWrite", "eins\nzwei\r\ndrei", {"eins", "zwei", "drei"}},
         Zeilenfall{"NoInput", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+std::string muster(std::size_t laenge) {
+  std::string text(laenge, '\0');
+  for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + i % 26);
+  return text;
+}
 
 // Lines around the buffer size and far beyond it, read from a file so the
 // reader fills its buffer completely each time.
@@ -158,8 +86,7 @@ class LangeZeilen : public testing::TestWithParam<Langfall> {};
 
 TEST_P(LangeZeilen, AreReadWhole) {
   const auto [laenge, zeilenende] = GetParam();
-  std::string zeile(laenge - zeilenende.size(), '\0');
-  for (std::size_t i = 0; i < zeile.size(); ++i) zeile[i] = static_cast<char>('a' + i % 26);
+  const std::string zeile = muster(laenge - zeilenende.size());
   Datei datei(zeile + std::string(zeilenende) + "danach\n");
   auto eua = New(datei.Lesen());
   EXPECT_EQ(eua.LeseString(), zeile);
@@ -173,6 +100,38 @@ INSTANTIATE_TEST_SUITE_P(EinUndAusgabe, LangeZeilen,
                                          Langfall{4097, "\r\n"},  // the CR ends one buffer, the LF starts the next
                                          Langfall{8193, "\n"}, Langfall{65536, "\n"}, Langfall{65537, "\r\n"},
                                          Langfall{100000, "\n"}));
+
+// Lines at and beyond the cap: the text is cut there, the rest of the line is
+// skipped, and the next line comes whole.
+struct Kappfall {
+  const char* name;
+  std::size_t laenge;     // of the letters that begin the line
+  std::string_view rest;  // what follows them before the line feed
+  std::size_t erwartet;   // how much of the line comes back
+};
+
+class UeberlangeZeilen : public testing::TestWithParam<Kappfall> {};
+
+TEST_P(UeberlangeZeilen, AreCutAtTheCap) {
+  const Kappfall& fall = GetParam();
+  const std::string zeile = muster(fall.laenge) + std::string(fall.rest);
+  Datei datei(zeile + "\ndanach\n");
+  auto eua = New(datei.Lesen());
+  const std::string gelesen = eua.LeseString();
+  EXPECT_EQ(gelesen.size(), fall.erwartet);
+  EXPECT_TRUE(gelesen == zeile.substr(0, fall.erwartet));  // not EXPECT_EQ: a failure would print 16 MiB
+  EXPECT_EQ(eua.LeseString(), "danach");
+}
+
+constexpr std::size_t grenze = EinUndAusgabe::Zeilengrenze;
+
+INSTANTIATE_TEST_SUITE_P(EinUndAusgabe, UeberlangeZeilen,
+                         testing::Values(Kappfall{"AtTheCap", grenze, "", grenze},
+                                         Kappfall{"AtTheCapBeforeCrLf", grenze, "\r", grenze},
+                                         Kappfall{"OneOver", grenze + 1, "", grenze},
+                                         Kappfall{"CrJustBeyondTheCap", grenze, "\rx", grenze},
+                                         Kappfall{"FarBeyond", 3 * grenze + 5, "\r", grenze}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EinUndAusgabe, JoinsALineArrivingInPieces) {
   Rohr rohr;
@@ -192,10 +151,12 @@ TEST(EinUndAusgabe, JoinsALineArrivingInPieces) {
 }
 
 TEST(EinUndAusgabe, KeepsReadAheadForTheNextReads) {
-  GefuelltesRohr rohr("1\nAlpha\n");
+  GefuelltesRohr rohr("1\nAlpha\n2.5\ntrue\n");
   auto eua = New(rohr.Lesen());
   EXPECT_EQ(eua.LeseInteger(), 1);
   EXPECT_EQ(eua.LeseString(), "Alpha");
+  EXPECT_EQ(eua.LeseFloat(), 2.5f);
+  EXPECT_TRUE(eua.LeseBoolean());
 }
 
 TEST(EinUndAusgabe, MovingKeepsTheBufferedLines) {
@@ -208,13 +169,17 @@ TEST(EinUndAusgabe, MovingKeepsTheBufferedLines) {
 
 // --- end of input ---------------------------------------------------------------
 
-TEST(EinUndAusgabe, EndOfInputRepeatsForBothReads) {
+TEST(EinUndAusgabe, EndOfInputRepeatsForEveryRead) {
   GefuelltesRohr rohr("");
   auto eua = New(rohr.Lesen());
   for (int mal = 0; mal < 3; ++mal) {
     EXPECT_EQ(eua.LeseString(), "");
     EXPECT_TRUE(eua.AmEnde());
     EXPECT_EQ(eua.LeseInteger(), -1);
+    EXPECT_TRUE(eua.AmEnde());
+    EXPECT_TRUE(std::isnan(eua.LeseFloat()));
+    EXPECT_TRUE(eua.AmEnde());
+    EXPECT_FALSE(eua.LeseBoolean());
     EXPECT_TRUE(eua.AmEnde());
   }
 }
@@ -241,6 +206,87 @@ TEST(EinUndAusgabe, ResumesWhenInputGrowsAfterItsEnd) {
   EXPECT_TRUE(eua.AmEnde());
 }
 
+// --- Schliessen ----------------------------------------------------------------------
+
+TEST(EinUndAusgabe, AfterSchliessenReadsEndAndWritesNothingButTheDescriptorsStayOpen) {
+  GefuelltesRohr eingabe("a\nb\n");
+  Rohr ausgabe;
+  auto eua = New(eingabe.Lesen(), ausgabe.Schreiben());
+  EXPECT_EQ(eua.LeseString(), "a");
+  eua.Schliessen();
+  eua.Schliessen();
+  EXPECT_EQ(eua.LeseString(), "");  // "b" was read ahead and is dropped
+  EXPECT_TRUE(eua.AmEnde());
+  EXPECT_EQ(eua.LeseInteger(), -1);
+  EXPECT_TRUE(eua.AmEnde());
+  eua.Ausgeben("weg");
+  eua.Ausgeben(42);
+
+  SchreibeAlles(ausgabe.Schreiben(), "noch offen");
+  ausgabe.SchreibendeSchliessen();
+  EXPECT_EQ(LeseAlles(ausgabe.Lesen()), "noch offen");
+  const int kopie = rohKopie(eingabe.Lesen());
+  EXPECT_GE(kopie, 0);
+  if (kopie >= 0) rohSchliessen(kopie);
+}
+
+// --- numbers, in the C locale and in one with a decimal comma ---------------------
+
+struct Gebiet {
+  const char* kurz;
+  const char* name;
+};
+
+#ifdef _WIN32
+const Gebiet deutsch{"de", "German_Germany.1252"};
+#else
+const Gebiet deutsch{"de", "de_DE.UTF-8"};
+#endif
+const auto gebiete = testing::Values(Gebiet{"C", "C"}, deutsch);
+
+void PrintTo(const Gebiet& gebiet, std::ostream* os) { *os << gebiet.name; }
+
+// A table of cases, each run under each locale of gebiete.
+template <class Fall>
+class ImGebiet : public testing::TestWithParam<std::tuple<Gebiet, Fall>> {
+protected:
+  void SetUp() override {
+    vorher_ = std::setlocale(LC_ALL, nullptr);
+    const Gebiet& gebiet = std::get<0>(this->GetParam());
+    const bool gesetzt = std::setlocale(LC_ALL, gebiet.name) != nullptr;
+#ifdef _WIN32
+    if (!gesetzt) GTEST_SKIP() << gebiet.name << " is not available";
+#endif
+    ASSERT_TRUE(gesetzt) << gebiet.name << " is not installed";
+    if (std::string_view(gebiet.kurz) == "de") {
+      ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    }
+  }
+  void TearDown() override { std::setlocale(LC_ALL, vorher_.c_str()); }
+
+  const Fall& fall() const { return std::get<1>(this->GetParam()); }
+
+private:
+  std::string vorher_;
+};
+
+template <class Param>
+std::string gebietUndNummer(const testing::TestParamInfo<Param>& info) {
+  return std::string(std::get<0>(info.param).kurz) + "_" + std::to_string(info.index);
+}
+
+// Reads one line of zeile + "\n" with lesen and checks that the line was used
+// up, valid or not.
+template <class Lesen>
+auto ausEinerZeile(const std::string& zeile, Lesen lesen) {
+  GefuelltesRohr rohr(zeile + "\nweiter\n");
+  auto eua = New(rohr.Lesen());
+  const auto wert = lesen(eua);
+  EXPECT_FALSE(eua.AmEnde());
+  EXPECT_EQ(eua.LeseString(), "weiter");
+  return wert;
+}
+
 // --- LeseInteger ------------------------------------------------------------------
 
 struct Zahlfall {
@@ -252,48 +298,182 @@ void PrintTo(const Zahlfall& fall, std::ostream* os) {
   *os << testing::PrintToString(fall.zeile) << " -> " << fall.wert;
 }
 
-class Zahlen : public testing::TestWithParam<Zahlfall> {};
+using Zahlen = ImGebiet<Zahlfall>;
 
 TEST_P(Zahlen, TakeTheWholeLine) {
-  GefuelltesRohr rohr(GetParam().zeile + "\nweiter\n");
-  auto eua = New(rohr.Lesen());
-  EXPECT_EQ(eua.LeseInteger(), GetParam().wert);
-  EXPECT_FALSE(eua.AmEnde());
-  EXPECT_EQ(eua.LeseString(), "weiter");  // the line was used up, valid or not
+  EXPECT_EQ(ausEinerZeile(fall().zeile, [](EinUndAusgabe& eua) { return eua.LeseInteger(); }), fall().wert);
 }
 
 INSTANTIATE_TEST_SUITE_P(Valid, Zahlen,
-                         testing::Values(Zahlfall{"42", 42}, Zahlfall{"+42", 42}, Zahlfall{"-0", 0},
-                                         Zahlfall{"007", 7}, Zahlfall{"42\r", 42},
-                                         Zahlfall{"2147483647", 2147483647},
-                                         Zahlfall{"-2147483648", -2147483648},
-                                         Zahlfall{"0000000000000000000042", 42},
-                                         Zahlfall{"-000000000000000002147483648", -2147483648}));
+                         testing::Combine(gebiete, testing::Values(Zahlfall{"42", 42}, Zahlfall{"+42", 42},
+                                                                   Zahlfall{"-0", 0}, Zahlfall{"007", 7},
+                                                                   Zahlfall{"42\r", 42},
+                                                                   Zahlfall{"2147483647", 2147483647},
+                                                                   Zahlfall{"-2147483648", -2147483648},
+                                                                   Zahlfall{"0000000000000000000042", 42},
+                                                                   Zahlfall{"-000000000000000002147483648",
+                                                                            -2147483648})),
+                         gebietUndNummer<Zahlen::ParamType>);
 
 INSTANTIATE_TEST_SUITE_P(
     Rejected, Zahlen,
-    testing::Values(Zahlfall{"2147483648", -1}, Zahlfall{"-2147483649", -1}, Zahlfall{"", -1},
-                    Zahlfall{"+", -1}, Zahlfall{"-", -1}, Zahlfall{" 5", -1}, Zahlfall{"5 ", -1},
-                    Zahlfall{"\t5", -1}, Zahlfall{"5x", -1}, Zahlfall{"0x10", -1}, Zahlfall{"1_000", -1},
-                    Zahlfall{"1,000", -1}, Zahlfall{"+-5", -1}, Zahlfall{"--5", -1}, Zahlfall{"5-", -1},
-                    Zahlfall{"\xD9\xA3", -1},  // ARABIC-INDIC DIGIT THREE: a digit, but not an ASCII one
-                    Zahlfall{"-1", -1}, Zahlfall{"99999999999999999999", -1},
-                    Zahlfall{"18446744073709551658", -1}));  // 2^64 + 42: wraps to 42 without care
+    testing::Combine(gebiete,
+                     testing::Values(Zahlfall{"2147483648", -1}, Zahlfall{"-2147483649", -1}, Zahlfall{"", -1},
+                                     Zahlfall{"+", -1}, Zahlfall{"-", -1}, Zahlfall{" 5", -1}, Zahlfall{"5 ", -1},
+                                     Zahlfall{"\t5", -1}, Zahlfall{"5x", -1}, Zahlfall{"0x10", -1},
+                                     Zahlfall{"1_000", -1}, Zahlfall{"1,000", -1}, Zahlfall{"1.000", -1},
+                                     Zahlfall{"+-5", -1}, Zahlfall{"--5", -1}, Zahlfall{"5-", -1},
+                                     Zahlfall{"\xD9\xA3", -1},  // ARABIC-INDIC DIGIT THREE: not an ASCII digit
+                                     Zahlfall{"-1", -1}, Zahlfall{"99999999999999999999", -1},
+                                     Zahlfall{"18446744073709551658", -1})),  // 2^64 + 42: wraps to 42 without care
+    gebietUndNummer<Zahlen::ParamType>);
+
+// --- LeseFloat --------------------------------------------------------------------
+
+struct Fliessfall {
+  std::string zeile;
+  float wert;  // NaN: rejected
+};
+
+void PrintTo(const Fliessfall& fall, std::ostream* os) {
+  *os << testing::PrintToString(fall.zeile) << " -> " << fall.wert;
+}
+
+using Fliesszahlen = ImGebiet<Fliessfall>;
+
+TEST_P(Fliesszahlen, TakeTheWholeLine) {
+  const float gelesen = ausEinerZeile(fall().zeile, [](EinUndAusgabe& eua) { return eua.LeseFloat(); });
+  if (std::isnan(fall().wert)) {
+    EXPECT_TRUE(std::isnan(gelesen)) << gelesen;
+  } else {  // bit for bit, so that -0 is told from 0
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(gelesen), std::bit_cast<std::uint32_t>(fall().wert)) << gelesen;
+  }
+}
+
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Valid, Fliesszahlen,
+    testing::Combine(gebiete,
+                     testing::Values(Fliessfall{"1.5", 1.5f}, Fliessfall{"-2.25", -2.25f}, Fliessfall{"+3", 3.0f},
+                                     Fliessfall{"0", 0.0f}, Fliessfall{"-0", -0.0f}, Fliessfall{"007.50", 7.5f},
+                                     Fliessfall{".5", 0.5f}, Fliessfall{"5.", 5.0f}, Fliessfall{"1e3", 1000.0f},
+                                     Fliessfall{"1E-2", 0.01f}, Fliessfall{"2.5e+2", 250.0f},
+                                     Fliessfall{"0.1", 0.1f}, Fliessfall{"1.5\r", 1.5f},
+                                     Fliessfall{"16777217", 16777216.0f},  // rounded to the nearest float
+                                     Fliessfall{"3.4028235e38", std::numeric_limits<float>::max()},
+                                     Fliessfall{"-2147483649", -2147483649.0f})),
+    gebietUndNummer<Fliesszahlen::ParamType>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Rejected, Fliesszahlen,
+    testing::Combine(gebiete,
+                     testing::Values(Fliessfall{"", nan}, Fliessfall{"+", nan}, Fliessfall{"-", nan},
+                                     Fliessfall{".", nan}, Fliessfall{"1,5", nan}, Fliessfall{" 1.5", nan},
+                                     Fliessfall{"1.5 ", nan}, Fliessfall{"1.5x", nan}, Fliessfall{"1e", nan},
+                                     Fliessfall{"e5", nan}, Fliessfall{"1e+", nan}, Fliessfall{"1.2.3", nan},
+                                     Fliessfall{"inf", nan}, Fliessfall{"-inf", nan}, Fliessfall{"nan", nan},
+                                     Fliessfall{"infinity", nan}, Fliessfall{"0x1p3", nan},
+                                     Fliessfall{"1_000", nan}, Fliessfall{"--1", nan}, Fliessfall{"+-1", nan},
+                                     Fliessfall{"1e39", nan}, Fliessfall{"-1e39", nan},
+                                     Fliessfall{"1e-50", nan},  // would round to 0
+                                     Fliessfall{"\xD9\xA3", nan})),
+    gebietUndNummer<Fliesszahlen::ParamType>);
+
+// --- LeseBoolean ------------------------------------------------------------------
+
+struct Wahrheitsfall {
+  std::string zeile;
+  bool wert;
+};
+
+void PrintTo(const Wahrheitsfall& fall, std::ostream* os) {
+  *os << testing::PrintToString(fall.zeile) << " -> " << fall.wert;
+}
+
+class Wahrheitswerte : public testing::TestWithParam<Wahrheitsfall> {};
+
+TEST_P(Wahrheitswerte, TakeTheWholeLine) {
+  EXPECT_EQ(ausEinerZeile(GetParam().zeile, [](EinUndAusgabe& eua) { return eua.LeseBoolean(); }),
+            GetParam().wert);
+}
+
+INSTANTIATE_TEST_SUITE_P(EinUndAusgabe, Wahrheitswerte,
+                         testing::Values(Wahrheitsfall{"true", true}, Wahrheitsfall{"true\r", true},
+                                         Wahrheitsfall{"false", false}, Wahrheitsfall{"True", false},
+                                         Wahrheitsfall{"TRUE", false}, Wahrheitsfall{" true", false},
+                                         Wahrheitsfall{"true ", false}, Wahrheitsfall{"truex", false},
+                                         Wahrheitsfall{"1", false}, Wahrheitsfall{"", false},
+                                         Wahrheitsfall{"wahr", false}));
 
 // --- Ausgeben -----------------------------------------------------------------------
 
-class Ausgaben : public testing::TestWithParam<std::string> {};
-
-TEST_P(Ausgaben, ArriveByteForByte) {
+std::string geschrieben(const std::function<void(EinUndAusgabe&)>& schreiben) {
   Rohr rohr;
-  auto eua = New(STDIN_FILENO, rohr.Schreiben());
-  eua.Ausgeben(GetParam());
+  auto eua = New(0, rohr.Schreiben());
+  schreiben(eua);
   rohr.SchreibendeSchliessen();
-  EXPECT_EQ(LeseAlles(rohr.Lesen()), GetParam());
+  return LeseAlles(rohr.Lesen());
 }
 
-INSTANTIATE_TEST_SUITE_P(EinUndAusgabe, Ausgaben,
-                         testing::Values("100% %d %s\n"s, "a\0b\x80\xFF\r\n"s, "ohne Zeilenende"s, ""s));
+struct Ausgabefall {
+  const char* name;
+  std::function<void(EinUndAusgabe&)> schreiben;
+  std::string text;
+};
+
+void PrintTo(const Ausgabefall& fall, std::ostream* os) { *os << fall.name; }
+
+using Ausgaben = ImGebiet<Ausgabefall>;
+
+TEST_P(Ausgaben, ArriveInTheirPlainForm) { EXPECT_EQ(geschrieben(fall().schreiben), fall().text); }
+
+template <class T>
+Ausgabefall ausgabe(const char* name, T wert, std::string text) {
+  return {name, [wert](EinUndAusgabe& eua) { eua.Ausgeben(wert); }, std::move(text)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EinUndAusgabe, Ausgaben,
+    testing::Combine(
+        gebiete,
+        testing::Values(
+            ausgabe("FormatCharactersStay", "100% %d %s\n"s, "100% %d %s\n"),
+            ausgabe("BytesOfAnyValue", "a\0b\x80\xFF\r\n"s, "a\0b\x80\xFF\r\n"s),
+            ausgabe("CString", "ohne Zeilenende", "ohne Zeilenende"),
+            ausgabe("NullCString", static_cast<const char*>(nullptr), ""), ausgabe("EmptyText", ""s, ""),
+            ausgabe("StringView", std::string_view("ab\0c", 4), "ab\0c"s), ausgabe("Char", 'x', "x"),
+            ausgabe("True", true, "true"), ausgabe("False", false, "false"), ausgabe("Int", 42, "42"),
+            ausgabe("NegativeInt", -7, "-7"), ausgabe("SignedCharIsANumber", static_cast<signed char>(-5), "-5"),
+            ausgabe("Int64Min", std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"),
+            ausgabe("UInt64Max", std::numeric_limits<std::uint64_t>::max(), "18446744073709551615"),
+            ausgabe("ThousandsUngrouped", 1234567, "1234567"), ausgabe("Double", 1234567.25, "1234567.25"),
+            ausgabe("DoubleShortest", 0.1, "0.1"), ausgabe("FloatShortest", 0.1f, "0.1"),
+            ausgabe("DoubleThird", 1.0 / 3, "0.3333333333333333"), ausgabe("FloatLarge", 1e20f, "1e+20"),
+            ausgabe("FloatMax", std::numeric_limits<float>::max(), "3.4028235e+38"),
+            ausgabe("DoubleSmall", 1e-7, "1e-07"), ausgabe("NegativeZero", -0.0, "-0"), ausgabe("WholeDouble", 2.0, "2"),
+            ausgabe("LongDouble", 0.5L, "0.5"), ausgabe("Infinity", std::numeric_limits<double>::infinity(), "inf"),
+            ausgabe("NaN", std::numeric_limits<double>::quiet_NaN(), "nan"))),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).kurz) + "_" + std::get<1>(info.param).name;
+    });
+
+// What Ausgeben writes of a float, LeseFloat reads back bit for bit.
+using Rueckwege = ImGebiet<float>;
+
+TEST_P(Rueckwege, FloatReadsBackAsWritten) {
+  const std::string text = geschrieben([wert = fall()](EinUndAusgabe& eua) { eua.Ausgeben(wert); });
+  const float gelesen = ausEinerZeile(text, [](EinUndAusgabe& eua) { return eua.LeseFloat(); });
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(gelesen), std::bit_cast<std::uint32_t>(fall())) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(EinUndAusgabe, Rueckwege,
+                         testing::Combine(gebiete, testing::Values(0.1f, 1.0f / 3, 1e20f, -1.25e-7f, 16777216.0f,
+                                                                   123456.79f, -0.0f,
+                                                                   std::numeric_limits<float>::max(),
+                                                                   std::numeric_limits<float>::min(),
+                                                                   std::numeric_limits<float>::denorm_min())),
+                         gebietUndNummer<Rueckwege::ParamType>);
 
 TEST(EinUndAusgabe, HandsOverLargeOutputBeforeReturning) {
   std::string gross(1 << 20, '\0');
@@ -301,7 +481,7 @@ TEST(EinUndAusgabe, HandsOverLargeOutputBeforeReturning) {
   Rohr rohr;
   std::string angekommen;
   std::thread leser([&] { angekommen = LeseAlles(rohr.Lesen()); });
-  auto eua = New(STDIN_FILENO, rohr.Schreiben());
+  auto eua = New(0, rohr.Schreiben());
   eua.Ausgeben(gross);
   rohr.SchreibendeSchliessen();
   leser.join();
@@ -310,29 +490,13 @@ TEST(EinUndAusgabe, HandsOverLargeOutputBeforeReturning) {
 
 // --- defaults -----------------------------------------------------------------------
 
-// Swaps a descriptor for another one for its lifetime.
-class Umgeleitet {
-public:
-  Umgeleitet(int ziel, int ersatz) : ziel_(ziel), gesichert_(::dup(ziel)) { ::dup2(ersatz, ziel_); }
-  Umgeleitet(const Umgeleitet&) = delete;
-  Umgeleitet& operator=(const Umgeleitet&) = delete;
-  ~Umgeleitet() {
-    ::dup2(gesichert_, ziel_);
-    ::close(gesichert_);
-  }
-
-private:
-  int ziel_;
-  int gesichert_;
-};
-
 TEST(EinUndAusgabe, UsesStandardInputAndOutputByDefault) {
   GefuelltesRohr eingabe("von stdin\n");
   Rohr ausgabe;
   std::string gelesen;
   {
-    Umgeleitet ein(STDIN_FILENO, eingabe.Lesen());
-    Umgeleitet aus(STDOUT_FILENO, ausgabe.Schreiben());
+    Umgeleitet ein(0, eingabe.Lesen());
+    Umgeleitet aus(1, ausgabe.Schreiben());
     auto eua = New();
     gelesen = eua.LeseString();
     eua.Ausgeben("nach stdout\n");
@@ -343,3 +507,4 @@ TEST(EinUndAusgabe, UsesStandardInputAndOutputByDefault) {
 }
 
 }  // namespace
+}  // namespace einUndAusgabe::test

@@ -11,7 +11,7 @@ constexpr std::string_view menue =
     "1 - Saeule hinzufuegen\n"
     "2 - Saeule loeschen\n";
 
-// False when input ended before the bar was read whole.
+// False when input ended for good before the bar was read whole.
 bool saeuleHinzufuegen(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io) {
   io.Ausgeben("neuer Titel: ");
   std::string titel = io.LeseString();
@@ -23,7 +23,7 @@ bool saeuleHinzufuegen(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io) {
   return true;
 }
 
-// False when input ended before the title came.
+// False when input ended for good before the title came.
 bool saeuleLoeschen(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io) {
   io.Ausgeben("zu loeschender Titel: ");
   const std::string titel = io.LeseString();

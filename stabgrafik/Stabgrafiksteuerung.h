@@ -10,7 +10,7 @@ namespace stabgrafik {
 // Carries out one pass of the dialog on sd without the redraw: writes the
 // menu, reads a choice and acts on it (1 reads a title and a value and adds
 // the bar, 2 reads a title and deletes it, anything else does nothing).
-// False when the dialog is to end: the choice was 0, or input ended.
+// False when the dialog is to end: the choice was 0, or input ended for good.
 bool menueschritt(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io);
 
 // The console dialog that edits a chart and shows it on a board after every
@@ -18,11 +18,13 @@ bool menueschritt(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io);
 // and outlives it. Brett is any board with Abwischen, NeuesRechteck and
 // NeuerText. Runs on the caller's thread; the fields are open to tests.
 //
-// When input ends, wherever that is met, the dialog ends as for choice 0:
-// the chart is redrawn once and dialog() returns. A bar whose title or value
-// line never came is not added, and a deletion whose title never came deletes
-// nothing: an empty title read at end of input is no title. Prompts after
-// that point are not written.
+// When input ends for good (io.AmEnde(): the end of a pipe or file, a closed
+// terminal), wherever that is met, the dialog ends as for choice 0: the chart
+// is redrawn once and dialog() returns. A bar whose title or value line never
+// came is not added, and a deletion whose title never came deletes nothing:
+// an empty title read at such an end is no title. Prompts after that point are
+// not written. At a terminal that stays open, Ctrl+D is no such end: it reads
+// as an empty line and the dialog goes on.
 template <class Brett>
 class Stabgrafiksteuerung {
 public:

@@ -1,5 +1,6 @@
 #include "stabgrafik/Stabgrafiksteuerung.h"
 
+#include "einUndAusgabe/Terminal.testhilfe.h"
 #include "stabgrafik/Aufzeichnungsbrett.testhilfe.h"
 #include "stabgrafik/Stabgrafik.testhilfe.h"
 #include "zeichenpult/Malflaeche.h"
@@ -147,6 +148,25 @@ TEST(StabgrafiksteuerungDialog, ReadsNothingAfterZero) {
 
   EXPECT_EQ(steuerung.io.LeseString(), "rest");
   EXPECT_EQ(konsole.ausgabe(), M);
+}
+
+// Ctrl+D at a terminal ends the input once, not for good: as a menu choice it
+// does nothing, as a title it is an empty one, and the dialog goes on.
+TEST(StabgrafiksteuerungDialog, AtATerminalCtrlDIsAnEmptyLine) {
+  einUndAusgabe::test::Terminal terminal;
+  std::FILE* aus = std::tmpfile();
+  ASSERT_NE(aus, nullptr);
+  Aufzeichnungsbrett ib;
+  auto steuerung = NewStabgrafiksteuerung(ib, einUndAusgabe::New(terminal.Programmseite(), ::fileno(aus)));
+  terminal.Tippen("1\nA\n5\n\x04" "1\n\x04" "7\n0\n");
+  steuerung.dialog();
+
+  std::string ausgabe(4096, '\0');
+  ausgabe.resize(static_cast<std::size_t>(::pread(::fileno(aus), ausgabe.data(), ausgabe.size(), 0)));
+  std::fclose(aus);
+  EXPECT_EQ(ausgabe, M + T + W + M + M + T + W + M);
+  EXPECT_EQ(balken(steuerung.sd), (std::vector<Balken>{{"A", 5}, {"", 7}}));
+  EXPECT_EQ(figurenJeBild(ib), (std::vector<std::size_t>{5, 5, 8, 8}));
 }
 
 TEST(StabgrafiksteuerungDialog, DrawsOntoTheRealSurface) {

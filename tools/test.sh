@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the whole suite in a
 # normal build (the real-window tests start their own Xvfb), then the
-# toolkit-free tests under ASan+UBSan and under TSan.
+# toolkit-free tests under ASan+UBSan and under TSan, and the window layer
+# under ASan+UBSan.
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 
 ergebnis=0
@@ -17,6 +18,19 @@ pruefen "all tests" "$wurzel/build"
 san="-O1 -g -fno-omit-frame-pointer"
 bauen "$wurzel/build-asan" -DZEICHENPULT_NUR_KERN=ON "-DCMAKE_CXX_FLAGS=$san -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 pruefen "toolkit-free tests, ASan+UBSan" "$wurzel/build-asan"
+
+# The window layer under ASan+UBSan: the Qt layer's offscreen tests and one
+# real-window session of the chart program. Only those targets are built;
+# the leaks that Qt and the system libraries keep until exit are suppressed.
+bauen "$wurzel/build-asan-qt" "-DCMAKE_CXX_FLAGS=$san -fsanitize=address,undefined -fno-sanitize-recover=all" \
+  -- qt_tests stabgrafikfenster_test
+echo "== window layer, ASan+UBSan"
+for auswahl in "-L qt" "-R ^stabgrafikfenster_test$"; do
+  # shellcheck disable=SC2086 # the selection is two words
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$wurzel/tools/lsan-qt.supp" UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$wurzel/build-asan-qt" $auswahl -j "$kerne" --output-on-failure --timeout 300 </dev/null ||
+    ergebnis=1
+done
 
 bauen "$wurzel/build-tsan" -DZEICHENPULT_NUR_KERN=ON "-DCMAKE_CXX_FLAGS=$san -fsanitize=thread"
 TSAN_OPTIONS=halt_on_error=1 pruefen "toolkit-free tests, TSan" "$wurzel/build-tsan"

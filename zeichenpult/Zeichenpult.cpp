@@ -3,6 +3,7 @@
 #include "zeichenpult/Bilddatei.h"
 #include "zeichenpult/Zoomtext.h"
 #include "zeichenpult/plattform/Bildschirmskala.h"
+#include "zeichenpult/plattform/Standardkanaele.h"
 #include "zeichenpult/qt/Brettfenster.h"
 #include "zeichenpult/qt/Zoomfeld.h"
 
@@ -237,6 +238,7 @@ std::shared_ptr<Zeichenpult> Zeichenpult::ohneFenster(Zeichenpult::Lauf f, const
 }
 
 std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
+  plattform::fehlendeStandardkanaeleOeffnen();
   if (const char* bild = std::getenv(ohneFensterVariable); bild && *bild) return Zeichenpult::ohneFenster(std::move(f), bild);
   std::unique_ptr<QApplication> anwendung;
   if (!QApplication::instance()) {

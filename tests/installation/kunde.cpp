@@ -1,4 +1,7 @@
 #include <zeichenpult/Zeichenpult.h>
+#ifdef MIT_EINUNDAUSGABE
+#include <einUndAusgabe/EinUndAusgabe.h>
+#endif
 
 #include <memory>
 #include <string>
@@ -6,6 +9,7 @@
 // A first program against the installed headers and libraries, run without a
 // window (the caller sets ZEICHENPULT_OHNE_FENSTER): it draws, registers a
 // draggable text and a key listener, and the board saves its picture on return.
+// Built through find_package it also writes through the console writer.
 int main() {
   auto brett = zeichenpult::NewZeichenpult([](zeichenpult::Zeichenpult& b) {
     b.NeuesRechteck(1, 1, 3, 3);
@@ -15,5 +19,12 @@ int main() {
   });
   const bool stimmt = !brett->Fehlgeschlagen() && brett->Mal->GetObjekte().size() == 2 &&
                       std::string(zeichenpult::Version) == ERWARTETE_VERSION;
+#ifdef MIT_EINUNDAUSGABE
+  auto konsole = einUndAusgabe::New();
+  konsole.Ausgeben(brett->Mal->GetObjekte().size());
+  konsole.Ausgeben(" figures, zoom ");
+  konsole.Ausgeben(brett->GetZoom());
+  konsole.Ausgeben('\n');
+#endif
   return stimmt ? 0 : 1;
 }
