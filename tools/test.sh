@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the whole suite in a
 # normal build (the real-window tests start their own Xvfb), then the
-# toolkit-free tests under ASan+UBSan and under TSan, and the window layer
-# under ASan+UBSan.
+# toolkit-free tests under ASan+UBSan and under TSan, the window layer under
+# ASan+UBSan, a Clang build, and the Windows build under Wine.
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 
 ergebnis=0
 pruefen() {
   local name=$1 ordner=$2
   echo "== $name"
-  ctest --test-dir "$ordner" -j "$kerne" --output-on-failure --timeout 300 </dev/null || ergebnis=1
+  ctest --test-dir "$ordner" -j "$kerne" --output-on-failure --timeout 300 "${@:3}" </dev/null || ergebnis=1
 }
 
 bauen "$wurzel/build"
@@ -34,5 +34,11 @@ done
 
 bauen "$wurzel/build-tsan" -DZEICHENPULT_NUR_KERN=ON "-DCMAKE_CXX_FLAGS=$san -fsanitize=thread"
 TSAN_OPTIONS=halt_on_error=1 pruefen "toolkit-free tests, TSan" "$wurzel/build-tsan"
+
+# The whole project with Clang, warnings as errors; its toolkit-free tests.
+bauen "$wurzel/build-clang" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-Werror
+pruefen "toolkit-free tests, Clang" "$wurzel/build-clang" -LE 'qt|fenster' -E '^installation$'
+
+"$wurzel/tools/windows.sh" || ergebnis=1
 
 exit $ergebnis

@@ -350,7 +350,7 @@ TEST_P(WischenImRueckruf, StopsTheHandlerAndLeavesTheSurfaceIdle) {
   Zeigerbrett brett({{"A", 100, 200, 50, 20}});
   Malflaeche& mal = *brett.mal;
   const std::string art = geste[beim].substr(0, geste[beim].find(' '));
-  brett.empfaenger->nebenbei = [&](const std::string& gerufen) {
+  brett.empfaenger->nebenbei = [&, entfernen = entfernen](const std::string& gerufen) {
     if (gerufen != art) return;
     if (entfernen)
       mal.VerschiebbarEntfernen(mal.GetKlickbar().front());

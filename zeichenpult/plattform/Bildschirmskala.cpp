@@ -5,6 +5,11 @@
 
 namespace zeichenpult::plattform {
 
+std::optional<float> skalenverhaeltnis(long realY, long screenY) {
+  if (realY <= 0 || screenY <= 0) return std::nullopt;
+  return static_cast<float>(realY) / static_cast<float>(screenY);
+}
+
 void setzeBenutzerskala(std::optional<float> verhaeltnis) {
   if (!verhaeltnis) return;
   // "%f" as the C locale writes it: Qt reads the value with a point and

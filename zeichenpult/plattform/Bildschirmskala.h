@@ -11,6 +11,10 @@ namespace zeichenpult::plattform {
 // none when no sane ratio can be had (no display, a height of 0).
 std::optional<float> anzeigeverhaeltnis();
 
+// The ratio itself, free of any system call: realY / screenY in 32-bit float,
+// none unless both heights are positive.
+std::optional<float> skalenverhaeltnis(long realY, long screenY);
+
 // Writes the ratio into the toolkit's user scale setting ("%f" with a point,
 // whatever the process's locale; before the toolkit starts), so that one
 // toolkit unit becomes one physical pixel.

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cmath>
-
 namespace zeichenpult::plattform {
 namespace {
 
@@ -46,11 +44,7 @@ long ersteAnzeigeHoehe() {
 std::optional<float> anzeigeverhaeltnis() {
   const GetSystemMetricsFn metrik = getSystemMetrics();
   if (!metrik) return std::nullopt;
-  const float realY = static_cast<float>(metrik(SM_CYSCREEN));
-  const float screenY = static_cast<float>(ersteAnzeigeHoehe());
-  const float ry = realY / screenY;
-  if (screenY <= 0 || realY <= 0 || !std::isfinite(ry)) return std::nullopt;
-  return ry;
+  return skalenverhaeltnis(metrik(SM_CYSCREEN), ersteAnzeigeHoehe());
 }
 
 }  // namespace zeichenpult::plattform

@@ -5,6 +5,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#ifdef _WIN32
+#include "zeichenpult/plattform/Tastenname_windows.h"
+#endif
+
 #ifdef ZEICHENPULT_XKB
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
@@ -110,6 +114,13 @@ Tastenleser::Tastenleser() = default;
 Tastenleser::~Tastenleser() = default;
 
 std::optional<std::string> Tastenleser::name(const QKeyEvent& ev) const {
+#ifdef _WIN32
+  // Qt keeps the message's extended flag in bit 8 of the scan code and in
+  // its native modifiers (0x01000000).
+  if (ev.nativeVirtualKey() != 0)
+    return plattform::tastennameWindows(ev.nativeVirtualKey(), ev.nativeScanCode() & 0xff,
+                                        (ev.nativeScanCode() & 0x100) || (ev.nativeModifiers() & 0x01000000));
+#endif
   if (x11 && ev.nativeScanCode() != 0) return x11->name(ev.nativeScanCode());
   return nachQtCode(ev);
 }

@@ -10,8 +10,9 @@ namespace zeichenpult {
 
 // Names Qt's key events with the board's key names. On X11 a printable key
 // is named by its base-level character on the active layout, read from the
-// server's keymap (Qt reports Shift+1 as '!'); elsewhere, and where the keymap
-// cannot be had, from Qt's key code. The window's thread only.
+// server's keymap (Qt reports Shift+1 as '!'); on Windows from the native
+// virtual-key and scan codes; elsewhere, and where the keymap cannot be had,
+// from Qt's key code. The window's thread only.
 class Tastenleser {
 public:
   Tastenleser();
