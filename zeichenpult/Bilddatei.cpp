@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <string_view>
 #include <thread>
 
@@ -148,7 +149,13 @@ bool Bilddatei::speichern(const std::string& pfad) const {
     std::filesystem::remove(neben, fehler);
     return false;
   }
-  std::filesystem::rename(neben, ziel, fehler);
+  {
+    // Renames in this process take turns: Windows refuses to replace a file
+    // that another rename is replacing at the same moment.
+    static std::mutex umbenennen;
+    std::lock_guard sperre(umbenennen);
+    std::filesystem::rename(neben, ziel, fehler);
+  }
   if (!fehler) return true;
   std::filesystem::remove(neben, fehler);
   return false;

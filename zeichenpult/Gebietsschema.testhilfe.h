@@ -15,7 +15,9 @@ class DeutschesGebietsschema : public testing::Test {
 protected:
   void SetUp() override {
     vorher = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the German locale is not installed";
+    // The POSIX name, then the Windows C runtime's.
+    ASSERT_TRUE(std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "German_Germany.1252"))
+        << "the German locale is not installed";
     char probe[8];
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);
     ASSERT_STREQ(probe, "1,5");
