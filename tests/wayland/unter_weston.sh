@@ -1,15 +1,23 @@
 #!/bin/sh
-# unter_weston.sh SCALE COMMAND...: runs COMMAND under a Wayland compositor of
-# its own, weston's headless backend with one output at the integer SCALE,
-# drawn in memory (pixman) so that weston-screenshooter can read it. The
-# compositor lives in a fresh XDG_RUNTIME_DIR and ends with the command; X11
-# is out of reach (no DISPLAY), so a toolkit can only show its windows here.
+# unter_weston.sh [--x11] SCALE COMMAND...: runs COMMAND under a Wayland
+# compositor of its own, weston with one output at the integer SCALE, drawn
+# in memory (pixman) so that weston-screenshooter can read it. Headless by
+# default; with --x11 weston shows its output in a window at the corner of
+# the X server of DISPLAY and takes its pointer and keyboard from there, so
+# that xdotool on WESTON_X11_DISPLAY drives real Wayland input. The
+# compositor lives in a fresh XDG_RUNTIME_DIR and ends with the command; the
+# command sees no DISPLAY, so a toolkit can only show its windows in weston.
 set -u
+backend=headless-backend.so
+if [ "$1" = --x11 ]; then
+  backend=x11-backend.so
+  shift
+fi
 skala=$1
 shift
 laufzeit=$(mktemp -d)  # private (0700), as the runtime folder must be
 export XDG_RUNTIME_DIR="$laufzeit"
-weston --backend=headless-backend.so --use-pixman --scale="$skala" --width=1024 --height=768 \
+weston --backend=$backend --use-pixman --scale="$skala" --width=1024 --height=768 \
   --socket=zeichenpult --no-config --idle-time=0 --debug --log="$laufzeit/weston.log" &
 weston_pid=$!
 aufraeumen() {
@@ -30,6 +38,7 @@ until [ -S "$laufzeit/zeichenpult" ]; do
   sleep 0.1
 done
 
+export WESTON_X11_DISPLAY="${DISPLAY:-}"
 unset DISPLAY
 export WAYLAND_DISPLAY=zeichenpult WESTON_SKALA="$skala"
 timeout 240 "$@"
