@@ -31,7 +31,9 @@ private:
 
 // Runs under weston at the integer output scale WESTON_SKALA.
 TEST(WaylandSkala, TheOutputsScaleGivesTheSetting) {
-  const std::string skala = std::getenv("WESTON_SKALA");
+  const char* wert = std::getenv("WESTON_SKALA");
+  ASSERT_NE(wert, nullptr);
+  const std::string skala = wert;
   const char* erwartet = skala == "1" ? "1.000000" : skala == "2" ? "0.500000" : "0.333333";
   unsetenv("QT_SCALE_FACTOR");
   setzeBenutzerskala(anzeigeverhaeltnis());

@@ -11,7 +11,6 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -76,7 +75,7 @@ private slots:
     fenster = brettfenster();
     QVERIFY(fenster);
     QVERIFY(QTest::qWaitForWindowExposed(fenster->windowHandle(), 10000));
-    skala = std::atoi(std::getenv("WESTON_SKALA"));
+    skala = qEnvironmentVariableIntValue("WESTON_SKALA");
     QVERIFY(skala >= 1);
   }
 
