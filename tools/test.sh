@@ -15,7 +15,7 @@ pruefen() {
 
 bauen "$wurzel/build"
 pruefen "all tests" "$wurzel/build" -LE wayland
-pruefen "Wayland window tests (weston, headless)" "$wurzel/build" -L wayland
+pruefen "Wayland window tests (weston)" "$wurzel/build" -L wayland
 
 san="-O1 -g -fno-omit-frame-pointer"
 bauen "$wurzel/build-asan" -DZEICHENPULT_NUR_KERN=ON "-DCMAKE_CXX_FLAGS=$san -fsanitize=address,undefined -fno-sanitize-recover=all"
