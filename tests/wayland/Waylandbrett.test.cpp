@@ -89,13 +89,17 @@ private slots:
   // Qt chose its Wayland platform, the scale was read from the output, and
   // one toolkit unit is one physical pixel: the content measures 408 x 549
   // units at a device pixel ratio of 1, and the screen shows the surface's
-  // image one for one, as large as the widget. A surface's size is a whole
-  // number of output units, so at scale 2 the compositor rounds the 549 rows
-  // to 550: an odd physical height does not exist there.
+  // image one for one, as large as the widget. Six digits cannot hold 1/3,
+  // so at scale 3 the ratio is 0.999999. A surface's size is a whole number
+  // of output units, so at scale 2 the compositor rounds the 549 rows to 550:
+  // an odd physical height does not exist there.
   void onePhysicalPixelPerUnitOnWayland() {
+    const char* einstellung[] = {"", "1.000000", "0.500000", "0.333333"};
+    QVERIFY(skala <= 3);
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray(skala == 1 ? "1.000000" : "0.500000"));
-    QCOMPARE(fenster->windowHandle()->devicePixelRatio(), 1.0);
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray(einstellung[skala]));
+    QVERIFY2(qAbs(fenster->windowHandle()->devicePixelRatio() - 1.0) < 1e-5,
+             qPrintable(QString::number(fenster->windowHandle()->devicePixelRatio(), 'f', 8)));
     QCOMPARE(fenster->size(), QSize(408, (549 + skala - 1) / skala * skala));
     QTRY_VERIFY_WITH_TIMEOUT(westonbild::brettAufDemBildschirm(*brett.Mal), 5000);  // the first frame
     const QImage bild = westonbild::bildschirm();
