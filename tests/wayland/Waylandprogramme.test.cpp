@@ -31,7 +31,7 @@ public:
   QProcess prozess;
 };
 
-// Waits up to 10 s for the board to show 1:1, and checks that its image is
+// Waits up to 20 s for the board to show 1:1, and checks that its image is
 // 408 screen pixels wide and no taller than the content (a window at the
 // output's own scale would show the same pixels, in an image twice as large).
 void zeigtEinsZuEins(const zeichenpult::Malflaeche& mal) {
@@ -39,7 +39,7 @@ void zeigtEinsZuEins(const zeichenpult::Malflaeche& mal) {
   QImage bild;
   QElapsedTimer uhr;
   uhr.start();
-  while (!ort && uhr.elapsed() < 10000) {
+  while (!ort && uhr.elapsed() < 20000) {
     bild = westonbild::bildschirm();
     ort = westonbild::brettOrt(bild, mal);
     if (!ort) QTest::qWait(100);

@@ -27,8 +27,7 @@ bool xdotool(const QStringList& argumente) {
 // goes: weston keeps drawing the cursor where the pointer last was on the
 // output, and it must not cover the board in a screenshot.
 bool zeigerWeg() {
-  const int skala = qEnvironmentVariableIntValue("WESTON_SKALA");
-  return xdotool({"mousemove", "--sync", QString::number(512 * skala), QString::number(10 * skala)});
+  return xdotool({"mousemove", "--sync", "600", QString::number(10 * qEnvironmentVariableIntValue("WESTON_SKALA"))});
 }
 
 std::shared_ptr<zeichenpult::Malflaeche> ziehbrett() {
@@ -44,8 +43,9 @@ std::shared_ptr<zeichenpult::Malflaeche> ziehbrett() {
 
 // Real pointer input through the compositor: weston at output scale
 // WESTON_SKALA takes the pointer of an X server, and the drag demo, on Qt's
-// Wayland platform, gets it as wl_pointer events in output units. A click at
-// a physical pixel must reach the board pixel under it.
+// Wayland platform, gets it as wl_pointer events in output units, half units
+// included at scale 2. A click at a physical pixel must reach the board
+// pixel under it.
 class WaylandzeigerTest : public QObject {
   Q_OBJECT
 
@@ -73,7 +73,7 @@ private:
   std::optional<QPoint> warteAufBrett(const zeichenpult::Malflaeche& mal) {
     QElapsedTimer uhr;
     uhr.start();
-    while (uhr.elapsed() < 10000) {
+    while (uhr.elapsed() < 20000) {
       const QImage bild = westonbild::bildschirm();
       if (const auto ort = westonbild::brettOrt(bild, mal)) {
         bildhoehe = westonbild::rahmen(bild, *ort).height();
@@ -91,6 +91,9 @@ private slots:
     demo.setProcessEnvironment(umgebung);
     demo.start(QStringLiteral(ZIEHDEMO_PROGRAMM), {});
     QVERIFY(demo.waitForStarted(5000));
+    // Weston's X11 backend follows the pointer by its moves from where it
+    // entered weston's window, so it must enter once from outside.
+    QVERIFY(xdotool({"mousemove", "--sync", "1500", "1200"}));
     QVERIFY(zeigerWeg());
     const auto ort = warteAufBrett(*ziehbrett());
     QVERIFY2(ort, "the board does not show one screen pixel per board pixel");

@@ -1,7 +1,8 @@
 #!/bin/sh
 # unter_weston.sh [--x11] SCALE COMMAND...: runs COMMAND under a Wayland
-# compositor of its own, weston with one output at the integer SCALE, drawn
-# in memory (pixman) so that weston-screenshooter can read it. Headless by
+# compositor of its own, weston with one output of 1200 x 900 physical pixels
+# at the integer SCALE, drawn in memory (pixman) so that weston-screenshooter
+# can read it. Headless by
 # default; with --x11 weston shows its output in a window at the corner of
 # the X server of DISPLAY and takes its pointer and keyboard from there, so
 # that xdotool on WESTON_X11_DISPLAY drives real Wayland input. The
@@ -17,7 +18,7 @@ skala=$1
 shift
 laufzeit=$(mktemp -d)  # private (0700), as the runtime folder must be
 export XDG_RUNTIME_DIR="$laufzeit"
-weston --backend=$backend --use-pixman --scale="$skala" --width=1024 --height=768 \
+weston --backend=$backend --use-pixman --scale="$skala" --width=$((1200 / skala)) --height=$((900 / skala)) \
   --socket=zeichenpult --no-config --idle-time=0 --debug --log="$laufzeit/weston.log" &
 weston_pid=$!
 aufraeumen() {
