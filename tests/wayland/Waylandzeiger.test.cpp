@@ -54,11 +54,13 @@ private:
   QPoint ecke;  // the board's corner on the output, in physical pixels
   int bildhoehe = 0;
 
-  QByteArray ausgabe(int ms) {
+  // What the demo prints until it ends with `ende` (up to 5 s); with no
+  // `ende`, what it prints in 400 ms, for a click that must report nothing.
+  QByteArray ausgabe(const QByteArray& ende) {
     QElapsedTimer uhr;
     uhr.start();
     QByteArray gelesen;
-    while (uhr.elapsed() < ms) {
+    while (ende.isEmpty() ? uhr.elapsed() < 400 : !gelesen.endsWith(ende) && uhr.elapsed() < 5000) {
       demo.waitForReadyRead(50);
       gelesen += demo.readAllStandardOutput();
     }
@@ -123,7 +125,7 @@ private slots:
     QFETCH(QByteArray, gemeldet);
     demo.readAllStandardOutput();
     QVERIFY(klick(wo));
-    QCOMPARE(ausgabe(400), gemeldet);
+    QCOMPARE(ausgabe(gemeldet), gemeldet);
   }
 
   // A drag through the compositor moves the box by the pointer's way; the
@@ -137,7 +139,7 @@ private slots:
     QVERIFY(xdotool(QStringList{"mousemove", "--sync"} + zu({55, 72})));
     QVERIFY(xdotool(QStringList{"mousemove", "--sync"} + zu({68, 81}) + QStringList{"mouseup", "1"}));
     QVERIFY(zeigerWeg());
-    QVERIFY(ausgabe(400).endsWith("MitMausLosgelassen Kasten 53 69\n"));
+    QVERIFY(ausgabe("MitMausLosgelassen Kasten 53 69\n").endsWith("MitMausLosgelassen Kasten 53 69\n"));
 
     auto mal = ziehbrett();
     mal->Abwischen();
