@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the whole suite in a
-# normal build (the real-window tests start their own Xvfb), then the
-# toolkit-free tests under ASan+UBSan and under TSan, the window layer under
-# ASan+UBSan, a Clang build, and the Windows build under Wine.
+# normal build (the real-window tests start their own Xvfb), the Wayland
+# window tests (each starts its own weston), then the toolkit-free tests under
+# ASan+UBSan and under TSan, the window layer under ASan+UBSan, a Clang build,
+# and the Windows build under Wine.
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 
 ergebnis=0
 pruefen() {
   local name=$1 ordner=$2
+  shift 2
   echo "== $name"
-  ctest --test-dir "$ordner" -j "$kerne" --output-on-failure --timeout 300 "${@:3}" </dev/null || ergebnis=1
+  ctest --test-dir "$ordner" -j "$kerne" --output-on-failure --timeout 300 "$@" </dev/null || ergebnis=1
 }
 
 bauen "$wurzel/build"
-pruefen "all tests" "$wurzel/build"
+pruefen "all tests" "$wurzel/build" -LE wayland
+pruefen "Wayland window tests (weston)" "$wurzel/build" -L wayland
 
 san="-O1 -g -fno-omit-frame-pointer"
 bauen "$wurzel/build-asan" -DZEICHENPULT_NUR_KERN=ON "-DCMAKE_CXX_FLAGS=$san -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"

@@ -1,8 +1,17 @@
 #include "zeichenpult/plattform/Bildschirmskala.h"
+#ifdef ZEICHENPULT_WAYLAND
+#include "zeichenpult/plattform/Bildschirmskala_wayland.h"
+#endif
 
 namespace zeichenpult::plattform {
 
-// No display query on this system: the toolkit keeps its own scale.
-std::optional<float> anzeigeverhaeltnis() { return std::nullopt; }
+// No display query on this system but, where built, Wayland's: otherwise the
+// toolkit keeps its own scale.
+std::optional<float> anzeigeverhaeltnis() {
+#ifdef ZEICHENPULT_WAYLAND
+  if (waylandGewaehlt()) return waylandverhaeltnis();
+#endif
+  return std::nullopt;
+}
 
 }  // namespace zeichenpult::plattform

@@ -1,4 +1,7 @@
 #include "zeichenpult/plattform/Bildschirmskala.h"
+#ifdef ZEICHENPULT_WAYLAND
+#include "zeichenpult/plattform/Bildschirmskala_wayland.h"
+#endif
 
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
@@ -52,6 +55,11 @@ double skalierung(Display* anzeige) {
 }  // namespace
 
 std::optional<float> anzeigeverhaeltnis() {
+#ifdef ZEICHENPULT_WAYLAND
+  // A window shown through a compositor takes the output's scale, not X11's resources.
+  if (waylandGewaehlt())
+    if (const auto verhaeltnis = waylandverhaeltnis()) return verhaeltnis;
+#endif
   const char* name = std::getenv("DISPLAY");
   if (!name || !*name) return std::nullopt;
   std::unique_ptr<Display, Schliesser> anzeige(XOpenDisplay(name));
