@@ -183,11 +183,13 @@ qreal Rasterbild::zeigerskala() const {
 // 1.0000005): device x = 40 comes as 39.99998 and would truncate to 39.
 // Multiplied back, the native pixel returns up to a rounding residue, which
 // is dropped; a true fraction of a pixel is kept, as the surface expects.
+// The residue can reach 3/256 of a pixel: a Wayland compositor sends
+// positions in 1/256 of its unit, which at output scale 3 is three pixels.
 QPointF Rasterbild::aufMir(QPointF imFenster) const {
   const QPointF p = (imFenster - QPointF(mapTo(window(), QPoint(0, 0)))) * zeigerskala();
   const auto ganz = [](qreal geraet) {
     const qreal naechstes = std::round(geraet);
-    return std::abs(geraet - naechstes) < 1.0 / 1024 ? naechstes : geraet;
+    return std::abs(geraet - naechstes) < 1.0 / 64 ? naechstes : geraet;
   };
   return {ganz(p.x()), ganz(p.y())};
 }
