@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zeichenpult/Bildstand.h"
 #include "zeichenpult/Ereignisse.h"
 #include "zeichenpult/Geo.h"
 #include "zeichenpult/Matrix.h"
@@ -70,10 +71,20 @@ public:
   // and on board rows 0 and 499 and columns 0 and 399, which run on to the
   // image's edges. Answers 16-bit grey, 0 (black) or 65535 (white).
   std::uint16_t zeichnen(std::int64_t xx, std::int64_t yy, std::int64_t w, std::int64_t h) const;
-  // The same rule for a whole w x h image at once, one byte per pixel (0 or
-  // 255), rows `zeilenabstand` bytes apart: the mappings are worked out once
-  // per row and column, under one hold of the lock.
+  // The same rule for a whole w x h image at once, under one hold of the
+  // lock: each shown board row is worked out once, each run of equal colour
+  // filled, and a device row that shows the same board row again copied.
+  // Grey, one byte per pixel (0 or 255), rows `zeilenabstand` bytes apart:
   void zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand) const;
+  // Four bytes per pixel, black and white given as the pixel values of the
+  // image's format, into an image that shows what `stand` says. Redraws
+  // nothing when it already shows this generation at this size and zoom,
+  // only the board when just the picture changed; answers whether it wrote.
+  bool zeichneBild(std::uint32_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, std::uint32_t schwarz,
+                   std::uint32_t weiss, Bildstand& stand) const;
+  // The picture's generation: it changes with every change of the matrix or
+  // of the zoom, and with nothing else.
+  std::uint64_t Generation() const;
 
   float GetZoom() const;
   void SetZoom(float zoom);
@@ -112,6 +123,7 @@ private:
   std::int64_t DragY = 0;
   Ziehereignis DragEv;
   float Zoom = 1.0f;
+  std::uint64_t Bildgeneration = 1;  // bumped with every change of Bild or Zoom
   std::function<void(const std::string&)> Zoomfeld;
 };
 
