@@ -1,6 +1,6 @@
-// Regenerating the window's image at the sizes and zooms a board is shown
-// at, each beside the fill floor: one memset of an RGB32 image of that size.
-// The per-pixel rule is timed at the two smallest sizes.
+// Regenerating the window's image (RGB32) at the sizes and zooms a board is
+// shown at, each beside the fill floor: one memset of an RGB32 image of that
+// size. The per-pixel rule is timed at the two smallest sizes.
 #include "stabgrafik/Stabgrafik.h"
 #include "zeichenpult/Malflaeche.h"
 
@@ -42,10 +42,29 @@ std::shared_ptr<zeichenpult::Malflaeche> leer(float zoom) {
   return mal;
 }
 
+// A changed picture into the window's image as it stays between frames:
+// same size and zoom, so the map is kept and only the board is redrawn.
 void bild(benchmark::State& state, Rahmen r, std::shared_ptr<zeichenpult::Malflaeche> mal) {
-  std::vector<std::uint8_t> pixel(static_cast<std::size_t>(r.w) * r.h);
+  std::vector<std::uint32_t> pixel(static_cast<std::size_t>(r.w) * r.h);
+  zeichenpult::Bildstand vorher;
+  mal->zeichneBild(pixel.data(), r.w, r.h, r.w * 4, 0xFF000000, 0xFFFFFFFF, vorher);
+  mal->NeuesRechteck(-5, -5, 0, 0);  // a new generation of the same picture
   for (auto _ : state) {
-    mal->zeichneBild(pixel.data(), r.w, r.h, r.w);
+    zeichenpult::Bildstand stand = vorher;
+    mal->zeichneBild(pixel.data(), r.w, r.h, r.w * 4, 0xFF000000, 0xFFFFFFFF, stand);
+    benchmark::DoNotOptimize(pixel.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * r.w * r.h);
+}
+
+// The first picture in a new image: the map and what lies beyond the board too.
+void bildNeu(benchmark::State& state, Rahmen r) {
+  const auto mal = diagramm(zoom(r));
+  std::vector<std::uint32_t> pixel(static_cast<std::size_t>(r.w) * r.h);
+  for (auto _ : state) {
+    zeichenpult::Bildstand stand;
+    mal->zeichneBild(pixel.data(), r.w, r.h, r.w * 4, 0xFF000000, 0xFFFFFFFF, stand);
     benchmark::DoNotOptimize(pixel.data());
     benchmark::ClobberMemory();
   }
@@ -84,6 +103,8 @@ const bool angemeldet = [] {
     benchmark::RegisterBenchmark(name("Bild", r).c_str(), [r](benchmark::State& s) { bild(s, r, diagramm(zoom(r))); })
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(name("BildLeer", r).c_str(), [r](benchmark::State& s) { bild(s, r, leer(zoom(r))); })
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(name("BildNeu", r).c_str(), [r](benchmark::State& s) { bildNeu(s, r); })
         ->Unit(benchmark::kMicrosecond);
     if (r.w * r.h <= 808 * 1000)
       benchmark::RegisterBenchmark(name("BildProPixel", r).c_str(), [r](benchmark::State& s) { proPixel(s, r); })

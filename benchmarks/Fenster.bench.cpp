@@ -69,9 +69,9 @@ void malenOhneAenderung(benchmark::State& state, Rahmen r) {
   state.counters["erneuert"] = f.bild.Erneuerungen();
 }
 
-// Until the widget has regenerated its image after the redraw.
-void bisGezeigt(zeichenpult::Rasterbild& bild, int vorher) {
-  while (bild.Erneuerungen() == vorher) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+// Until the widget shows the surface's picture as it is now.
+void bisGezeigt(zeichenpult::Rasterbild& bild, const zeichenpult::Malflaeche& mal) {
+  while (bild.GezeigteGeneration() != mal.Generation()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
 void Saeulen(benchmark::State& state) {
@@ -85,7 +85,6 @@ void Saeulen(benchmark::State& state) {
   QCoreApplication::processEvents();
   for (auto _ : state) {
     QCoreApplication::processEvents();
-    const int vorher = bild.Erneuerungen();
     if (vomKlienten) {
       std::atomic<bool> fertig{false};
       std::thread klient([&] {
@@ -97,8 +96,7 @@ void Saeulen(benchmark::State& state) {
     } else {
       sd.zeichnen(*mal);
     }
-    bild.erneuern();
-    bisGezeigt(bild, vorher);
+    bisGezeigt(bild, *mal);
   }
   state.SetLabel(vomKlienten ? "client thread" : "window thread");
 }
