@@ -93,6 +93,10 @@ void Rasterbild::paintEvent(QPaintEvent*) {
   QPainter maler(this);
   maler.setCompositionMode(QPainter::CompositionMode_Source);  // the image is opaque: a copy
   maler.drawImage(QPointF(0, 0), bild);
+#ifdef ZEICHENPULT_ERSTES_BILD_ENDET
+  // Start-up measurements: the event loop ends once the first frame is out.
+  if (erneuerungen == 1) QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+#endif
 }
 
 void Rasterbild::regenerieren() {
