@@ -15,7 +15,7 @@ bauen "$wurzel/build"
 pruefen "all tests" "$wurzel/build"
 
 san="-O1 -g -fno-omit-frame-pointer"
-bauen "$wurzel/build-asan" -DZEICHENPULT_NUR_KERN=ON "-DCMAKE_CXX_FLAGS=$san -fsanitize=address,undefined -fno-sanitize-recover=all"
+bauen "$wurzel/build-asan" -DZEICHENPULT_NUR_KERN=ON "-DCMAKE_CXX_FLAGS=$san -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 pruefen "toolkit-free tests, ASan+UBSan" "$wurzel/build-asan"
 
 bauen "$wurzel/build-tsan" -DZEICHENPULT_NUR_KERN=ON "-DCMAKE_CXX_FLAGS=$san -fsanitize=thread"

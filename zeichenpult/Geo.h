@@ -9,7 +9,17 @@ struct Matrix;
 // A figure on the board: it knows its reference point, can be moved, says
 // whether a board pixel is in its hit area and draws itself by setting pixels
 // black (it never clears one). Surfaces and clients share figures through
-// std::shared_ptr<Geo>; a figure carries no lock of its own (see Malflaeche).
+// std::shared_ptr<Geo>.
+//
+// Figures are used from several threads at once: the window's threads call
+// Zeichnen (with the surface's lock held), IstEnthalten, GetX/GetY and, while
+// dragging, SetX/SetY, while the client may move the figure from its own
+// thread. Punkt, Rechteck and Text keep their positions in atomics for this.
+// A client's own figure type must make its state just as safe (atomics, or a
+// lock of its own that it never holds while calling the board). Its calls may
+// add figures or clear the surface on the same thread, but Zeichnen must not
+// wait for another thread that uses the board. An exception from a call made
+// by the window's event handlers refuses that event (see Malflaeche).
 class Geo {
 public:
   virtual ~Geo() = default;

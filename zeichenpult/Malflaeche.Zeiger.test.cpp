@@ -2,21 +2,31 @@
 
 #include "zeichenpult/Figuren.testhilfe.h"
 #include "zeichenpult/Rechteck.h"
+#include "zeichenpult/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <functional>
+#include <future>
 #include <latch>
+#include <limits>
+#include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <thread>
 
 namespace zeichenpult {
 namespace {
 
 using test::Pixel;
+
+constexpr std::int64_t kleinste = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t groesste = std::numeric_limits<std::int64_t>::max();
 
 struct ZaehlendesRaster : Raster {
   void Refresh() override { ++aufrufe; }
@@ -278,12 +288,54 @@ INSTANTIATE_TEST_SUITE_P(
                .auffrischungen = 3,
                .halter = "A",
                .versatz = {10, 5}},
+        // Pointer positions far off the board are held at the 64-bit limits,
+        // and so is the figure placed from them; NaN counts as column 0.
+        Ablauf{.name = "DragFarLeftHoldsAtTheLowerLimit",
+               .schritte = {ziehen(110, 205), ziehen(-1e30f, 50), ziehen(-std::numeric_limits<float>::infinity(), 50)},
+               .protokoll = {"Angeklickt A 100 200", "Verschoben A 100 200",
+                             "Verschoben A " + std::to_string(kleinste) + " 45"},
+               .lagen = {{kleinste, 45}},
+               .auffrischungen = 3,
+               .halter = "A",
+               .versatz = {10, 5}},
+        Ablauf{.name = "DragFarRightHoldsAtTheUpperLimit",
+               .schritte = {ziehen(110, 205), ziehen(1e30f, 1e30f)},
+               .protokoll = {"Angeklickt A 100 200", "Verschoben A 100 200"},
+               .lagen = {{groesste - 10, groesste - 5}},
+               .auffrischungen = 2,
+               .halter = "A",
+               .versatz = {10, 5}},
+        Ablauf{.name = "DragToNaNCountsAsColumnZero",
+               .schritte = {ziehen(110, 205), ziehen(std::nanf(""), 50), ende},
+               .protokoll = {"Angeklickt A 100 200", "Verschoben A 100 200", "Losgelassen A -10 45"},
+               .lagen = {{-10, 45}},
+               .auffrischungen = 3,
+               .halter = "A",
+               .versatz = {10, 5}},
         Ablauf{.name = "ClearingBetweenStepsEndsTheGesture",
                .schritte = {ziehen(110, 205), ziehen(150, 300), wischen, ziehen(200, 300), ende, tippen(145, 300)},
                .protokoll = {"Angeklickt A 100 200", "Verschoben A 100 200"},
                .lagen = {{140, 295}},
                .auffrischungen = 3}),
     [](const testing::TestParamInfo<Ablauf>& info) { return std::string(info.param.name); });
+
+// A client figure hit everywhere, its point far from the pointer: the grab
+// offset and the placement are held at the 64-bit limits.
+struct Ueberall : Punkt {
+  using Punkt::Punkt;
+  bool IstEnthalten(std::int64_t, std::int64_t) const override { return true; }
+};
+
+TEST(MalflaecheZeiger, GrabFarFromTheFiguresPointHoldsAtTheLimits) {
+  auto mal = NewMalflaeche();
+  auto figur = std::make_shared<Ueberall>(kleinste, groesste);
+  mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{figur, "U", std::make_shared<Protokollant>()}));
+
+  mal->Dragged({5, -10});
+  EXPECT_EQ(Pixel(mal->GetDragX(), mal->GetDragY()), Pixel(groesste, kleinste));
+  mal->Dragged({5, 5});
+  EXPECT_EQ(Pixel(figur->GetX(), figur->GetY()), Pixel(5 - groesste, groesste));
+}
 
 // --- Callbacks that call back into the surface -------------------------------
 
@@ -340,10 +392,214 @@ TEST(MalflaecheZeiger, CallbackMayAddFiguresDuringTheGesture) {
   EXPECT_FALSE(mal.GetDragging());
 }
 
+// A client figure that changes the surface from inside its own Zeichnen or
+// IstEnthalten, once armed; it draws after the change, into the matrix it was
+// given, so a walk that lost its list, its matrix or the figure itself shows.
+enum class Eingriff { Hinzu, VerschiebbarHinzu, Abwischen };
+
+struct Eingreifer : Punkt {
+  Eingreifer(Malflaeche& mal, Eingriff eingriff, bool imZeichnen)
+      : Punkt(60, 60), mal(mal), eingriff(eingriff), imZeichnen(imZeichnen) {}
+  bool IstEnthalten(std::int64_t x, std::int64_t y) const override {
+    if (!imZeichnen) greifeEin();
+    return Punkt::IstEnthalten(x, y);
+  }
+  void Zeichnen(Matrix& punkte) const override {
+    if (imZeichnen) greifeEin();
+    Punkt::Zeichnen(punkte);
+  }
+  void greifeEin() const {
+    if (!scharf) return;
+    scharf = false;
+    if (eingriff == Eingriff::Abwischen) {
+      mal.Abwischen();
+      return;
+    }
+    for (std::int64_t i = 0; i < 8; ++i)  // enough for either list to move its storage
+      if (eingriff == Eingriff::Hinzu)
+        mal.NeuesRechteck(300 + i, 10, 0, 0);
+      else
+        mal.VerschiebbarHinzu(std::make_shared<Verschiebbar>(
+            Verschiebbar{NewRechteck(300 + i, 20, 0, 0), "neu", std::make_shared<Protokollant>()}));
+  }
+
+  Malflaeche& mal;
+  Eingriff eingriff;
+  bool imZeichnen;
+  mutable bool scharf = false;
+};
+
+struct Wiedereintritt {
+  const char* name;
+  Eingriff eingriff;
+  bool imZeichnen;         // else inside IstEnthalten
+  bool alsEintrag;         // the figure is a draggable entry's, else a plain one
+  std::optional<Schritt> schritt;  // the event that walks the list; none: NeuZeichen
+  std::size_t objekte, eintraege;  // the lists' sizes afterwards
+  std::vector<std::string> protokoll{};
+  std::vector<Pixel> schwarz{};    // pixels black afterwards; a surface left empty must be blank
+};
+void PrintTo(const Wiedereintritt& w, std::ostream* os) { *os << w.name; }
+
+class FigurGreiftEin : public testing::TestWithParam<Wiedereintritt> {};
+
+TEST_P(FigurGreiftEin, TheWalkSurvivesAndTheResultIsDefined) {
+  const Wiedereintritt& w = GetParam();
+  Zeigerbrett brett({});
+  Malflaeche& mal = *brett.mal;
+  // Only the surface keeps the figure: a clear from inside it ends its life.
+  auto figur = std::make_shared<Eingreifer>(mal, w.eingriff, w.imZeichnen);
+  const auto hinzu = [&] {
+    if (w.alsEintrag)
+      mal.VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{figur, "E", brett.empfaenger}));
+    else
+      mal.Hinzu(figur);
+  };
+  // The figure is walked before the others: a redraw walks forwards, a hit
+  // test backwards.
+  if (w.imZeichnen) hinzu();
+  mal.NeuesRechteck(10, 10, 2, 2);
+  mal.NeuesRechteck(20, 10, 2, 2);
+  mal.VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{NewRechteck(100, 200, 50, 20), "A", brett.empfaenger}));
+  if (!w.imZeichnen) hinzu();
+  figur->scharf = true;
+  figur.reset();
+
+  if (w.schritt)
+    fuehreAus(mal, *w.schritt);
+  else
+    mal.NeuZeichen();
+
+  EXPECT_EQ(mal.GetObjekte().size(), w.objekte);
+  EXPECT_EQ(mal.GetKlickbar().size(), w.eintraege);
+  EXPECT_EQ(brett.empfaenger->protokoll, w.protokoll);
+  const auto bild = mal.GetMatrix();
+  for (const auto& [x, y] : w.schwarz) EXPECT_TRUE(bild.Punkte[x][y]) << x << "," << y;
+  if (w.objekte == 0 && w.eintraege == 0) {
+    EXPECT_TRUE(test::schwarzePixel(bild).empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, FigurGreiftEin,
+    testing::Values(
+        Wiedereintritt{"ZeichnenAddsFigures", Eingriff::Hinzu, true, false, {}, 3 + 8, 1, {},
+                       {{60, 60}, {10, 10}, {20, 10}, {300, 10}, {307, 10}, {100, 200}}},
+        Wiedereintritt{"ZeichnenClearsAmongFigures", Eingriff::Abwischen, true, false, {}, 0, 0},
+        Wiedereintritt{"ZeichnenAddsEntries", Eingriff::VerschiebbarHinzu, true, true, {}, 2, 2 + 8, {},
+                       {{60, 60}, {300, 20}, {307, 20}, {100, 200}}},
+        Wiedereintritt{"ZeichnenClearsAmongEntries", Eingriff::Abwischen, true, true, {}, 0, 0},
+        Wiedereintritt{"IstEnthaltenAddsEntriesDuringATap", Eingriff::VerschiebbarHinzu, false, true, tippen(110, 205),
+                       2, 2 + 8, {"Angeklickt A 100 200", "Losgelassen A 100 200"}},
+        Wiedereintritt{"IstEnthaltenAddsFiguresDuringAGrab", Eingriff::Hinzu, false, true, ziehen(110, 205), 2 + 8, 2,
+                       {"Angeklickt A 100 200"}, {{300, 10}, {60, 60}}},
+        // The entry hit is gone by the end of the walk: no callback.
+        Wiedereintritt{"IstEnthaltenClearsDuringAGrab", Eingriff::Abwischen, false, true, ziehen(110, 205), 0, 0}),
+    [](const testing::TestParamInfo<Wiedereintritt>& info) { return std::string(info.param.name); });
+
+// --- Exceptions from client code ---------------------------------------------
+
+// The receiver throws at one callback, counted from 1 over the whole run; the
+// handler reports it in one line on standard error and refuses the event.
+struct Wurf {
+  const char* name;
+  int beiAufruf;
+  std::vector<Schritt> schritte;
+  std::string handler;  // named in the report
+  std::vector<std::string> protokoll;
+  Pixel lage;
+  std::string halter{};
+  Pixel versatz{};
+};
+void PrintTo(const Wurf& w, std::ostream* os) { *os << w.name; }
+
+class WurfImRueckruf : public testing::TestWithParam<Wurf> {};
+
+TEST_P(WurfImRueckruf, StaysInsideTheHandlerAndRefusesTheEvent) {
+  const Wurf& w = GetParam();
+  Zeigerbrett brett({{"A", 100, 200, 50, 20}});
+  int aufrufe = 0;
+  brett.empfaenger->nebenbei = [&](const std::string&) {
+    if (++aufrufe == w.beiAufruf) throw std::runtime_error("kaputt im Empfaenger");
+  };
+
+  testing::internal::CaptureStderr();
+  for (const auto& s : w.schritte) EXPECT_NO_THROW(fuehreAus(*brett.mal, s));
+  const std::string fehler = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(std::count(fehler.begin(), fehler.end(), '\n'), 1) << fehler;
+  EXPECT_NE(fehler.find("kaputt im Empfaenger"), std::string::npos) << fehler;
+  EXPECT_NE(fehler.find(w.handler), std::string::npos) << fehler;
+  EXPECT_EQ(brett.empfaenger->protokoll, w.protokoll);
+  EXPECT_EQ(brett.lagen(), std::vector<Pixel>{w.lage});
+  EXPECT_EQ(brett.mal->GetDragging(), !w.halter.empty());
+  if (!w.halter.empty()) {
+    ASSERT_NE(brett.mal->GetSelektiert(), nullptr);
+    EXPECT_EQ(Pixel(brett.mal->GetDragX(), brett.mal->GetDragY()), w.versatz);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, WurfImRueckruf,
+    testing::Values(
+        // The grab that threw took nothing; the next step grabs afresh.
+        Wurf{"GrabIsRefused", 1, {ziehen(110, 205), ziehen(120, 210), ende, tippen(120, 210)}, "Dragged",
+             {"Angeklickt A 100 200", "Angeklickt A 100 200", "Losgelassen A 100 200"}, {100, 200}},
+        Wurf{"StepIsRefusedTheNextOneMoves", 2,
+             {ziehen(110, 205), ziehen(150, 300), ziehen(160, 310), ende, tippen(155, 305)}, "Dragged",
+             {"Angeklickt A 100 200", "Verschoben A 100 200", "Verschoben A 100 200", "Losgelassen A 150 305"},
+             {150, 305}},
+        Wurf{"ReleaseIsRefusedTheEntryStaysHeld", 3, {ziehen(110, 205), ziehen(150, 300), ende}, "DragEnd",
+             {"Angeklickt A 100 200", "Verschoben A 100 200", "Losgelassen A 140 295"}, {140, 295}, "A", {10, 5}},
+        Wurf{"TapEndsAtTheClick", 1, {tippen(110, 205), tippen(110, 205)}, "Tapped",
+             {"Angeklickt A 100 200", "Angeklickt A 100 200", "Losgelassen A 100 200"}, {100, 200}}),
+    [](const testing::TestParamInfo<Wurf>& info) { return std::string(info.param.name); });
+
+// A client figure that throws from IstEnthalten or Zeichnen while armed.
+struct Werfer : Rechteck {
+  Werfer() : Rechteck(100, 200, 50, 20) {}
+  bool IstEnthalten(std::int64_t x, std::int64_t y) const override {
+    if (imTreffer) throw std::logic_error("kaputt im Treffer");
+    return Rechteck::IstEnthalten(x, y);
+  }
+  void Zeichnen(Matrix& punkte) const override {
+    if (imZeichnen) throw std::logic_error("kaputt im Zeichnen");
+    Rechteck::Zeichnen(punkte);
+  }
+  bool imTreffer = false;
+  bool imZeichnen = false;
+};
+
+TEST(MalflaecheZeiger, ThrowingFigureRefusesTheEventAndTheSurfaceGoesOn) {
+  auto mal = NewMalflaeche();
+  auto figur = std::make_shared<Werfer>();
+  auto empfaenger = std::make_shared<Protokollant>();
+  mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{figur, "W", empfaenger}));
+
+  testing::internal::CaptureStderr();
+  figur->imTreffer = true;
+  mal->Tapped({110, 205});
+  figur->imTreffer = false;
+  figur->imZeichnen = true;
+  mal->Dragged({110, 205});  // grabs, then the redraw throws
+  figur->imZeichnen = false;
+  const std::string fehler = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(std::count(fehler.begin(), fehler.end(), '\n'), 2) << fehler;
+  EXPECT_NE(fehler.find("kaputt im Treffer"), std::string::npos) << fehler;
+  EXPECT_NE(fehler.find("kaputt im Zeichnen"), std::string::npos) << fehler;
+  EXPECT_EQ(empfaenger->protokoll, std::vector<std::string>{"Angeklickt W 100 200"});
+  EXPECT_TRUE(mal->GetDragging());
+  mal->Dragged({150, 300});
+  mal->DragEnd();
+  EXPECT_EQ(Pixel(figur->GetX(), figur->GetY()), Pixel(140, 295));
+  EXPECT_TRUE(mal->GetMatrix().Punkte[140][295]);
+}
+
 // --- Threads -----------------------------------------------------------------
 
 // Counts the callbacks answered inside a drag, all with yes: each one redraws
-// the surface once. Called only on the gesture thread, which sets imZug.
+// the surface once, unless its entry is gone by then. Called only on the gesture thread, which sets imZug.
 struct Zugzaehler : MausInterface {
   bool MitMausAngeklickt(const std::string&, std::int64_t, std::int64_t) override { return zaehle(); }
   bool MitMausLosgelassen(const std::string&, std::int64_t, std::int64_t) override { return zaehle(); }
@@ -409,9 +665,86 @@ TEST(MalflaecheZeigerThreads, GesturesWhileClientRebuildsAndImageRegenerates) {
   client.join();
   gestik.join();
 
-  EXPECT_EQ(raster->aufrufe, runden * (1 + figuren + eintraege) + zaehler->neuzeichnungen);
+  // The client's own refreshes, and one for each yes unless the client
+  // cleared the surface between that callback and its redraw (callbacks run
+  // without the lock, so a clear can come in between).
+  EXPECT_GE(raster->aufrufe, runden * (1 + figuren + eintraege));
+  EXPECT_LE(raster->aufrufe, runden * (1 + figuren + eintraege) + zaehler->neuzeichnungen);
   EXPECT_EQ(mal->GetObjekte().size(), std::size_t{figuren});
   EXPECT_EQ(mal->GetKlickbar().size(), std::size_t{eintraege});
+}
+
+// Every callback waits for another thread that draws on the surface, as a
+// receiver that hands work to the client thread does. The callbacks run
+// without the surface's lock, so the drawing finishes inside the callback.
+TEST(MalflaecheZeigerThreads, CallbackMayWaitForAThreadThatDraws) {
+  Zeigerbrett brett({{"A", 100, 200, 50, 20}});
+  Malflaeche& mal = *brett.mal;
+  std::vector<std::future<void>> zeichner;  // joined only after the handlers returned
+  int fertig = 0;
+  brett.empfaenger->nebenbei = [&](const std::string&) {
+    zeichner.push_back(std::async(std::launch::async, [&mal] { mal.NeuesRechteck(300, 10, 5, 5); }));
+    fertig += zeichner.back().wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+  };
+
+  for (const auto& s : {ziehen(110, 205), ziehen(150, 300), ende, tippen(145, 300), tippen(145, 300)})
+    fuehreAus(mal, s);
+  zeichner.clear();
+
+  EXPECT_EQ(brett.empfaenger->protokoll.size(), 5u);
+  EXPECT_EQ(fertig, 5);
+  EXPECT_EQ(mal.GetObjekte().size(), 5u);
+}
+
+// The client moves the figures it keeps, a Punkt, a Rechteck and a Text, from
+// its own thread while gestures drag them and redraw, and images regenerate.
+TEST(MalflaecheZeigerThreads, ClientMovesKeptFiguresWhileDragsAndRegenerationsRun) {
+  auto mal = NewMalflaeche();
+  auto punkt = std::make_shared<Punkt>(5, 5);
+  auto rechteck = NewRechteck(20, 20, 30, 30);
+  auto text = NewText(60, 80, "Hallo");
+  mal->Hinzu(punkt);
+  auto empfaenger = std::make_shared<Zugzaehler>();
+  mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{rechteck, "R", empfaenger}));
+  mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{text, "T", empfaenger}));
+  std::latch start(3);
+  std::atomic<bool> fertig{false};
+
+  std::thread client([&] {
+    start.arrive_and_wait();
+    for (int i = 0; i < 3000; ++i) {
+      rechteck->SetX(i % 60);
+      rechteck->SetY(i % 70);
+      text->Verschieben(i % 2 ? 1 : -1, 0);
+      punkt->SetY(i % 100);
+      const Punkt kopie = *punkt;  // a copy reads the position too
+      EXPECT_EQ(kopie.GetX(), 5);
+    }
+    fertig = true;
+  });
+  std::thread gestik([&] {
+    start.arrive_and_wait();
+    for (int i = 0; !fertig; ++i) {
+      const float p = static_cast<float>(20 + i % 50);
+      mal->Dragged({p, p});
+      mal->Dragged({p + 3, p + 1});
+      mal->DragEnd();
+      mal->Tapped({p, p});
+    }
+  });
+  std::vector<std::uint8_t> bild(400 * 500);
+  start.arrive_and_wait();
+  while (!fertig) {
+    mal->zeichneBild(bild.data(), 400, 500, 400);
+    mal->NeuZeichen();
+  }
+  client.join();
+  gestik.join();
+
+  rechteck->SetX(200);
+  rechteck->SetY(300);
+  mal->NeuZeichen();
+  EXPECT_TRUE(mal->GetMatrix().Punkte[200][300]);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "zeichenpult/Malflaeche.h"
 
 #include "zeichenpult/Rechteck.h"
+#include "zeichenpult/Saettigung.h"
 #include "zeichenpult/Text.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <exception>
+#include <limits>
 
 namespace zeichenpult {
 namespace {
@@ -13,8 +18,37 @@ namespace {
 constexpr std::uint16_t schwarz = 0;
 constexpr std::uint16_t weiss = 0xFFFF;
 
-// Device coordinate to board coordinate: 32-bit division, truncated.
-std::int64_t aufBrett(float geraet, float zoom) { return static_cast<std::int64_t>(geraet / zoom); }
+// Device coordinate to board coordinate: 32-bit division, truncated. A
+// quotient beyond the 64-bit range is held at its limit; NaN gives 0.
+std::int64_t aufBrett(float geraet, float zoom) {
+  const float q = geraet / zoom;
+  constexpr float grenze = 0x1p63f;  // 2^63, exact in a float
+  if (std::isnan(q)) return 0;
+  if (q >= grenze) return std::numeric_limits<std::int64_t>::max();
+  if (q < -grenze) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(q);
+}
+
+// The zoom range the board accepts, compared as the board compares it.
+bool gueltigerZoom(float zoom) { return static_cast<double>(zoom) >= 0.1 && zoom < 30; }
+
+void melden(const char* handler, const char* was) noexcept {
+  std::fprintf(stderr, "zeichenpult: %s: a client callback threw, the event is refused: %s\n", handler, was);
+}
+
+// The boundary between the window layer and client code: an exception from a
+// callback, a listener or a figure ends the handler's work there, reported in
+// one line; nothing of it reaches the toolkit's event handling.
+template <class Arbeit>
+void abgeschirmt(const char* handler, Arbeit&& arbeit) noexcept {
+  try {
+    arbeit();
+  } catch (const std::exception& e) {
+    melden(handler, e.what());
+  } catch (...) {
+    melden(handler, "an exception that is no std::exception");
+  }
+}
 
 bool randlinie(std::int64_t x, std::int64_t hoechstes) { return x == 0 || x == hoechstes; }
 
@@ -154,10 +188,12 @@ void Malflaeche::SetzeZoomfeld(std::function<void(const std::string&)> aendern) 
 }
 
 void Malflaeche::Hinzu(std::shared_ptr<Geo> o) {
+  if (!o) return;
   Sperre sperre(zustand);
-  o->Zeichnen(*Bild);
+  const std::shared_ptr<Matrix> ziel = Bild;  // kept while o draws: its Zeichnen may clear the surface
+  Objekte.push_back(o);
+  o->Zeichnen(*ziel);
   ++Bildgeneration;
-  Objekte.push_back(std::move(o));
   Repaint();
 }
 
@@ -187,8 +223,13 @@ void Malflaeche::NeuZeichen() {
 
 void Malflaeche::AlleZeichnen() {
   Sperre sperre(zustand);
-  for (const auto& o : Objekte) o->Zeichnen(*Bild);
-  for (const auto& v : Klickbar) v->Objekt->Zeichnen(*Bild);
+  // A figure's Zeichnen may add figures or clear the surface (on this thread):
+  // the walk goes over copies of the lists, into the matrix it started with.
+  const std::shared_ptr<Matrix> ziel = Bild;
+  const auto objekte = Objekte;
+  const auto klickbar = Klickbar;
+  for (const auto& o : objekte) o->Zeichnen(*ziel);
+  for (const auto& v : klickbar) v->Objekt->Zeichnen(*ziel);
   ++Bildgeneration;
 }
 
@@ -200,9 +241,10 @@ void Malflaeche::Repaint() {
 void Malflaeche::VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v) {
   if (!v || !v->Objekt || !v->Empfaenger) return;
   Sperre sperre(zustand);
-  v->Objekt->Zeichnen(*Bild);
+  const std::shared_ptr<Matrix> ziel = Bild;
+  Klickbar.push_back(v);
+  v->Objekt->Zeichnen(*ziel);
   ++Bildgeneration;
-  Klickbar.push_back(std::move(v));
   Repaint();
 }
 
@@ -231,33 +273,58 @@ void Malflaeche::TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t) 
 }
 
 Malflaeche::Brettposition Malflaeche::brettposition(float x, float y) const {
-  return {aufBrett(x, Zoom), aufBrett(y, Zoom)};
+  const float zoom = GetZoom();
+  return {aufBrett(x, zoom), aufBrett(y, zoom)};
 }
 
+bool Malflaeche::registriert(const std::shared_ptr<Verschiebbar>& v) const {
+  Sperre sperre(zustand);
+  return std::find(Klickbar.begin(), Klickbar.end(), v) != Klickbar.end();
+}
+
+std::shared_ptr<Verschiebbar> Malflaeche::gehalten() const {
+  Sperre sperre(zustand);
+  return Dragging ? Selektiert : nullptr;
+}
+
+bool Malflaeche::haelt(const std::shared_ptr<Verschiebbar>& v) const { return gehalten() == v; }
+
 std::shared_ptr<Verschiebbar> Malflaeche::treffer(Brettposition p) const {
-  for (auto v = Klickbar.rbegin(); v != Klickbar.rend(); ++v)
-    if ((*v)->Objekt->IstEnthalten(p.x, p.y)) return *v;
+  // IstEnthalten runs without the lock and may change the list: the walk goes
+  // over a copy, and an entry removed meanwhile is no hit.
+  const auto klickbar = GetKlickbar();
+  for (auto v = klickbar.rbegin(); v != klickbar.rend(); ++v)
+    if ((*v)->Objekt->IstEnthalten(p.x, p.y)) return registriert(*v) ? *v : nullptr;
   return nullptr;
 }
 
+// The handlers below call client code without the lock and look again, after
+// each callback, whether the entry is still registered and held: a callback
+// may block, wait for the client thread, or change the surface.
+
 void Malflaeche::Tapped(const Zeigerereignis& ev) {
-  Sperre sperre(zustand);
-  if (Dragging) {  // the tap that follows the release of a drag
-    Dragging = false;
-    return;
-  }
-  const auto v = treffer(brettposition(ev.X, ev.Y));
-  if (!v) return;
-  v->Empfaenger->MitMausAngeklickt(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
-  v->Empfaenger->MitMausLosgelassen(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
+  abgeschirmt("Tapped", [&] {
+    {
+      Sperre sperre(zustand);
+      if (Dragging) {  // the tap that follows the release of a drag
+        Dragging = false;
+        return;
+      }
+    }
+    const auto v = treffer(brettposition(ev.X, ev.Y));
+    if (!v) return;
+    v->Empfaenger->MitMausAngeklickt(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
+    v->Empfaenger->MitMausLosgelassen(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
+  });
 }
 
 void Malflaeche::Dragged(const Ziehereignis& ev) {
-  Sperre sperre(zustand);
-  if (Dragging)
-    ziehe(ev);
-  else
-    greife(ev);
+  abgeschirmt("Dragged", [&] {
+    if (const auto v = gehalten())
+      ziehe(v, ev);
+    else
+      greife(ev);
+  });
 }
 
 void Malflaeche::greife(const Ziehereignis& ev) {
@@ -265,59 +332,75 @@ void Malflaeche::greife(const Ziehereignis& ev) {
   const auto v = treffer(p);
   if (!v) return;
   if (!v->Empfaenger->MitMausAngeklickt(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
-  // The callback may have removed the entry or cleared the surface.
-  if (std::find(Klickbar.begin(), Klickbar.end(), v) == Klickbar.end()) return;
+  const Brettposition figur{v->Objekt->GetX(), v->Objekt->GetY()};
+  Sperre sperre(zustand);
+  if (!registriert(v)) return;  // the callback removed the entry or cleared the surface
   Dragging = true;
   DragEv = ev;
   Selektiert = v;
-  DragX = p.x - v->Objekt->GetX();
-  DragY = p.y - v->Objekt->GetY();
+  DragX = saettigendeDifferenz(p.x, figur.x);
+  DragY = saettigendeDifferenz(p.y, figur.y);
   NeuZeichen();
 }
 
-void Malflaeche::ziehe(const Ziehereignis& ev) {
-  const auto v = Selektiert;
+void Malflaeche::ziehe(const std::shared_ptr<Verschiebbar>& v, const Ziehereignis& ev) {
   if (!v->Empfaenger->MitMausVerschoben(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
-  if (Selektiert != v) return;  // the callback let go of the entry
+  if (!haelt(v)) return;  // the callback let go of the entry
   platziere(*v->Objekt, ev);
+  Sperre sperre(zustand);
   DragEv = ev;
   NeuZeichen();
 }
 
 void Malflaeche::DragEnd() {
-  Sperre sperre(zustand);
-  if (!Dragging || !Selektiert) return;
-  const auto v = Selektiert;
-  if (!v->Empfaenger->MitMausLosgelassen(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
-  if (Selektiert != v) return;
-  platziere(*v->Objekt, DragEv);
-  NeuZeichen();
+  abgeschirmt("DragEnd", [&] {
+    const auto v = gehalten();
+    if (!v) return;
+    if (!v->Empfaenger->MitMausLosgelassen(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
+    Ziehereignis letztes;
+    {
+      Sperre sperre(zustand);
+      if (!haelt(v)) return;
+      letztes = DragEv;
+    }
+    platziere(*v->Objekt, letztes);
+    NeuZeichen();
+  });
 }
 
 void Malflaeche::platziere(Geo& figur, const Ziehereignis& ev) {
-  const Brettposition p = brettposition(ev.X, ev.Y);
-  figur.SetX(p.x - DragX);
-  figur.SetY(p.y - DragY);
+  Brettposition ziel{};
+  {
+    Sperre sperre(zustand);
+    const Brettposition p = brettposition(ev.X, ev.Y);
+    ziel = {saettigendeDifferenz(p.x, DragX), saettigendeDifferenz(p.y, DragY)};
+  }
+  figur.SetX(ziel.x);
+  figur.SetY(ziel.y);
 }
 
 void Malflaeche::Scrolled(const Scrollereignis& ev) {
-  std::function<void(const std::string&)> aendern;
-  {
-    Sperre sperre(zustand);
-    aendern = Zoomfeld;
-  }
-  if (aendern) aendern(ev.DY > 0 ? "minus" : "plus");
+  abgeschirmt("Scrolled", [&] {
+    std::function<void(const std::string&)> aendern;
+    {
+      Sperre sperre(zustand);
+      aendern = Zoomfeld;
+    }
+    if (aendern) aendern(ev.DY > 0 ? "minus" : "plus");
+  });
 }
 
 void Malflaeche::taste(const Tastenereignis& ev) {
-  const std::string name = ev.Name;
-  std::vector<std::shared_ptr<TastaturInterface>> hoerer;
-  {
-    Sperre sperre(zustand);
-    hoerer = Tasteninteressiert;
-  }
-  // Called without the lock: a listener may block or call the board freely.
-  for (const auto& t : hoerer) t->TasteGedrueckt(name);
+  abgeschirmt("taste", [&] {
+    const std::string name = ev.Name;
+    std::vector<std::shared_ptr<TastaturInterface>> hoerer;
+    {
+      Sperre sperre(zustand);
+      hoerer = Tasteninteressiert;
+    }
+    // Called without the lock: a listener may block or call the board freely.
+    for (const auto& t : hoerer) t->TasteGedrueckt(name);
+  });
 }
 
 std::uint16_t Malflaeche::zeichnen(std::int64_t xx, std::int64_t yy, std::int64_t, std::int64_t) const {
@@ -361,6 +444,7 @@ float Malflaeche::GetZoom() const {
 }
 
 void Malflaeche::SetZoom(float zoom) {
+  if (!gueltigerZoom(zoom)) return;
   Sperre sperre(zustand);
   if (zoom == Zoom) return;
   Zoom = zoom;

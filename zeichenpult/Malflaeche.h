@@ -23,8 +23,11 @@ namespace zeichenpult {
 // picture at the zoom factor. It owns its matrix and shares its figures with
 // the clients that made them. Every operation may be called from any thread:
 // one lock over the whole state is held by each operation and by each image
-// regeneration. Client callbacks run inside the handler with that lock held,
-// and may call back into the surface on the same thread.
+// regeneration. Receivers, key listeners, the zoom handler and figures' hit
+// tests run without that lock, so they may block or wait for another thread
+// that draws; figures' Zeichnen runs with it held (see Geo). Any callback may
+// call back into the surface on its own thread. A zoom outside 0.1 <= z < 30
+// is ignored, and absent figures, entries and listeners are ignored.
 class Malflaeche {
 public:
   Malflaeche();
@@ -52,7 +55,8 @@ public:
   void TastaturHinzu(std::shared_ptr<TastaturInterface> t);
   void TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t);  // its first registration
 
-  // Events from the window layer, on its thread.
+  // Events from the window layer, on its thread. An exception from client code
+  // stops at these handlers: one line on standard error, the event refused.
   void Tapped(const Zeigerereignis& ev);           // primary tap: click report to the entry hit
   void TappedSecondary(const Zeigerereignis&) {}
   void Dragged(const Ziehereignis& ev);            // grab or move the held entry
@@ -104,16 +108,19 @@ private:
     std::int64_t y;
   };
   Brettposition brettposition(float x, float y) const;  // toolkit units to board pixel
+  bool registriert(const std::shared_ptr<Verschiebbar>& v) const;
+  std::shared_ptr<Verschiebbar> gehalten() const;  // the entry a drag holds, if any
+  bool haelt(const std::shared_ptr<Verschiebbar>& v) const;
   std::shared_ptr<Verschiebbar> treffer(Brettposition p) const;  // topmost entry hit
   void greife(const Ziehereignis& ev);
-  void ziehe(const Ziehereignis& ev);
+  void ziehe(const std::shared_ptr<Verschiebbar>& v, const Ziehereignis& ev);
   void platziere(Geo& figur, const Ziehereignis& ev);  // at the pointer, less the grab offset
 
   using Sperre = std::lock_guard<std::recursive_mutex>;
   mutable std::recursive_mutex zustand;  // guards every field below
 
   std::shared_ptr<Raster> Rasterbild;
-  std::unique_ptr<Matrix> Bild = NewMatrix();
+  std::shared_ptr<Matrix> Bild = NewMatrix();  // shared with a walk that draws into it
   std::vector<std::shared_ptr<Geo>> Objekte;
   std::vector<std::shared_ptr<TastaturInterface>> Tasteninteressiert;
   std::vector<std::shared_ptr<Verschiebbar>> Klickbar;

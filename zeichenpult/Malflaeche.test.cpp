@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
 namespace zeichenpult {
@@ -98,15 +102,20 @@ TEST_F(MalflaecheTest, AlleZeichnenDrawsEntriesAfterFiguresAndTwiceAddedFiguresT
   EXPECT_EQ(schwarzePixel(mal->GetMatrix()), (std::set<Pixel>{{10, 10}, {11, 10}, {10, 11}, {11, 11}, {30, 30}}));
 }
 
-TEST_F(MalflaecheTest, IncompleteRegistrationsAreIgnored) {
+TEST_F(MalflaecheTest, AbsentArgumentsAreIgnored) {
+  mal->Hinzu(nullptr);
   mal->VerschiebbarHinzu(nullptr);
   mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{nullptr, "ohne Figur", std::make_shared<Stumm>()}));
   mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{NewRechteck(1, 1, 5, 5), "ohne Empfaenger", nullptr}));
   mal->TastaturHinzu(nullptr);
+  mal->VerschiebbarEntfernen(nullptr);
+  mal->TastaturEntfernen(nullptr);
+  EXPECT_TRUE(mal->GetObjekte().empty());
   EXPECT_TRUE(mal->GetKlickbar().empty());
   mal->Tapped({2, 2});
   mal->Dragged({2, 2});
   mal->taste({"A"});
+  mal->AlleZeichnen();
   EXPECT_EQ(raster->aufrufe, 0);
 }
 
@@ -120,6 +129,36 @@ TEST_F(MalflaecheTest, TasteCallsEveryListenerInOrder) {
   mal->TypedKey({"C"});
   EXPECT_EQ(protokoll, (std::vector<std::string>{"1:A", "2:A"}));
   EXPECT_EQ(raster->aufrufe, 0);
+}
+
+struct Werfender : TastaturInterface {
+  void TasteGedrueckt(const std::string&) override { throw std::runtime_error("kaputt im Hoerer"); }
+};
+
+// The key dispatch and the wheel stop at a throwing listener or zoom handler:
+// one line on standard error, and the next event is handled as usual.
+TEST_F(MalflaecheTest, ThrowingListenerOrZoomHandlerStaysInside) {
+  std::vector<std::string> protokoll;
+  auto werfender = std::make_shared<Werfender>();
+  mal->TastaturHinzu(werfender);
+  mal->TastaturHinzu(std::make_shared<Leser>(protokoll, "1"));
+  int schritte = 0;
+  mal->SetzeZoomfeld([&](const std::string&) {
+    if (++schritte == 1) throw 42;  // not even a std::exception
+  });
+
+  testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(mal->KeyDown({"A"}));
+  EXPECT_NO_THROW(mal->Scrolled({0, 120}));
+  const std::string fehler = testing::internal::GetCapturedStderr();
+  mal->TastaturEntfernen(werfender);
+  mal->KeyDown({"B"});
+  mal->Scrolled({0, 120});
+
+  EXPECT_EQ(std::count(fehler.begin(), fehler.end(), '\n'), 2) << fehler;
+  EXPECT_NE(fehler.find("kaputt im Hoerer"), std::string::npos) << fehler;
+  EXPECT_EQ(protokoll, std::vector<std::string>{"1:B"});
+  EXPECT_EQ(schritte, 2);
 }
 
 TEST_F(MalflaecheTest, ScrolledCallsTheZoomHandler) {
@@ -165,6 +204,44 @@ INSTANTIATE_TEST_SUITE_P(
         Abtastung{0.5f, 300, 249, false}, Abtastung{0.5f, 200, 300, false},
         // Zoom 1.5: device 599 is column 399, device 600 is column 400.
         Abtastung{1.5f, 599, 300, true}, Abtastung{1.5f, 600, 300, false}, Abtastung{1.5f, 600, 0, true}));
+
+// Device pixels whose board position lies beyond the 64-bit range count as
+// held at its limits: off the board, black only on a frame line.
+constexpr std::int64_t kleinste = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t groesste = std::numeric_limits<std::int64_t>::max();
+INSTANTIATE_TEST_SUITE_P(
+    Grenzen, Pixelgenerator,
+    testing::Values(Abtastung{0.1f, groesste, 0, true}, Abtastung{0.1f, groesste, 250, false},
+                    Abtastung{0.1f, kleinste, 250, false}, Abtastung{0.1f, kleinste, 0, true},
+                    Abtastung{0.1f, 0, groesste, true}, Abtastung{0.1f, 200, kleinste, false},
+                    Abtastung{29.9f, groesste, groesste, false}, Abtastung{29.9f, kleinste, 0, true}));
+
+// SetZoom takes 0.1 <= zoom < 30 and keeps the zoom it has for anything else.
+struct Zoomwert {
+  float zoom;
+  bool angenommen;
+};
+
+class ZoomGrenzen : public testing::TestWithParam<Zoomwert> {};
+
+TEST_P(ZoomGrenzen, SetZoomTakesOnlyTheValidRange) {
+  auto mal = NewMalflaeche();
+  mal->SetZoom(2);
+  mal->SetZoom(GetParam().zoom);
+  if (GetParam().angenommen)
+    EXPECT_EQ(mal->GetZoom(), GetParam().zoom);
+  else
+    EXPECT_EQ(mal->GetZoom(), 2.0f);
+  EXPECT_EQ(mal->zeichnen(groesste, 250, 0, 0), 65535);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZoomGrenzen,
+    testing::Values(Zoomwert{0.1f, true}, Zoomwert{29.99f, true}, Zoomwert{1, true},
+                    Zoomwert{std::nextafter(0.1f, 0.0f), false}, Zoomwert{30, false}, Zoomwert{0, false},
+                    Zoomwert{-1, false}, Zoomwert{std::numeric_limits<float>::infinity(), false},
+                    Zoomwert{std::numeric_limits<float>::quiet_NaN(), false},
+                    Zoomwert{std::numeric_limits<float>::denorm_min(), false}));
 
 TEST(PixelgeneratorZoom, DividesInSinglePrecision) {
   auto mal = NewMalflaeche();

@@ -12,26 +12,33 @@ std::shared_ptr<Rechteck> NewRechteck(std::int64_t x, std::int64_t y, std::int64
 }
 
 bool Rechteck::IstEnthalten(std::int64_t x, std::int64_t y) const {
-  return X <= x && x <= saettigendeSumme(X, Breite) && Y <= y && y <= saettigendeSumme(Y, Hoehe);
+  const std::int64_t links = X.Get();
+  const std::int64_t oben = Y.Get();
+  // Tested apart: at the lower limit the held sums would let a negative
+  // extent cover its corner pixel.
+  if (Breite < 0 || Hoehe < 0) return false;
+  return links <= x && x <= saettigendeSumme(links, Breite) && oben <= y && y <= saettigendeSumme(oben, Hoehe);
 }
 
 void Rechteck::Zeichnen(Matrix& punkte) const {
-  const std::int64_t rechts = saettigendeSumme(X, Breite);
-  const std::int64_t unten = saettigendeSumme(Y, Hoehe);
+  const std::int64_t links = X.Get();  // read once: another thread may move the rectangle meanwhile
+  const std::int64_t oben = Y.Get();
+  const std::int64_t rechts = saettigendeSumme(links, Breite);
+  const std::int64_t unten = saettigendeSumme(oben, Hoehe);
   // Each loop walks only the part of its edge that can be on the board, so a
   // huge rectangle costs no more than one that fits; setzePunkt clips the rest.
-  for (std::int64_t i = std::max<std::int64_t>(X, 0); i <= std::min(rechts, zeichenpult::Breite - 1); ++i) {
-    punkte.setzePunkt(i, Y);
+  for (std::int64_t i = std::max<std::int64_t>(links, 0); i <= std::min(rechts, zeichenpult::Breite - 1); ++i) {
+    punkte.setzePunkt(i, oben);
     punkte.setzePunkt(i, unten);
   }
-  for (std::int64_t j = std::max<std::int64_t>(Y, 0); j <= std::min(unten, zeichenpult::Hoehe - 1); ++j) {
-    punkte.setzePunkt(X, j);
+  for (std::int64_t j = std::max<std::int64_t>(oben, 0); j <= std::min(unten, zeichenpult::Hoehe - 1); ++j) {
+    punkte.setzePunkt(links, j);
     punkte.setzePunkt(rechts, j);
   }
 }
 
 std::string Rechteck::String() const {
-  return "Rechteck: " + std::to_string(X) + " " + std::to_string(Y) + " " + std::to_string(Breite) + " " +
+  return "Rechteck: " + std::to_string(GetX()) + " " + std::to_string(GetY()) + " " + std::to_string(Breite) + " " +
          std::to_string(Hoehe);
 }
 

@@ -2,7 +2,13 @@
 
 #include "zeichenpult/Figuren.testhilfe.h"
 
+#include "zeichenpult/Text.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <vector>
 
 namespace zeichenpult {
 namespace {
@@ -101,6 +107,82 @@ TEST(Punkt, DrawsOnlyOnBoardButIsHitAnywhere) {
   Punkt innen(399, 0);
   innen.Zeichnen(*m);
   EXPECT_EQ(schwarzePixel(*m), (std::set<Pixel>{{399, 0}}));
+}
+
+// --- Coordinates at the 64-bit limits ---------------------------------------
+
+constexpr std::int64_t kleinste = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t groesste = std::numeric_limits<std::int64_t>::max();
+
+// Moves saturate, hit tests stay true to the extents, and the results in range
+// are those of plain arithmetic. Each case answers a few numbers.
+struct Grenzfall {
+  const char* name;
+  std::function<std::vector<std::int64_t>()> rechnung;
+  std::vector<std::int64_t> erwartet;
+};
+void PrintTo(const Grenzfall& g, std::ostream* os) { *os << g.name; }
+
+std::vector<std::int64_t> lage(const Punkt& p) { return {p.GetX(), p.GetY()}; }
+std::vector<std::int64_t> verschoben(Punkt&& p, std::int64_t dx, std::int64_t dy) {
+  p.Verschieben(dx, dy);
+  return lage(p);
+}
+std::vector<std::int64_t> trifft(const Geo& g, std::int64_t x, std::int64_t y) { return {g.IstEnthalten(x, y)}; }
+std::vector<std::int64_t> gezeichnet(const Geo& g) {
+  auto m = NewMatrix();
+  g.Zeichnen(*m);
+  return {static_cast<std::int64_t>(schwarzePixel(*m).size())};
+}
+
+class Grenzen : public testing::TestWithParam<Grenzfall> {};
+
+TEST_P(Grenzen, WellDefined) { EXPECT_EQ(GetParam().rechnung(), GetParam().erwartet); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Grenzen,
+    testing::Values(
+        Grenzfall{"PunktMovesPastTheLowerLimit", [] { return verschoben(Punkt(kleinste, 0), -1, 0); }, {kleinste, 0}},
+        Grenzfall{"PunktMovesPastTheUpperLimit", [] { return verschoben(Punkt(5, groesste), groesste, 1); },
+                  {groesste, groesste}},
+        Grenzfall{"PunktMovesInRange", [] { return verschoben(Punkt(kleinste + 1, groesste - 1), -1, 1); },
+                  {kleinste, groesste}},
+        Grenzfall{"RechteckMovesItsCornerAlike", [] { return verschoben(Rechteck(kleinste, 0, 3, 3), -7, -7); },
+                  {kleinste, -7}},
+        Grenzfall{"TextMovesAlike", [] { return verschoben(Text(groesste, 0, "A"), 1, 0); }, {groesste, 0}},
+        Grenzfall{"NegativeExtentsAtTheLowerLimitContainNothing",
+                  [] { return trifft(Rechteck(kleinste, kleinste, kleinste, kleinste), kleinste, kleinste); }, {false}},
+        Grenzfall{"NegativeWidthAtTheLowerLimitContainsNothing",
+                  [] { return trifft(Rechteck(kleinste, 0, -1, 5), kleinste, 0); }, {false}},
+        Grenzfall{"EmptyExtentsAtTheLowerLimitContainTheCorner",
+                  [] { return trifft(Rechteck(kleinste, kleinste, 0, 0), kleinste, kleinste); }, {true}},
+        Grenzfall{"ExtentsPastTheUpperLimitReachIt",
+                  [] { return trifft(Rechteck(groesste - 1, groesste, 10, groesste), groesste, groesste); }, {true}},
+        Grenzfall{"TextAtTheLowerLimitIsHitOnItsBaseRow",
+                  [] { return trifft(Text(kleinste, kleinste, "A"), kleinste, kleinste); }, {true}},
+        Grenzfall{"TextAtTheUpperLimitIsHitAtItsColumn",
+                  [] { return trifft(Text(groesste, 5, "AB"), groesste, 0); }, {true}},
+        Grenzfall{"FiguresAtTheLimitsDrawNothing",
+                  [] {
+                    return std::vector<std::int64_t>{gezeichnet(Rechteck(kleinste, kleinste, groesste, groesste))[0],
+                                                     gezeichnet(Rechteck(groesste, groesste, groesste, groesste))[0],
+                                                     gezeichnet(Text(groesste - 3, groesste, "AB"))[0],
+                                                     gezeichnet(Text(kleinste, kleinste, "AB"))[0]};
+                  },
+                  {0, 0, 0, 0}}),
+    [](const testing::TestParamInfo<Grenzfall>& info) { return std::string(info.param.name); });
+
+// Figures stay plain values: copies are independent of the original.
+TEST(Punkt, CopiesAreValues) {
+  Rechteck r(1, 2, 3, 4);
+  Rechteck kopie = r;
+  r.Verschieben(10, 10);
+  EXPECT_EQ(lage(kopie), (std::vector<std::int64_t>{1, 2}));
+  kopie = r;
+  EXPECT_EQ(lage(kopie), (std::vector<std::int64_t>{11, 12}));
+  Text t(5, 6, "x");
+  Text verschobenerText = std::move(t);
+  EXPECT_EQ(verschobenerText.String(), "Text: 5 6 x");
 }
 
 }  // namespace

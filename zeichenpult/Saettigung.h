@@ -13,4 +13,11 @@ inline std::int64_t saettigendeSumme(std::int64_t x, std::int64_t d) noexcept {
   return d > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
+// x - d, held at the limits likewise.
+inline std::int64_t saettigendeDifferenz(std::int64_t x, std::int64_t d) noexcept {
+  std::int64_t differenz = 0;
+  if (!__builtin_sub_overflow(x, d, &differenz)) return differenz;
+  return d < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
 }  // namespace zeichenpult

@@ -125,12 +125,16 @@ std::int64_t Text::Trefferbreite() const {
 }
 
 bool Text::IstEnthalten(std::int64_t x, std::int64_t y) const {
-  return X <= x && x <= saettigendeSumme(X, Trefferbreite()) && saettigendeSumme(Y, -glyphenzeilen) <= y && y <= Y;
+  const std::int64_t links = X.Get();
+  const std::int64_t basis = Y.Get();
+  return links <= x && x <= saettigendeSumme(links, Trefferbreite()) && saettigendeSumme(basis, -glyphenzeilen) <= y &&
+         y <= basis;
 }
 
 void Text::Zeichnen(Matrix& punkte) const {
-  const std::int64_t oben = saettigendeSumme(Y, -glyphenzeilen);
-  std::int64_t links = X;
+  // The position is read once: another thread may move the text meanwhile.
+  const std::int64_t oben = saettigendeSumme(Y.Get(), -glyphenzeilen);
+  std::int64_t links = X.Get();
   for (unsigned char b : Inhalt) {
     if (links >= zeichenpult::Breite) break;  // every later cell lies further right
     const Glyphe& glyphe = glypheVon(b);
@@ -144,7 +148,7 @@ void Text::Zeichnen(Matrix& punkte) const {
 }
 
 std::string Text::String() const {
-  return "Text: " + std::to_string(X) + " " + std::to_string(Y) + " " + Inhalt;
+  return "Text: " + std::to_string(GetX()) + " " + std::to_string(GetY()) + " " + Inhalt;
 }
 
 }  // namespace zeichenpult

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace zeichenpult {
 
@@ -20,7 +21,7 @@ extern const std::array<Glyphe, 96> font;          // codes 32 .. 127, fixed pit
 // A text figure: the string's bytes drawn with the built-in font, one cell of
 // 7 columns (6 glyph columns and a gap) per byte, starting at column X. The
 // glyphs fill rows Y - 8 .. Y - 1: a text is drawn above its Y. Bytes outside
-// 32 .. 127 draw as blank cells.
+// 32 .. 127 draw as blank cells. The position may be moved from any thread.
 class Text : public Punkt, public Textform {
 public:
   Text(std::int64_t x, std::int64_t y, std::string s) : Punkt(x, y), Inhalt(std::move(s)) {}
@@ -36,6 +37,9 @@ public:
 
   std::string Inhalt;  // the bytes drawn; set once, never changed
 };
+
+static_assert(std::is_nothrow_move_constructible_v<Text> && std::is_copy_constructible_v<Text> &&
+              std::is_copy_assignable_v<Text>);
 
 std::shared_ptr<Text> NewText(std::int64_t x, std::int64_t y, std::string s);
 

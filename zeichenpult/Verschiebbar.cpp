@@ -11,7 +11,7 @@ std::string form(const Geo* figur) {
   if (!figur) return "nil";
   if (const auto* eigene = dynamic_cast<const Textform*>(figur)) return eigene->String();
   if (const auto* punkt = dynamic_cast<const Punkt*>(figur))
-    return "Punkt: " + std::to_string(punkt->X) + " " + std::to_string(punkt->Y);
+    return "Punkt: " + std::to_string(punkt->GetX()) + " " + std::to_string(punkt->GetY());
   return "Geo";
 }
 

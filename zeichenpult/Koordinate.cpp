@@ -1,0 +1,13 @@
+#include "zeichenpult/Koordinate.h"
+
+#include "zeichenpult/Saettigung.h"
+
+namespace zeichenpult {
+
+void Koordinate::Verschieben(std::int64_t d) noexcept {
+  std::int64_t alt = Get();
+  while (!Wert.compare_exchange_weak(alt, saettigendeSumme(alt, d), std::memory_order_relaxed)) {
+  }
+}
+
+}  // namespace zeichenpult
