@@ -192,6 +192,7 @@ void Malflaeche::Hinzu(std::shared_ptr<Geo> o) {
   Sperre sperre(zustand);
   const std::shared_ptr<Matrix> ziel = Bild;  // kept while o draws: its Zeichnen may clear the surface
   Objekte.push_back(o);
+  grund.verwerfen();
   o->Zeichnen(*ziel);
   ++Bildgeneration;
   Repaint();
@@ -207,6 +208,7 @@ void Malflaeche::Abwischen() {
   Sperre sperre(zustand);
   Objekte.clear();
   Klickbar.clear();
+  grund.verwerfen();
   Bild = NewMatrix();
   ++Bildgeneration;
   Selektiert.reset();
@@ -216,8 +218,22 @@ void Malflaeche::Abwischen() {
 
 void Malflaeche::NeuZeichen() {
   Sperre sperre(zustand);
-  Bild = NewMatrix();
-  AlleZeichnen();
+  switch (grund.auffrischen(Objekte, Klickbar)) {
+    case Grundschicht::Stand::unveraendert:
+      break;  // the picture is what a rebuild would make
+    case Grundschicht::Stand::bewegt:
+    case Grundschicht::Stand::neu: {
+      auto neu = std::make_shared<Matrix>(grund.Schicht());
+      for (const auto& v : Klickbar) v->Objekt->Zeichnen(*neu);
+      Bild = std::move(neu);
+      ++Bildgeneration;
+      break;
+    }
+    case Grundschicht::Stand::ungeeignet:
+      Bild = NewMatrix();
+      AlleZeichnen();
+      break;
+  }
   Repaint();
 }
 
@@ -243,6 +259,7 @@ void Malflaeche::VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v) {
   Sperre sperre(zustand);
   const std::shared_ptr<Matrix> ziel = Bild;
   Klickbar.push_back(v);
+  grund.verwerfen();
   v->Objekt->Zeichnen(*ziel);
   ++Bildgeneration;
   Repaint();
@@ -253,6 +270,7 @@ void Malflaeche::VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v) {
   const auto stelle = std::find(Klickbar.begin(), Klickbar.end(), v);
   if (stelle == Klickbar.end()) return;
   Klickbar.erase(stelle);
+  grund.verwerfen();
   if (Selektiert == v && std::find(Klickbar.begin(), Klickbar.end(), v) == Klickbar.end()) {
     Selektiert.reset();
     Dragging = false;

@@ -3,6 +3,7 @@
 #include "zeichenpult/Bildstand.h"
 #include "zeichenpult/Ereignisse.h"
 #include "zeichenpult/Geo.h"
+#include "zeichenpult/Grundschicht.h"
 #include "zeichenpult/Matrix.h"
 #include "zeichenpult/Raster.h"
 #include "zeichenpult/TastaturInterface.h"
@@ -41,7 +42,11 @@ public:
   void NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
   void NeuerText(std::int64_t x, std::int64_t y, std::string text);
   void Abwischen();                                // drops figures and entries, blank picture, refreshes
-  void NeuZeichen();                               // fresh matrix, AlleZeichnen, refreshes
+  // Fresh matrix, AlleZeichnen, refreshes. While every figure is a Punkt,
+  // Rechteck or Text, the plain figures' layer is kept (see Grundschicht):
+  // a drag step then draws only the entries, and one that moved nothing
+  // changes nothing.
+  void NeuZeichen();
   void AlleZeichnen();                             // draws figures, then entries' figures, into the matrix
   void Repaint();                                  // asks the image for a refresh
 
@@ -131,6 +136,7 @@ private:
   Ziehereignis DragEv;
   float Zoom = 1.0f;
   std::uint64_t Bildgeneration = 1;  // bumped with every change of Bild or Zoom
+  Grundschicht grund;                // Bild before the entries, for NeuZeichen
   std::function<void(const std::string&)> Zoomfeld;
 };
 
