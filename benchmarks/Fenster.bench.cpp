@@ -7,7 +7,7 @@
 #include "zeichenpult/qt/Rasterbild.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 
 #include <benchmark/benchmark.h>
 
@@ -86,12 +86,13 @@ void Saeulen(benchmark::State& state) {
   for (auto _ : state) {
     QCoreApplication::processEvents();
     if (vomKlienten) {
-      std::atomic<bool> fertig{false};
+      // The window's thread waits in its event loop, as in the program.
+      QEventLoop schleife;
       std::thread klient([&] {
         sd.zeichnen(*mal);
-        fertig = true;
+        QMetaObject::invokeMethod(&schleife, &QEventLoop::quit, Qt::QueuedConnection);
       });
-      while (!fertig) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      schleife.exec();
       klient.join();
     } else {
       sd.zeichnen(*mal);
