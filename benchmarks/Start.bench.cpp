@@ -1,55 +1,47 @@
 // Start-up to the first frame and peak memory of the chart program against
 // a plain Qt Widgets window with the same bottom bar, both built to end after
-// their first frame and run in turn, so that both meet the same load.
+// their first frame and started in turn, so that both meet the same load.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <fcntl.h>
+#include <algorithm>
+#include <cstdio>
+#include <string>
 
 namespace {
 
 struct Lauf {
-  double sekunden;
-  double rssMiB;
+  double sekunden = 0;
+  double rssMiB = 0;
 };
 
-// Runs the program with a console input that stays open and silent, so its
-// dialog waits, until it ends by itself.
 Lauf starten(const char* programm) {
-  int eingabe[2];
-  if (pipe(eingabe) != 0) return {0, 0};
-  const auto anfang = std::chrono::steady_clock::now();
-  const pid_t kind = fork();
-  if (kind == 0) {
-    dup2(eingabe[0], STDIN_FILENO);
-    const int nichts = open("/dev/null", O_WRONLY);
-    dup2(nichts, STDOUT_FILENO);
-    close(eingabe[1]);
-    execl(programm, programm, static_cast<char*>(nullptr));
-    _exit(127);
+  Lauf lauf;
+  const std::string befehl = std::string(ZEICHENPULT_STARTMESSUNG) + " " + programm;
+  if (FILE* ausgabe = popen(befehl.c_str(), "r")) {
+    long kib = 0;
+    if (std::fscanf(ausgabe, "%lf %ld", &lauf.sekunden, &kib) == 2) lauf.rssMiB = static_cast<double>(kib) / 1024;
+    pclose(ausgabe);
   }
-  close(eingabe[0]);
-  int status = 0;
-  rusage verbrauch{};
-  wait4(kind, &status, 0, &verbrauch);
-  const auto ende = std::chrono::steady_clock::now();
-  close(eingabe[1]);
-  return {std::chrono::duration<double>(ende - anfang).count(), static_cast<double>(verbrauch.ru_maxrss) / 1024.0};
+  return lauf;
 }
 
 void Start(benchmark::State& state) {
   double brett = 0, mindest = 0, brettRss = 0, mindestRss = 0;
   bool brettZuerst = true;
   for (auto _ : state) {
-    const Lauf a = brettZuerst ? starten(ZEICHENPULT_STABGRAFIK) : starten(ZEICHENPULT_MINDESTFENSTER);
-    const Lauf b = brettZuerst ? starten(ZEICHENPULT_MINDESTFENSTER) : starten(ZEICHENPULT_STABGRAFIK);
-    const Lauf& br = brettZuerst ? a : b;
-    const Lauf& mi = brettZuerst ? b : a;
+    Lauf br, mi;
+    if (brettZuerst) {
+      br = starten(ZEICHENPULT_STABGRAFIK);
+      mi = starten(ZEICHENPULT_MINDESTFENSTER);
+    } else {
+      mi = starten(ZEICHENPULT_MINDESTFENSTER);
+      br = starten(ZEICHENPULT_STABGRAFIK);
+    }
     brettZuerst = !brettZuerst;
+    if (br.sekunden <= 0 || mi.sekunden <= 0) {
+      state.SkipWithError("a program did not start or end");
+      return;
+    }
     state.SetIterationTime(br.sekunden);
     brett += br.sekunden;
     mindest += mi.sekunden;
