@@ -22,8 +22,9 @@ QApplication& anwendung() {
   static int argc = 1;
   static char name[] = "zeichenpult_benchmarks";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: at exit Qt's own statics may already be gone.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 struct Rahmen {
@@ -41,7 +42,6 @@ stabgrafik::Stabgrafik grafikMit(std::int64_t n) {
 // A shown widget of the frame's size on a chart board of ten bars.
 struct Fenster {
   explicit Fenster(Rahmen r) {
-    anwendung();
     grafikMit(10).zeichnen(*mal);
     mal->SetZoom(static_cast<float>(r.zoom10) / 10.0f);
     bild.resize(r.w, r.h);
@@ -49,6 +49,7 @@ struct Fenster {
     QCoreApplication::processEvents();
     bild.repaint();
   }
+  QApplication& app = anwendung();  // before the widget
   std::shared_ptr<zeichenpult::Malflaeche> mal = zeichenpult::NewMalflaeche();
   zeichenpult::Rasterbild bild{mal, nullptr};
 };
@@ -57,7 +58,6 @@ void malenNachAenderung(benchmark::State& state, Rahmen r) {
   Fenster f(r);
   for (auto _ : state) {
     f.mal->NeuesRechteck(-5, -5, 0, 0);  // a change that leaves the picture as it is
-    f.bild.erneuern();
     f.bild.repaint();
   }
   state.counters["erneuert"] = f.bild.Erneuerungen();
