@@ -7,6 +7,7 @@
 #include "zeichenpult/qt/Rasterbild.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 
 #include <benchmark/benchmark.h>
@@ -74,34 +75,60 @@ void bisGezeigt(zeichenpult::Rasterbild& bild, const zeichenpult::Malflaeche& ma
   while (bild.GezeigteGeneration() != mal.Generation()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
+// One redraw of the chart until the widget shows it: from a client thread
+// while the window's thread waits in its event loop, as in the program, or
+// on the window's thread itself.
+double saeulenZeichnen(const stabgrafik::Stabgrafik& sd, zeichenpult::Malflaeche& mal,
+                       zeichenpult::Rasterbild& bild, bool vomKlienten) {
+  QCoreApplication::processEvents();
+  QElapsedTimer uhr;
+  uhr.start();
+  if (vomKlienten) {
+    QEventLoop schleife;
+    std::thread klient([&] {
+      sd.zeichnen(mal);
+      QMetaObject::invokeMethod(&schleife, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    schleife.exec();
+    klient.join();
+  } else {
+    sd.zeichnen(mal);
+  }
+  bisGezeigt(bild, mal);
+  return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+}
+
+// Both ways in turn, so that both meet the same load; the time is the
+// client thread's.
 void Saeulen(benchmark::State& state) {
   anwendung();
-  const bool vomKlienten = state.range(0) != 0;
   const stabgrafik::Stabgrafik sd = grafikMit(100000);
   auto mal = zeichenpult::NewMalflaeche();
   zeichenpult::Rasterbild bild(mal, nullptr);
   bild.resize(400, 500);
   bild.show();
-  QCoreApplication::processEvents();
+  double klient = 0, fenster = 0;
+  bool klientZuerst = true;
   for (auto _ : state) {
-    QCoreApplication::processEvents();
-    if (vomKlienten) {
-      // The window's thread waits in its event loop, as in the program.
-      QEventLoop schleife;
-      std::thread klient([&] {
-        sd.zeichnen(*mal);
-        QMetaObject::invokeMethod(&schleife, &QEventLoop::quit, Qt::QueuedConnection);
-      });
-      schleife.exec();
-      klient.join();
+    double k, f;
+    if (klientZuerst) {
+      k = saeulenZeichnen(sd, *mal, bild, true);
+      f = saeulenZeichnen(sd, *mal, bild, false);
     } else {
-      sd.zeichnen(*mal);
+      f = saeulenZeichnen(sd, *mal, bild, false);
+      k = saeulenZeichnen(sd, *mal, bild, true);
     }
-    bisGezeigt(bild, *mal);
+    klientZuerst = !klientZuerst;
+    state.SetIterationTime(k / 1000);
+    klient += k;
+    fenster += f;
   }
-  state.SetLabel(vomKlienten ? "client thread" : "window thread");
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["klient_ms"] = klient / n;
+  state.counters["fenster_ms"] = fenster / n;
+  state.counters["verhaeltnis"] = klient / fenster;
 }
-BENCHMARK(Saeulen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(Saeulen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 const bool angemeldet = [] {
   for (const Rahmen r : rahmen) {
