@@ -7,14 +7,16 @@
 
 using namespace zeichenpult;
 
-// Counts the queued calls that reach an object.
+// Counts the queued calls and the paints that reach a widget.
 class Aufrufzaehler : public QObject {
 public:
-  int anzahl = 0;
+  int aufrufe = 0;
+  int bilder = 0;
 
 protected:
   bool eventFilter(QObject*, QEvent* ev) override {
-    if (ev->type() == QEvent::MetaCall) ++anzahl;
+    if (ev->type() == QEvent::MetaCall) ++aufrufe;
+    if (ev->type() == QEvent::Paint) ++bilder;
     return false;
   }
 };
@@ -86,9 +88,8 @@ private slots:
     bild.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bild));
     QTRY_COMPARE(bild.GezeigteGeneration(), mal->Generation());
-    Aufrufzaehler aufrufe;
-    bild.installEventFilter(&aufrufe);
-    const int vorher = bild.Erneuerungen();
+    Aufrufzaehler zaehler;
+    bild.installEventFilter(&zaehler);
     std::atomic<bool> fertig{false};
     std::thread client([&] {
       for (int i = 0; i < 20000; ++i) mal->NeuesRechteck(i % 400, i % 500, 3, 3);
@@ -97,8 +98,11 @@ private slots:
     while (!fertig) QTest::qWait(1);
     client.join();
     QTRY_COMPARE(bild.GezeigteGeneration(), mal->Generation());
-    const int bilder = bild.Erneuerungen() - vorher;
-    QVERIFY2(aufrufe.anzahl <= bilder + 1, qPrintable(QString("%1 calls for %2 frames").arg(aufrufe.anzahl).arg(bilder)));
+    QTest::qWait(50);  // a call posted during the last frame brings one more
+    bild.removeEventFilter(&zaehler);
+    QVERIFY2(zaehler.aufrufe <= zaehler.bilder + 1,
+             qPrintable(QString("%1 calls for %2 frames").arg(zaehler.aufrufe).arg(zaehler.bilder)));
+    QVERIFY(zaehler.bilder < 100);
     gleichDemPixelgenerator(bild, *mal);
   }
 
