@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 namespace zeichenpult {
 namespace {
@@ -132,6 +133,23 @@ TEST(GehalteneGrundschicht, AStepThatMovesNothingChangesNothing) {
   s.text->SetY(61);
   s.mal->Dragged({207, 205});
   EXPECT_GT(s.mal->Generation(), vorher);
+  EXPECT_EQ(s.mal->GetMatrix().Punkte, vollerNeubau(*s.mal).Punkte);
+}
+
+// The client moves kept figures while the window drags: once both are done,
+// the next step shows every figure where it is.
+TEST(GehalteneGrundschicht, ClientMovingFiguresDuringADragIsSeenAtTheNextStep) {
+  Szene s;
+  s.mal->Dragged({205, 205});
+  std::thread client([&] {
+    for (int i = 0; i < 2000; ++i) {
+      s.kasten->SetX(i % 380);
+      s.text->Verschieben(i % 2 ? 1 : -1, 0);
+    }
+  });
+  for (int i = 0; i < 200; ++i) s.mal->Dragged({205.0f + static_cast<float>(i % 50), 205});
+  client.join();
+  s.mal->Dragged({230, 210});
   EXPECT_EQ(s.mal->GetMatrix().Punkte, vollerNeubau(*s.mal).Punkte);
 }
 
