@@ -1,11 +1,11 @@
 #pragma once
 
-#include "zeichenpult/Abbildung.h"
-
 #include <cstdint>
 #include <memory>
 
 namespace zeichenpult {
+
+class Abbildung;
 
 // What one device image shows: the surface's picture of which generation,
 // at the size and zoom of which device-to-board map. The image's owner keeps

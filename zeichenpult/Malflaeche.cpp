@@ -1,5 +1,7 @@
 #include "zeichenpult/Malflaeche.h"
 
+#include "zeichenpult/Abbildung.h"
+#include "zeichenpult/Grundschicht.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Saettigung.h"
 #include "zeichenpult/Text.h"
@@ -175,7 +177,9 @@ void bildZeichnen(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbildung& ka
 
 std::shared_ptr<Malflaeche> NewMalflaeche() { return std::make_shared<Malflaeche>(); }
 
-Malflaeche::Malflaeche() = default;
+Malflaeche::Malflaeche() : grund(std::make_unique<Grundschicht>()) {}
+
+Malflaeche::~Malflaeche() = default;
 
 void Malflaeche::SetzeRaster(std::shared_ptr<Raster> ras) {
   Sperre sperre(zustand);
@@ -192,7 +196,7 @@ void Malflaeche::Hinzu(std::shared_ptr<Geo> o) {
   Sperre sperre(zustand);
   const std::shared_ptr<Matrix> ziel = Bild;  // kept while o draws: its Zeichnen may clear the surface
   Objekte.push_back(o);
-  grund.verwerfen();
+  grund->verwerfen();
   o->Zeichnen(*ziel);
   ++Bildgeneration;
   Repaint();
@@ -208,7 +212,7 @@ void Malflaeche::Abwischen() {
   Sperre sperre(zustand);
   Objekte.clear();
   Klickbar.clear();
-  grund.verwerfen();
+  grund->verwerfen();
   Bild = NewMatrix();
   ++Bildgeneration;
   Selektiert.reset();
@@ -218,12 +222,12 @@ void Malflaeche::Abwischen() {
 
 void Malflaeche::NeuZeichen() {
   Sperre sperre(zustand);
-  switch (grund.auffrischen(Objekte, Klickbar)) {
+  switch (grund->auffrischen(Objekte, Klickbar)) {
     case Grundschicht::Stand::unveraendert:
       break;  // the picture is what a rebuild would make
     case Grundschicht::Stand::bewegt:
     case Grundschicht::Stand::neu: {
-      auto neu = std::make_shared<Matrix>(grund.Schicht());
+      auto neu = std::make_shared<Matrix>(grund->Schicht());
       for (const auto& v : Klickbar) v->Objekt->Zeichnen(*neu);
       Bild = std::move(neu);
       ++Bildgeneration;
@@ -259,7 +263,7 @@ void Malflaeche::VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v) {
   Sperre sperre(zustand);
   const std::shared_ptr<Matrix> ziel = Bild;
   Klickbar.push_back(v);
-  grund.verwerfen();
+  grund->verwerfen();
   v->Objekt->Zeichnen(*ziel);
   ++Bildgeneration;
   Repaint();
@@ -270,7 +274,7 @@ void Malflaeche::VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v) {
   const auto stelle = std::find(Klickbar.begin(), Klickbar.end(), v);
   if (stelle == Klickbar.end()) return;
   Klickbar.erase(stelle);
-  grund.verwerfen();
+  grund->verwerfen();
   if (Selektiert == v && std::find(Klickbar.begin(), Klickbar.end(), v) == Klickbar.end()) {
     Selektiert.reset();
     Dragging = false;

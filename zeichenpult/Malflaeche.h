@@ -3,7 +3,6 @@
 #include "zeichenpult/Bildstand.h"
 #include "zeichenpult/Ereignisse.h"
 #include "zeichenpult/Geo.h"
-#include "zeichenpult/Grundschicht.h"
 #include "zeichenpult/Matrix.h"
 #include "zeichenpult/Raster.h"
 #include "zeichenpult/TastaturInterface.h"
@@ -19,6 +18,8 @@
 
 namespace zeichenpult {
 
+class Grundschicht;
+
 // The drawing surface: the current picture, the figures placed on it, the
 // draggable entries and key listeners, and the pixel generator that shows the
 // picture at the zoom factor. It owns its matrix and shares its figures with
@@ -32,6 +33,7 @@ namespace zeichenpult {
 class Malflaeche {
 public:
   Malflaeche();
+  ~Malflaeche();
 
   // Wiring by the board.
   void SetzeRaster(std::shared_ptr<Raster> ras);                   // the image to refresh on changes
@@ -43,7 +45,7 @@ public:
   void NeuerText(std::int64_t x, std::int64_t y, std::string text);
   void Abwischen();                                // drops figures and entries, blank picture, refreshes
   // Fresh matrix, AlleZeichnen, refreshes. While every figure is a Punkt,
-  // Rechteck or Text, the plain figures' layer is kept (see Grundschicht):
+  // Rechteck or Text, the plain figures' layer is kept between redraws:
   // a drag step then draws only the entries, and one that moved nothing
   // changes nothing.
   void NeuZeichen();
@@ -136,7 +138,7 @@ private:
   Ziehereignis DragEv;
   float Zoom = 1.0f;
   std::uint64_t Bildgeneration = 1;  // bumped with every change of Bild or Zoom
-  Grundschicht grund;                // Bild before the entries, for NeuZeichen
+  std::unique_ptr<Grundschicht> grund;  // Bild before the entries, for NeuZeichen
   std::function<void(const std::string&)> Zoomfeld;
 };
 
