@@ -1,12 +1,16 @@
 #include "zeichenpult/Malflaeche.h"
 
+#include "zeichenpult/Abbildung.h"
+#include "zeichenpult/Grundschicht.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Saettigung.h"
 #include "zeichenpult/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <limits>
 
@@ -54,25 +58,128 @@ bool aufDemBrett(std::int64_t x, std::int64_t grenze) {
   return static_cast<std::uint64_t>(x) < static_cast<std::uint64_t>(grenze);
 }
 
-// One device row or column, classified once per image.
-constexpr std::int32_t rand = -2;     // a frame line: black across the whole image
-constexpr std::int32_t daneben = -1;  // beyond the board
-std::vector<std::int32_t> abbildung(int anzahl, float zoom, std::int64_t grenze) {
-  std::vector<std::int32_t> brett(static_cast<std::size_t>(anzahl));
-  for (int i = 0; i < anzahl; ++i) {
-    const std::int64_t b = aufBrett(static_cast<float>(i), zoom);
-    brett[static_cast<std::size_t>(i)] = randlinie(b, grenze - 1) ? rand
-                                        : aufDemBrett(b, grenze) ? static_cast<std::int32_t>(b)
-                                                                 : daneben;
+// The cells of one board row; the matrix keeps columns.
+using Reihe = std::array<bool, Breite>;
+void reiheLesen(const Matrix& bild, std::int32_t y, Reihe& reihe) {
+  for (std::size_t x = 0; x < reihe.size(); ++x) reihe[x] = bild.Punkte[x][static_cast<std::size_t>(y)];
+}
+
+// Which board rows differ from the row above them. Each column is compared
+// with itself one row up, so the matrix is read in the order it is kept in.
+using Aenderungen = std::array<std::uint8_t, Hoehe>;
+void aenderungenLesen(const Matrix& bild, Aenderungen& anders) {
+  anders.fill(0);
+  for (const auto& spalte : bild.Punkte)
+    for (std::size_t y = 1; y < anders.size(); ++y) anders[y] |= spalte[y] ^ spalte[y - 1];
+}
+
+// One board row drawn into one device row up to column `ende`: each column
+// stretch looks its cell up once, each run of one colour is filled.
+template <class Pixel>
+void brettzeile(Pixel* zeile, const Abbildung& karte, const Reihe& reihe, int ende, Pixel schwarz, Pixel weiss) {
+  int lauf = 0;
+  Pixel farbe = weiss;
+  for (const Abbildung::Strecke& s : karte.Spalten()) {
+    if (s.anfang >= ende) break;
+    const bool dunkel = s.brett == Abbildung::rand || (s.brett >= 0 && reihe[static_cast<std::size_t>(s.brett)]);
+    const Pixel neu = dunkel ? schwarz : weiss;
+    if (neu == farbe) continue;
+    std::fill(zeile + lauf, zeile + s.anfang, farbe);
+    lauf = s.anfang;
+    farbe = neu;
   }
-  return brett;
+  std::fill(zeile + lauf, zeile + ende, farbe);
+}
+
+// The same where every board column is shown: eight cells of one colour at
+// a time are passed over, the frame columns are cells like the others.
+template <class Pixel>
+void brettzeileLueckenlos(Pixel* zeile, const Abbildung& karte, Reihe& reihe, int ende, Pixel schwarz, Pixel weiss) {
+  const std::vector<int>& anfang = karte.Spaltenanfaenge();
+  const std::size_t sichtbar = anfang.size() - 1;
+  reihe[0] = true;
+  reihe[Breite - 1] = true;
+  constexpr std::uint64_t achtDunkle = 0x0101010101010101;
+  int lauf = 0;
+  bool dunkel = false;
+  std::size_t x = 0;
+  while (x < sichtbar) {
+    if (x + 8 <= sichtbar) {
+      std::uint64_t acht;
+      std::memcpy(&acht, &reihe[x], sizeof acht);
+      if (acht == (dunkel ? achtDunkle : 0)) {
+        x += 8;
+        continue;
+      }
+    }
+    if (reihe[x] != dunkel) {
+      std::fill(zeile + lauf, zeile + anfang[x], dunkel ? schwarz : weiss);
+      lauf = anfang[x];
+      dunkel = reihe[x];
+    }
+    ++x;
+  }
+  std::fill(zeile + lauf, zeile + anfang[sichtbar], dunkel ? schwarz : weiss);
+  std::fill(zeile + anfang[sichtbar], zeile + ende, weiss);
+}
+
+// A device row beyond the board: white but for the frame columns.
+template <class Pixel>
+void daneben(Pixel* zeile, const Abbildung& karte, int w, Pixel schwarz, Pixel weiss) {
+  std::fill(zeile, zeile + w, weiss);
+  for (const Abbildung::Strecke& s : karte.Spalten())
+    if (s.brett == Abbildung::rand) std::fill(zeile + s.anfang, zeile + s.ende, schwarz);
+}
+
+// The whole image, or with `nurBrett` only the part that shows board pixels:
+// the rest depends on size and zoom alone and is still there from before.
+template <class Pixel>
+void bildZeichnen(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbildung& karte, const Matrix& bild, int w,
+                  bool nurBrett, Pixel schwarz, Pixel weiss) {
+  const auto zeile = [&](int yy) {
+    return reinterpret_cast<Pixel*>(reinterpret_cast<std::uint8_t*>(ziel) + yy * zeilenabstand);
+  };
+  const int ende = nurBrett ? karte.Brettende() : w;
+  // A board row with the same cells as the board row drawn just before it
+  // (most rows of a chart) is a copy of that device row.
+  Aenderungen anders;
+  aenderungenLesen(bild, anders);
+  Reihe reihe;
+  std::int32_t vorigeReihe = -1;
+  const Pixel* vorige = nullptr;
+  for (const Abbildung::Strecke& s : karte.Zeilen()) {
+    if (s.brett >= 0) {
+      const bool gleich = vorige && std::none_of(anders.begin() + vorigeReihe + 1, anders.begin() + s.brett + 1,
+                                                 [](std::uint8_t a) { return a != 0; });
+      if (gleich) {
+        std::copy(vorige, vorige + ende, zeile(s.anfang));
+      } else {
+        reiheLesen(bild, s.brett, reihe);
+        if (karte.Spaltenanfaenge().empty())
+          brettzeile(zeile(s.anfang), karte, reihe, ende, schwarz, weiss);
+        else
+          brettzeileLueckenlos(zeile(s.anfang), karte, reihe, ende, schwarz, weiss);
+      }
+      vorige = zeile(s.anfang);
+      vorigeReihe = s.brett;
+    } else if (nurBrett) {
+      continue;
+    } else if (s.brett == Abbildung::rand) {
+      std::fill(zeile(s.anfang), zeile(s.anfang) + w, schwarz);
+    } else {
+      daneben(zeile(s.anfang), karte, w, schwarz, weiss);
+    }
+    for (int yy = s.anfang + 1; yy < s.ende; ++yy) std::copy(zeile(s.anfang), zeile(s.anfang) + ende, zeile(yy));
+  }
 }
 
 }  // namespace
 
 std::shared_ptr<Malflaeche> NewMalflaeche() { return std::make_shared<Malflaeche>(); }
 
-Malflaeche::Malflaeche() = default;
+Malflaeche::Malflaeche() : grund(std::make_unique<Grundschicht>()) {}
+
+Malflaeche::~Malflaeche() = default;
 
 void Malflaeche::SetzeRaster(std::shared_ptr<Raster> ras) {
   Sperre sperre(zustand);
@@ -89,7 +196,9 @@ void Malflaeche::Hinzu(std::shared_ptr<Geo> o) {
   Sperre sperre(zustand);
   const std::shared_ptr<Matrix> ziel = Bild;  // kept while o draws: its Zeichnen may clear the surface
   Objekte.push_back(o);
+  grund->verwerfen();
   o->Zeichnen(*ziel);
+  ++Bildgeneration;
   Repaint();
 }
 
@@ -103,7 +212,9 @@ void Malflaeche::Abwischen() {
   Sperre sperre(zustand);
   Objekte.clear();
   Klickbar.clear();
+  grund->verwerfen();
   Bild = NewMatrix();
+  ++Bildgeneration;
   Selektiert.reset();
   Dragging = false;
   Repaint();
@@ -111,8 +222,22 @@ void Malflaeche::Abwischen() {
 
 void Malflaeche::NeuZeichen() {
   Sperre sperre(zustand);
-  Bild = NewMatrix();
-  AlleZeichnen();
+  switch (grund->auffrischen(Objekte, Klickbar)) {
+    case Grundschicht::Stand::unveraendert:
+      break;  // the picture is what a rebuild would make
+    case Grundschicht::Stand::bewegt:
+    case Grundschicht::Stand::neu: {
+      auto neu = std::make_shared<Matrix>(grund->Schicht());
+      for (const auto& v : Klickbar) v->Objekt->Zeichnen(*neu);
+      Bild = std::move(neu);
+      ++Bildgeneration;
+      break;
+    }
+    case Grundschicht::Stand::ungeeignet:
+      Bild = NewMatrix();
+      AlleZeichnen();
+      break;
+  }
   Repaint();
 }
 
@@ -125,6 +250,7 @@ void Malflaeche::AlleZeichnen() {
   const auto klickbar = Klickbar;
   for (const auto& o : objekte) o->Zeichnen(*ziel);
   for (const auto& v : klickbar) v->Objekt->Zeichnen(*ziel);
+  ++Bildgeneration;
 }
 
 void Malflaeche::Repaint() {
@@ -137,7 +263,9 @@ void Malflaeche::VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v) {
   Sperre sperre(zustand);
   const std::shared_ptr<Matrix> ziel = Bild;
   Klickbar.push_back(v);
+  grund->verwerfen();
   v->Objekt->Zeichnen(*ziel);
+  ++Bildgeneration;
   Repaint();
 }
 
@@ -146,6 +274,7 @@ void Malflaeche::VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v) {
   const auto stelle = std::find(Klickbar.begin(), Klickbar.end(), v);
   if (stelle == Klickbar.end()) return;
   Klickbar.erase(stelle);
+  grund->verwerfen();
   if (Selektiert == v && std::find(Klickbar.begin(), Klickbar.end(), v) == Klickbar.end()) {
     Selektiert.reset();
     Dragging = false;
@@ -310,25 +439,25 @@ std::uint16_t Malflaeche::zeichnen(std::int64_t xx, std::int64_t yy, std::int64_
 void Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand) const {
   if (w <= 0 || h <= 0) return;
   Sperre sperre(zustand);
-  const std::vector<std::int32_t> spalten = abbildung(w, Zoom, zeichenpult::Breite);
-  const std::vector<std::int32_t> zeilen = abbildung(h, Zoom, zeichenpult::Hoehe);
-  for (int yy = 0; yy < h; ++yy) {
-    std::uint8_t* zeile = ziel + yy * zeilenabstand;
-    const std::int32_t y = zeilen[static_cast<std::size_t>(yy)];
-    if (yy > 0 && y == zeilen[static_cast<std::size_t>(yy - 1)]) {  // zoomed in: the same board row again
-      std::copy(zeile - zeilenabstand, zeile - zeilenabstand + w, zeile);
-      continue;
-    }
-    if (y == rand) {
-      std::fill(zeile, zeile + w, std::uint8_t{0});
-      continue;
-    }
-    for (int xx = 0; xx < w; ++xx) {
-      const std::int32_t x = spalten[static_cast<std::size_t>(xx)];
-      const bool dunkel = x == rand || (x >= 0 && y >= 0 && Bild->Punkte[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]);
-      zeile[xx] = dunkel ? 0 : 255;
-    }
-  }
+  bildZeichnen<std::uint8_t>(ziel, zeilenabstand, Abbildung(w, h, Zoom), *Bild, w, false, 0, 255);
+}
+
+bool Malflaeche::zeichneBild(std::uint32_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, std::uint32_t schwarz,
+                             std::uint32_t weiss, Bildstand& stand) const {
+  if (w <= 0 || h <= 0) return false;
+  Sperre sperre(zustand);
+  const bool gleicheKarte = stand.Karte && stand.Karte->passt(w, h, Zoom);
+  if (gleicheKarte && stand.Generation == Bildgeneration) return false;
+  if (!gleicheKarte) stand.Karte = std::make_shared<const Abbildung>(w, h, Zoom);
+  const bool nurBrett = gleicheKarte && stand.Generation != 0;
+  bildZeichnen(ziel, zeilenabstand, *stand.Karte, *Bild, w, nurBrett, schwarz, weiss);
+  stand.Generation = Bildgeneration;
+  return true;
+}
+
+std::uint64_t Malflaeche::Generation() const {
+  Sperre sperre(zustand);
+  return Bildgeneration;
 }
 
 float Malflaeche::GetZoom() const {
@@ -339,7 +468,9 @@ float Malflaeche::GetZoom() const {
 void Malflaeche::SetZoom(float zoom) {
   if (!gueltigerZoom(zoom)) return;
   Sperre sperre(zustand);
+  if (zoom == Zoom) return;
   Zoom = zoom;
+  ++Bildgeneration;
 }
 
 Matrix Malflaeche::GetMatrix() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zeichenpult/Bildstand.h"
 #include "zeichenpult/Ereignisse.h"
 #include "zeichenpult/Geo.h"
 #include "zeichenpult/Matrix.h"
@@ -17,6 +18,8 @@
 
 namespace zeichenpult {
 
+class Grundschicht;
+
 // The drawing surface: the current picture, the figures placed on it, the
 // draggable entries and key listeners, and the pixel generator that shows the
 // picture at the zoom factor. It owns its matrix and shares its figures with
@@ -30,6 +33,7 @@ namespace zeichenpult {
 class Malflaeche {
 public:
   Malflaeche();
+  ~Malflaeche();
 
   // Wiring by the board.
   void SetzeRaster(std::shared_ptr<Raster> ras);                   // the image to refresh on changes
@@ -40,7 +44,11 @@ public:
   void NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
   void NeuerText(std::int64_t x, std::int64_t y, std::string text);
   void Abwischen();                                // drops figures and entries, blank picture, refreshes
-  void NeuZeichen();                               // fresh matrix, AlleZeichnen, refreshes
+  // Fresh matrix, AlleZeichnen, refreshes. While every figure is a Punkt,
+  // Rechteck or Text, the plain figures' layer is kept between redraws:
+  // a drag step then draws only the entries, and one that moved nothing
+  // changes nothing.
+  void NeuZeichen();
   void AlleZeichnen();                             // draws figures, then entries' figures, into the matrix
   void Repaint();                                  // asks the image for a refresh
 
@@ -74,10 +82,20 @@ public:
   // and on board rows 0 and 499 and columns 0 and 399, which run on to the
   // image's edges. Answers 16-bit grey, 0 (black) or 65535 (white).
   std::uint16_t zeichnen(std::int64_t xx, std::int64_t yy, std::int64_t w, std::int64_t h) const;
-  // The same rule for a whole w x h image at once, one byte per pixel (0 or
-  // 255), rows `zeilenabstand` bytes apart: the mappings are worked out once
-  // per row and column, under one hold of the lock.
+  // The same rule for a whole w x h image at once, under one hold of the
+  // lock: each shown board row is worked out once, each run of equal colour
+  // filled, and a device row that shows the same board row again copied.
+  // Grey, one byte per pixel (0 or 255), rows `zeilenabstand` bytes apart:
   void zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand) const;
+  // Four bytes per pixel, black and white given as the pixel values of the
+  // image's format, into an image that shows what `stand` says. Redraws
+  // nothing when it already shows this generation at this size and zoom,
+  // only the board when just the picture changed; answers whether it wrote.
+  bool zeichneBild(std::uint32_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, std::uint32_t schwarz,
+                   std::uint32_t weiss, Bildstand& stand) const;
+  // The picture's generation: it changes with every change of the matrix or
+  // of the zoom, and with nothing else.
+  std::uint64_t Generation() const;
 
   float GetZoom() const;
   void SetZoom(float zoom);
@@ -119,6 +137,8 @@ private:
   std::int64_t DragY = 0;
   Ziehereignis DragEv;
   float Zoom = 1.0f;
+  std::uint64_t Bildgeneration = 1;  // bumped with every change of Bild or Zoom
+  std::unique_ptr<Grundschicht> grund;  // Bild before the entries, for NeuZeichen
   std::function<void(const std::string&)> Zoomfeld;
 };
 

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <thread>
 
@@ -272,20 +273,43 @@ TEST(PixelgeneratorZoom, HalfZoomHidesOddPixels) {
   EXPECT_EQ(bild[4 * 300 + 3], 0);
 }
 
-// The whole-image path must give exactly the per-pixel rule.
+// The whole-image paths must give exactly the per-pixel rule.
 struct Bildgroesse {
   float zoom;
   int w, h;
+  bool rauschen = false;  // a board of random pixels instead of figures
 };
 
-class BildGleichPixel : public testing::TestWithParam<Bildgroesse> {};
+class BildGleichPixel : public testing::TestWithParam<Bildgroesse> {
+protected:
+  static constexpr std::uint32_t schwarz = 0xFF000000;
+  static constexpr std::uint32_t weiss = 0xFFFFFFFF;
 
-TEST_P(BildGleichPixel, BitIdentical) {
-  const auto [zoom, w, h] = GetParam();
-  auto mal = NewMalflaeche();
-  for (std::int64_t i = 0; i < 40; ++i) mal->NeuesRechteck(i * 9 - 20, i * 13 - 30, 7 + i % 5, 11 + i % 3);
-  mal->NeuerText(5, 60, "Zoom 1.5 gjpqy");
-  mal->SetZoom(zoom);
+  void SetUp() override {
+    if (GetParam().rauschen) {
+      std::mt19937 zufall(17);
+      for (int i = 0; i < 40000; ++i) mal->NeuesRechteck(zufall() % 400, zufall() % 500, 0, 0);
+    } else {
+      for (std::int64_t i = 0; i < 40; ++i) mal->NeuesRechteck(i * 9 - 20, i * 13 - 30, 7 + i % 5, 11 + i % 3);
+      mal->NeuerText(5, 60, "Zoom 1.5 gjpqy");
+    }
+    mal->SetZoom(GetParam().zoom);
+  }
+
+  // Every pixel of a four-byte image, rows `abstand` pixels apart.
+  void gleichDerRegel(const std::vector<std::uint32_t>& bild, std::ptrdiff_t abstand) const {
+    const auto [zoom, w, h, rauschen] = GetParam();
+    for (int yy = 0; yy < h; ++yy)
+      for (int xx = 0; xx < w; ++xx)
+        ASSERT_EQ(bild[yy * abstand + xx], mal->zeichnen(xx, yy, w, h) == 0 ? schwarz : weiss)
+            << "zoom " << zoom << " at " << xx << "," << yy;
+  }
+
+  std::shared_ptr<Malflaeche> mal = NewMalflaeche();
+};
+
+TEST_P(BildGleichPixel, GreyImageIsBitIdentical) {
+  const auto [zoom, w, h, rauschen] = GetParam();
   const std::ptrdiff_t abstand = w + 3;
   std::vector<std::uint8_t> bild(static_cast<std::size_t>(abstand * h), 77);
   mal->zeichneBild(bild.data(), w, h, abstand);
@@ -297,16 +321,67 @@ TEST_P(BildGleichPixel, BitIdentical) {
   }
 }
 
+// The first picture fills the whole image; a changed one redraws only the
+// board and must leave what lies beyond it as it was.
+TEST_P(BildGleichPixel, WindowImageIsBitIdenticalBeforeAndAfterAChange) {
+  const auto [zoom, w, h, rauschen] = GetParam();
+  const std::ptrdiff_t abstand = w + 3;
+  std::vector<std::uint32_t> bild(static_cast<std::size_t>(abstand * h), 77);
+  Bildstand stand;
+  EXPECT_EQ(mal->zeichneBild(bild.data(), w, h, abstand * 4, schwarz, weiss, stand), w > 0 && h > 0);
+  gleichDerRegel(bild, abstand);
+  if (h > 0) {
+    EXPECT_EQ(bild[abstand - 1], 77u);
+  }
+  mal->NeuesRechteck(2, 3, 150, 200);
+  mal->NeuerText(100, 498, "unten am Rand");
+  EXPECT_EQ(mal->zeichneBild(bild.data(), w, h, abstand * 4, schwarz, weiss, stand), w > 0 && h > 0);
+  gleichDerRegel(bild, abstand);
+}
+
 INSTANTIATE_TEST_SUITE_P(Faelle, BildGleichPixel,
                          testing::Values(Bildgroesse{0.1f, 64, 80}, Bildgroesse{0.5f, 400, 500}, Bildgroesse{1, 400, 500},
                                          Bildgroesse{1, 613, 707}, Bildgroesse{1.1f, 440, 550}, Bildgroesse{1.5f, 601, 751},
                                          Bildgroesse{2, 801, 1001}, Bildgroesse{29.9f, 1200, 900}, Bildgroesse{0.3f, 1, 1},
-                                         Bildgroesse{1.35f, 0, 0}),
+                                         Bildgroesse{1.35f, 0, 0}, Bildgroesse{1, 300, 200}, Bildgroesse{4.3f, 3840, 2160},
+                                         Bildgroesse{1, 400, 500, true}, Bildgroesse{2.5f, 1920, 1080, true},
+                                         Bildgroesse{0.7f, 500, 600, true}),
                          [](const auto& info) {
                            const auto& b = info.param;
                            return "Zoom" + std::to_string(static_cast<int>(b.zoom * 100)) + "_" + std::to_string(b.w) +
-                                  "x" + std::to_string(b.h);
+                                  "x" + std::to_string(b.h) + (b.rauschen ? "_Rauschen" : "");
                          });
+
+// What the image already shows is not drawn again: a regeneration writes
+// only when the picture's generation, the size or the zoom has changed.
+TEST(Bildgeneration, ChangesWithThePictureAndTheZoomAlone) {
+  auto mal = NewMalflaeche();
+  std::vector<std::uint32_t> bild(500 * 600);
+  Bildstand stand;
+  EXPECT_TRUE(mal->zeichneBild(bild.data(), 500, 600, 2000, 0, 1, stand));
+  const std::uint64_t anfang = mal->Generation();
+  EXPECT_EQ(stand.Generation, anfang);
+  mal->Repaint();
+  mal->SetZoom(1.0f);
+  EXPECT_FALSE(mal->zeichneBild(bild.data(), 500, 600, 2000, 0, 1, stand));
+  EXPECT_EQ(mal->Generation(), anfang);
+
+  mal->SetZoom(2.0f);
+  EXPECT_GT(mal->Generation(), anfang);
+  EXPECT_TRUE(mal->zeichneBild(bild.data(), 500, 600, 2000, 0, 1, stand));
+  const auto nachZoom = mal->Generation();
+  mal->NeuesRechteck(-9, -9, 0, 0);  // off the board, still a drawing
+  EXPECT_GT(mal->Generation(), nachZoom);
+  EXPECT_TRUE(mal->zeichneBild(bild.data(), 500, 600, 2000, 0, 1, stand));
+  EXPECT_TRUE(mal->zeichneBild(bild.data(), 400, 600, 1600, 0, 1, stand));  // another size
+  EXPECT_FALSE(mal->zeichneBild(bild.data(), 400, 600, 1600, 0, 1, stand));
+  for (const auto aendern : {+[](Malflaeche& m) { m.Abwischen(); }, +[](Malflaeche& m) { m.NeuZeichen(); },
+                             +[](Malflaeche& m) { m.AlleZeichnen(); }}) {
+    const auto vorher = mal->Generation();
+    aendern(*mal);
+    EXPECT_GT(mal->Generation(), vorher);
+  }
+}
 
 // --- Threads -----------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "zeichenpult/qt/Rasterbild.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -10,12 +11,35 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 
 namespace zeichenpult {
 namespace {
 
 constexpr qint64 bildabstandMs = 16;  // about 60 images a second at most
+
+// The format the window's backing store paints in, where it has a four-byte
+// one (RGB32 on X11 and offscreen); an image in any other would be converted
+// on every paint anyway, and RGB32 is Qt's own.
+QImage::Format fensterformat(const QWidget& w) {
+  QBackingStore* speicher = w.backingStore();
+  const QPaintDevice* geraet = speicher ? speicher->paintDevice() : nullptr;
+  if (geraet && geraet->devType() == QInternal::Image) {
+    const QImage::Format format = static_cast<const QImage*>(geraet)->format();
+    if (QImage::toPixelFormat(format).bitsPerPixel() == 32) return format;
+  }
+  return QImage::Format_RGB32;
+}
+
+// A colour's four-byte pixel value in a format.
+std::uint32_t pixelwert(QImage::Format format, Qt::GlobalColor farbe) {
+  QImage probe(1, 1, format);
+  probe.fill(farbe);
+  std::uint32_t wert;
+  std::memcpy(&wert, probe.constBits(), sizeof wert);
+  return wert;
+}
 
 }  // namespace
 
@@ -27,10 +51,12 @@ public:
   explicit Verbindung(Rasterbild* ziel) : ziel(ziel) {}
 
   void Refresh() override {
+    if (angefordert.exchange(true)) return;  // a call is on its way, or a regeneration is due
     std::lock_guard<std::mutex> sperre(zielSperre);
-    if (!ziel || angefordert.exchange(true)) return;
-    QMetaObject::invokeMethod(ziel, &Rasterbild::anfordern, Qt::QueuedConnection);
+    if (ziel) QMetaObject::invokeMethod(ziel, &Rasterbild::anfordern, Qt::QueuedConnection);
   }
+  // Called as a regeneration begins: a request from here on may see a
+  // change that this regeneration misses, so it posts a call of its own.
   void quittieren() { angefordert = false; }
   void loesen() {
     std::lock_guard<std::mutex> sperre(zielSperre);
@@ -58,31 +84,41 @@ Rasterbild::~Rasterbild() { verbindung->loesen(); }
 void Rasterbild::beobachte(QWindow* fenster) { fenster->installEventFilter(this); }
 
 void Rasterbild::anfordern() {
-  verbindung->quittieren();
   if (!takt.isActive()) takt.start(static_cast<int>(std::max<qint64>(0, bildabstandMs - seitLetztemBild.elapsed())));
 }
 
-void Rasterbild::erneuern() {
-  veraltet = true;
-  update();
-}
+void Rasterbild::erneuern() { update(); }
 
 void Rasterbild::paintEvent(QPaintEvent*) {
+  regenerieren();
+  QPainter maler(this);
+  maler.setCompositionMode(QPainter::CompositionMode_Source);  // the image is opaque: a copy
+  maler.drawImage(QPointF(0, 0), bild);
+#ifdef ZEICHENPULT_ERSTES_BILD_ENDET
+  // Start-up measurements: the event loop ends once the first frame is out.
+  if (erneuerungen == 1) QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+#endif
+}
+
+void Rasterbild::regenerieren() {
+  verbindung->quittieren();
   const qreal skala = devicePixelRatioF();
   const QSize geraetepixel(qRound(width() * skala), qRound(height() * skala));
-  if (veraltet || bild.size() != geraetepixel) {
-    if (bild.size() != geraetepixel) bild = QImage(geraetepixel, QImage::Format_Grayscale8);
-    mal->zeichneBild(bild.bits(), bild.width(), bild.height(), bild.bytesPerLine());
-    bild.setDevicePixelRatio(skala);
-    veraltet = false;
+  const QImage::Format format = fensterformat(*this);
+  if (bild.size() != geraetepixel || bild.format() != format) {
+    bild = QImage(geraetepixel, format);
+    stand = {};
+    schwarz = pixelwert(format, Qt::black);
+    weiss = pixelwert(format, Qt::white);
+  }
+  bild.setDevicePixelRatio(skala);
+  if (bild.isNull()) return;
+  if (mal->zeichneBild(reinterpret_cast<std::uint32_t*>(bild.bits()), bild.width(), bild.height(), bild.bytesPerLine(),
+                       schwarz, weiss, stand)) {
     ++erneuerungen;
     seitLetztemBild.restart();
   }
-  QPainter maler(this);
-  maler.drawImage(QPointF(0, 0), bild);
 }
-
-void Rasterbild::resizeEvent(QResizeEvent*) { veraltet = true; }
 
 void Rasterbild::wheelEvent(QWheelEvent* ev) {
   ev->accept();

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 class QWindow;
@@ -16,12 +17,14 @@ class QWindow;
 namespace zeichenpult {
 
 // The widget that shows a surface and turns Qt's events into the surface's
-// own: it regenerates its image from the surface's pixel generator after a
-// refresh request or a resize, at most about 60 times a second, and paints it
-// 1:1 in device pixels; pointer positions reach the surface in the same
-// device pixels, exact under any display scale. Refresh requests may come
-// from any thread at any time, also after the widget is gone. Lives on the
-// window's thread.
+// own: it regenerates its image from the surface's pixel generator when the
+// surface's picture, the zoom or the widget's size has changed, at most about
+// 60 times a second, and paints it 1:1 in device pixels. The image has the
+// pixel format of the window's backing store, so a paint is a plain copy.
+// Pointer positions reach the surface in the same device pixels, exact under
+// any display scale. Refresh requests may come from any thread at any time,
+// also after the widget is gone; however many arrive, each frame costs one
+// queued call. Lives on the window's thread.
 class Rasterbild : public QWidget {
   Q_OBJECT
 
@@ -32,21 +35,22 @@ public:
   // Watches the window's pointer events: a drag may begin over the surface
   // after a press elsewhere in the window, and a release anywhere ends it.
   void beobachte(QWindow* fenster);
-  void erneuern();                        // regenerate the image at the next frame
+  void erneuern();                        // repaint at the next frame; regenerate if anything changed
   int Erneuerungen() const { return erneuerungen; }  // images regenerated so far
+  std::uint64_t GezeigteGeneration() const { return stand.Generation; }  // the surface's picture shown
 
 protected:
   bool event(QEvent* ev) override;        // Tab reaches the listeners, then moves the focus
   bool eventFilter(QObject* objekt, QEvent* ev) override;
   void keyPressEvent(QKeyEvent* ev) override;
   void paintEvent(QPaintEvent* ev) override;
-  void resizeEvent(QResizeEvent* ev) override;
   void wheelEvent(QWheelEvent* ev) override;
 
 private:
   class Verbindung;
 
   void anfordern();                       // a refresh request reached this thread
+  void regenerieren();                    // the image, in the backing store's format, as the surface shows
   void zeiger(QMouseEvent& ev);           // the window's pointer events, in order
   bool ueberMir(QPointF imFenster) const;
   QPointF aufMir(QPointF imFenster) const;  // a window position in the surface's device pixels
@@ -57,9 +61,11 @@ private:
   std::shared_ptr<Verbindung> verbindung;
   Tastenleser tasten;
   QImage bild;
+  Bildstand stand;                        // what bild shows
+  std::uint32_t schwarz = 0;              // black and white in bild's format
+  std::uint32_t weiss = 0;
   QTimer takt;
   QElapsedTimer seitLetztemBild;
-  bool veraltet = true;
   int erneuerungen = 0;
 
   // The pointer gesture in progress.

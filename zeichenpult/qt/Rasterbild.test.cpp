@@ -2,9 +2,24 @@
 
 #include <QTest>
 
+#include <atomic>
 #include <thread>
 
 using namespace zeichenpult;
+
+// Counts the queued calls and the paints that reach a widget.
+class Aufrufzaehler : public QObject {
+public:
+  int aufrufe = 0;
+  int bilder = 0;
+
+protected:
+  bool eventFilter(QObject*, QEvent* ev) override {
+    if (ev->type() == QEvent::MetaCall) ++aufrufe;
+    if (ev->type() == QEvent::Paint) ++bilder;
+    return false;
+  }
+};
 
 class RasterbildTest : public QObject {
   Q_OBJECT
@@ -60,6 +75,57 @@ private slots:
     QTRY_COMPARE_WITH_TIMEOUT(bild.grab().toImage().convertToFormat(QImage::Format_Grayscale8).constScanLine(499)[3], 0, 2000);
     QTest::qWait(100);
     QVERIFY2(bild.Erneuerungen() - vorher < 50, qPrintable(QString::number(bild.Erneuerungen() - vorher)));
+    gleichDemPixelgenerator(bild, *mal);
+  }
+
+  // Requests from a client thread while the window's thread runs its loop:
+  // one queued call reaches the widget per regenerated frame, however many
+  // requests come in between.
+  void oneQueuedCallPerFrame() {
+    auto mal = NewMalflaeche();
+    Rasterbild bild(mal, nullptr);
+    bild.resize(400, 500);
+    bild.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bild));
+    QTRY_COMPARE(bild.GezeigteGeneration(), mal->Generation());
+    Aufrufzaehler zaehler;
+    bild.installEventFilter(&zaehler);
+    std::atomic<bool> fertig{false};
+    std::thread client([&] {
+      for (int i = 0; i < 20000; ++i) mal->NeuesRechteck(i % 400, i % 500, 3, 3);
+      fertig = true;
+    });
+    while (!fertig) QTest::qWait(1);
+    client.join();
+    QTRY_COMPARE(bild.GezeigteGeneration(), mal->Generation());
+    QTest::qWait(50);  // a call posted during the last frame brings one more
+    bild.removeEventFilter(&zaehler);
+    QVERIFY2(zaehler.aufrufe <= zaehler.bilder + 1,
+             qPrintable(QString("%1 calls for %2 frames").arg(zaehler.aufrufe).arg(zaehler.bilder)));
+    QVERIFY(zaehler.bilder < 100);
+    gleichDemPixelgenerator(bild, *mal);
+  }
+
+  // A repaint or a refresh request that changes nothing regenerates nothing;
+  // a zoom change or a resize does.
+  void regeneratesOnlyWhatChanged() {
+    auto mal = NewMalflaeche();
+    Rasterbild bild(mal, nullptr);
+    bild.resize(400, 500);
+    bild.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bild));
+    QTRY_COMPARE(bild.GezeigteGeneration(), mal->Generation());
+    const int vorher = bild.Erneuerungen();
+    bild.repaint();
+    mal->Repaint();
+    bild.erneuern();
+    QTest::qWait(50);
+    QCOMPARE(bild.Erneuerungen(), vorher);
+    mal->SetZoom(1.5f);
+    bild.erneuern();
+    QTRY_COMPARE(bild.Erneuerungen(), vorher + 1);
+    bild.resize(500, 500);
+    QTRY_COMPARE(bild.Erneuerungen(), vorher + 2);
     gleichDemPixelgenerator(bild, *mal);
   }
 

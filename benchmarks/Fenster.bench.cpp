@@ -1,0 +1,144 @@
+// The window side of a frame, on Qt's offscreen platform: painting the
+// widget after a change of the picture (regeneration and paint), painting it
+// again with nothing changed, and the chart program's redraw of 100,000 bars
+// from a client thread against the same redraw on the window's thread.
+#include "stabgrafik/Stabgrafik.h"
+#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/qt/Rasterbild.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace {
+
+QApplication& anwendung() {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "zeichenpult_benchmarks";
+  static char* argv[] = {name, nullptr};
+  // Never destroyed: at exit Qt's own statics may already be gone.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+struct Rahmen {
+  int w, h, zoom10;
+};
+
+constexpr Rahmen rahmen[] = {{400, 500, 10}, {808, 1000, 20}, {1920, 1080, 10}, {1920, 1080, 25}, {3840, 2160, 43}, {400, 500, 5}};
+
+stabgrafik::Stabgrafik grafikMit(std::int64_t n) {
+  stabgrafik::Stabgrafik sd = stabgrafik::NewStabgrafik();
+  for (std::int64_t i = 0; i < n; ++i) sd.hinzufuegen(std::to_string(i), (i * 7919) % 10000);
+  return sd;
+}
+
+// A shown widget of the frame's size on a chart board of ten bars.
+struct Fenster {
+  explicit Fenster(Rahmen r) {
+    grafikMit(10).zeichnen(*mal);
+    mal->SetZoom(static_cast<float>(r.zoom10) / 10.0f);
+    bild.resize(r.w, r.h);
+    bild.show();
+    QCoreApplication::processEvents();
+    bild.repaint();
+  }
+  QApplication& app = anwendung();  // before the widget
+  std::shared_ptr<zeichenpult::Malflaeche> mal = zeichenpult::NewMalflaeche();
+  zeichenpult::Rasterbild bild{mal, nullptr};
+};
+
+void malenNachAenderung(benchmark::State& state, Rahmen r) {
+  Fenster f(r);
+  for (auto _ : state) {
+    f.mal->NeuesRechteck(-5, -5, 0, 0);  // a change that leaves the picture as it is
+    f.bild.repaint();
+  }
+  state.counters["erneuert"] = f.bild.Erneuerungen();
+}
+
+void malenOhneAenderung(benchmark::State& state, Rahmen r) {
+  Fenster f(r);
+  for (auto _ : state) f.bild.repaint();
+  state.counters["erneuert"] = f.bild.Erneuerungen();
+}
+
+// Until the widget shows the surface's picture as it is now.
+void bisGezeigt(zeichenpult::Rasterbild& bild, const zeichenpult::Malflaeche& mal) {
+  while (bild.GezeigteGeneration() != mal.Generation()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+// One redraw of the chart until the widget shows it: from a client thread
+// while the window's thread waits in its event loop, as in the program, or
+// on the window's thread itself.
+double saeulenZeichnen(const stabgrafik::Stabgrafik& sd, zeichenpult::Malflaeche& mal,
+                       zeichenpult::Rasterbild& bild, bool vomKlienten) {
+  QCoreApplication::processEvents();
+  QElapsedTimer uhr;
+  uhr.start();
+  if (vomKlienten) {
+    QEventLoop schleife;
+    std::thread klient([&] {
+      sd.zeichnen(mal);
+      QMetaObject::invokeMethod(&schleife, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    schleife.exec();
+    klient.join();
+  } else {
+    sd.zeichnen(mal);
+  }
+  bisGezeigt(bild, mal);
+  return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+}
+
+// Both ways in turn, so that both meet the same load; the time is the
+// client thread's.
+void Saeulen(benchmark::State& state) {
+  anwendung();
+  const stabgrafik::Stabgrafik sd = grafikMit(100000);
+  auto mal = zeichenpult::NewMalflaeche();
+  zeichenpult::Rasterbild bild(mal, nullptr);
+  bild.resize(400, 500);
+  bild.show();
+  double klient = 0, fenster = 0;
+  bool klientZuerst = true;
+  for (auto _ : state) {
+    double k, f;
+    if (klientZuerst) {
+      k = saeulenZeichnen(sd, *mal, bild, true);
+      f = saeulenZeichnen(sd, *mal, bild, false);
+    } else {
+      f = saeulenZeichnen(sd, *mal, bild, false);
+      k = saeulenZeichnen(sd, *mal, bild, true);
+    }
+    klientZuerst = !klientZuerst;
+    state.SetIterationTime(k / 1000);
+    klient += k;
+    fenster += f;
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["klient_ms"] = klient / n;
+  state.counters["fenster_ms"] = fenster / n;
+  state.counters["verhaeltnis"] = klient / fenster;
+}
+BENCHMARK(Saeulen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+const bool angemeldet = [] {
+  for (const Rahmen r : rahmen) {
+    const std::string frame = std::to_string(r.w) + "/" + std::to_string(r.h) + "/" + std::to_string(r.zoom10);
+    benchmark::RegisterBenchmark(("BildMalen/" + frame).c_str(), [r](benchmark::State& s) { malenNachAenderung(s, r); })
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("Malen/" + frame).c_str(), [r](benchmark::State& s) { malenOhneAenderung(s, r); })
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
+
+}  // namespace

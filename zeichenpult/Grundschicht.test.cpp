@@ -1,0 +1,157 @@
+// A drag step that keeps the plain figures' layer must leave exactly the
+// picture that a full rebuild would make, whatever changed in between.
+#include "zeichenpult/Malflaeche.h"
+
+#include "zeichenpult/Rechteck.h"
+#include "zeichenpult/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace zeichenpult {
+namespace {
+
+struct Zustimmung : MausInterface {
+  bool MitMausAngeklickt(const std::string&, std::int64_t, std::int64_t) override { return true; }
+  bool MitMausLosgelassen(const std::string&, std::int64_t, std::int64_t) override { return true; }
+  bool MitMausVerschoben(const std::string&, std::int64_t, std::int64_t) override { return true; }
+};
+
+// A client's own figure type, built on Punkt: a horizontal bar whose length
+// the client changes without moving it.
+struct Balken : Punkt {
+  Balken(std::int64_t x, std::int64_t y) : Punkt(x, y) {}
+  void Zeichnen(Matrix& m) const override {
+    for (std::int64_t i = 0; i < Laenge; ++i) m.setzePunkt(GetX() + i, GetY());
+  }
+  std::atomic<std::int64_t> Laenge{3};
+};
+
+// A fresh matrix with every figure drawn, plain ones first.
+Matrix vollerNeubau(const Malflaeche& mal) {
+  Matrix m = basis;
+  for (const auto& o : mal.GetObjekte()) o->Zeichnen(m);
+  for (const auto& v : mal.GetKlickbar()) v->Objekt->Zeichnen(m);
+  return m;
+}
+
+struct Szene {
+  Szene() {
+    for (std::int64_t i = 0; i < 20; ++i) mal->NeuesRechteck(i * 19, 100 + i * 7, 12, 30);
+    mal->Hinzu(kasten);
+    mal->Hinzu(text);
+    mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{griff, "griff", std::make_shared<Zustimmung>()}));
+  }
+  std::shared_ptr<Verschiebbar> eintrag(std::shared_ptr<Geo> figur, const char* name) {
+    auto v = std::make_shared<Verschiebbar>(Verschiebbar{std::move(figur), name, std::make_shared<Zustimmung>()});
+    mal->VerschiebbarHinzu(v);
+    return v;
+  }
+
+  std::shared_ptr<Malflaeche> mal = NewMalflaeche();
+  std::shared_ptr<Rechteck> kasten = NewRechteck(300, 300, 20, 20);
+  std::shared_ptr<Text> text = NewText(50, 60, "Zeichenpult");
+  std::shared_ptr<Rechteck> griff = NewRechteck(200, 200, 30, 20);
+};
+
+struct Zwischenschritt {
+  const char* name;
+  void (*vorbereiten)(Szene&);  // before the drag begins
+  void (*zwischen)(Szene&, int schritt);  // before each drag step
+};
+
+void nichts(Szene&) {}
+void nichts(Szene&, int) {}
+
+class GehalteneGrundschicht : public testing::TestWithParam<Zwischenschritt> {};
+
+TEST_P(GehalteneGrundschicht, EveryDragStepShowsWhatAFullRebuildShows) {
+  Szene s;
+  GetParam().vorbereiten(s);
+  s.mal->Dragged({205, 205});
+  ASSERT_TRUE(s.mal->GetDragging());
+  ASSERT_EQ(s.mal->GetMatrix().Punkte, vollerNeubau(*s.mal).Punkte);
+  for (int schritt = 0; schritt < 6; ++schritt) {
+    GetParam().zwischen(s, schritt);
+    s.mal->Dragged({205.0f + static_cast<float>(schritt % 3) * 7, 205.0f + static_cast<float>(schritt)});
+    ASSERT_EQ(s.mal->GetMatrix().Punkte, vollerNeubau(*s.mal).Punkte) << "after step " << schritt;
+  }
+  s.mal->DragEnd();
+  EXPECT_EQ(s.mal->GetMatrix().Punkte, vollerNeubau(*s.mal).Punkte);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, GehalteneGrundschicht,
+    testing::Values(
+        Zwischenschritt{"NothingElse", nichts, nichts},
+        Zwischenschritt{"ClientMovesAPlainRectangle", nichts,
+                        [](Szene& s, int i) { s.kasten->SetX(300 - 11 * i); }},
+        Zwischenschritt{"ClientShiftsAPlainText", nichts, [](Szene& s, int) { s.text->Verschieben(3, 2); }},
+        Zwischenschritt{"ClientMovesAPlainFigureThereAndBack", nichts,
+                        [](Szene& s, int i) { s.kasten->SetY(i % 2 ? 300 : 10); }},
+        Zwischenschritt{"ClientAssignsAPlainRectangleANewExtent", nichts,
+                        [](Szene& s, int i) { *s.kasten = Rechteck(s.kasten->GetX(), s.kasten->GetY(), 5 + i * 9, 20); }},
+        Zwischenschritt{"ClientAddsAPlainFigure", nichts,
+                        [](Szene& s, int i) { s.mal->NeuesRechteck(10 * i, 450, 4, 4); }},
+        Zwischenschritt{"ClientFigureTypeChangesWithoutMoving",
+                        [](Szene& s) { s.mal->Hinzu(std::make_shared<Balken>(20, 480)); },
+                        [](Szene& s, int i) {
+                          static_cast<Balken&>(*s.mal->GetObjekte().back()).Laenge = 3 + 40 * i;
+                        }},
+        Zwischenschritt{"ClientFigureTypeAsAnEntry",
+                        [](Szene& s) { s.eintrag(std::make_shared<Balken>(20, 470), "balken"); },
+                        [](Szene& s, int i) {
+                          static_cast<Balken&>(*s.mal->GetKlickbar().back()->Objekt).Laenge = 3 + 30 * i;
+                        }},
+        Zwischenschritt{"HeldFigureIsAlsoAPlainFigure", [](Szene& s) { s.mal->Hinzu(s.griff); }, nichts},
+        Zwischenschritt{"ClientMovesAnotherEntry", [](Szene& s) { s.eintrag(NewText(10, 30, "oben"), "oben"); },
+                        [](Szene& s, int i) { s.mal->GetKlickbar().back()->Objekt->SetX(10 + 13 * i); }},
+        Zwischenschritt{"ClientRegistersAnEntry", nichts,
+                        [](Szene& s, int i) { s.eintrag(NewRechteck(350, 20 + 30 * i, 8, 8), "neu"); }},
+        Zwischenschritt{"ClientMovesAPlainFigureFromAnotherThread", nichts,
+                        [](Szene& s, int i) {
+                          std::thread client([&] { s.kasten->SetX(100 + 17 * i); });
+                          client.join();
+                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A step that leaves the held figure where it was rebuilds nothing: the
+// picture's generation stays, so the window regenerates nothing either.
+TEST(GehalteneGrundschicht, AStepThatMovesNothingChangesNothing) {
+  Szene s;
+  s.mal->Dragged({205, 205});
+  s.mal->Dragged({207, 205});
+  const std::uint64_t vorher = s.mal->Generation();
+  s.mal->Dragged({207.4f, 205.3f});  // the same board pixel
+  s.mal->Dragged({207, 205});
+  EXPECT_EQ(s.mal->Generation(), vorher);
+  s.kasten->SetX(s.kasten->GetX());  // no change either
+  s.mal->Dragged({207, 205});
+  EXPECT_EQ(s.mal->Generation(), vorher);
+  s.text->SetY(61);
+  s.mal->Dragged({207, 205});
+  EXPECT_GT(s.mal->Generation(), vorher);
+  EXPECT_EQ(s.mal->GetMatrix().Punkte, vollerNeubau(*s.mal).Punkte);
+}
+
+// The client moves kept figures while the window drags: once both are done,
+// the next step shows every figure where it is.
+TEST(GehalteneGrundschicht, ClientMovingFiguresDuringADragIsSeenAtTheNextStep) {
+  Szene s;
+  s.mal->Dragged({205, 205});
+  std::thread client([&] {
+    for (int i = 0; i < 2000; ++i) {
+      s.kasten->SetX(i % 380);
+      s.text->Verschieben(i % 2 ? 1 : -1, 0);
+    }
+  });
+  for (int i = 0; i < 200; ++i) s.mal->Dragged({205.0f + static_cast<float>(i % 50), 205});
+  client.join();
+  s.mal->Dragged({230, 210});
+  EXPECT_EQ(s.mal->GetMatrix().Punkte, vollerNeubau(*s.mal).Punkte);
+}
+
+}  // namespace
+}  // namespace zeichenpult
