@@ -4,19 +4,24 @@
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Text.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
 namespace {
 
-// Busy threads on cores 0 and 1, where the demo runs, while it lives: the
-// demo then handles its events late and in bursts.
+// Busy threads on cores 0 and 1, where the demo runs, while it lives. Each
+// computes for 0.1 ms and sleeps for 0.1 ms, so the demo's threads are
+// preempted often and at any point: its events then come late and in bursts.
 class Last {
 public:
   explicit Last(int faeden) {
@@ -27,7 +32,12 @@ public:
         CPU_SET(0, &kerne);
         CPU_SET(1, &kerne);
         pthread_setaffinity_np(pthread_self(), sizeof kerne, &kerne);
+        using Uhr = std::chrono::steady_clock;
         while (!Ende.load(std::memory_order_relaxed)) {
+          const auto ende = Uhr::now() + std::chrono::microseconds(100);
+          while (Uhr::now() < ende) {
+          }
+          std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
       });
   }
@@ -40,6 +50,21 @@ private:
   std::atomic<bool> Ende{false};
   std::vector<std::thread> Faeden;
 };
+
+// The X server that xvfb-run started beside this test: the child of this
+// test's parent named Xvfb.
+QString xServer() {
+  const QString eltern = QString::number(getppid());
+  for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile stat("/proc/" + pid + "/stat");
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QString zeile = QString::fromLatin1(stat.readAll());  // pid (name) state ppid ...
+    const qsizetype auf = zeile.indexOf('('), zu = zeile.lastIndexOf(')');
+    if (auf < 0 || zu < auf) continue;
+    if (zeile.mid(auf + 1, zu - auf - 1) == "Xvfb" && zeile.mid(zu + 2).split(' ').value(1) == eltern) return pid;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -105,7 +130,11 @@ private:
 
 private slots:
   void initTestCase() {
-    // On two cores, so that the tests under load can load them.
+    // The demo and the X server on two cores, so that the tests under load
+    // can load them.
+    const QString server = xServer();
+    QVERIFY(!server.isEmpty());
+    QCOMPARE(QProcess::execute("taskset", {"-a", "-p", "-c", "0,1", server}), 0);
     QVERIFY(x.starte("taskset", {"-c", "0,1", QStringLiteral(ZIEHDEMO_PROGRAMM)}));
     // No window manager under Xvfb: the window gets the input focus from us.
     QVERIFY(x.xdotool({"windowfocus", "--sync", fenster()}));
@@ -159,7 +188,7 @@ private slots:
   // and still no repeat counts as a press.
   void aHeldKeyCountsOnceUnderLoad() {
     for (int mal = 0; mal < 3; ++mal) {
-      const Last last(16);
+      const Last last(32);
       QCOMPARE(halte("b"), QStringList{"Taste B"});
     }
   }
@@ -207,7 +236,7 @@ private slots:
   void aHeldKeyRepeatsWithNothingFocusedUnderLoad() {
     QVERIFY(klickAufLeiste());
     {
-      const Last last(16);
+      const Last last(32);
       const QStringList gehalten = halte("d");
       QVERIFY2(gehalten.size() > 1, qPrintable(gehalten.join(", ")));
       QCOMPARE(gehalten.count("Taste D"), gehalten.size());
