@@ -6,8 +6,7 @@
 
 namespace zeichenpult {
 
-std::optional<std::string> benennen(xkb_keymap* karte, xkb_state* zustand, std::uint32_t keycode) {
-  const xkb_layout_index_t layout = xkb_state_key_get_layout(zustand, keycode);
+std::optional<std::string> benennen(xkb_keymap* karte, std::uint32_t keycode, std::uint32_t layout) {
   const xkb_keysym_t* syms = nullptr;
   const bool belegt =
       layout != XKB_LAYOUT_INVALID && xkb_keymap_key_get_syms_by_level(karte, keycode, layout, 0, &syms) > 0;

@@ -7,7 +7,6 @@
 
 class QKeyEvent;
 struct xkb_keymap;
-struct xkb_state;
 
 namespace zeichenpult {
 
@@ -25,8 +24,7 @@ public:
 std::shared_ptr<Tastaturquelle> x11Tastatur();      // none where Qt runs on no X server
 std::shared_ptr<Tastaturquelle> waylandTastatur();  // none where Qt runs on no Wayland compositor
 
-// A key by its key name and its base-level keysym in the layout that zustand
-// puts it in.
-std::optional<std::string> benennen(xkb_keymap* karte, xkb_state* zustand, std::uint32_t keycode);
+// A key by its key name and its base-level keysym in the given layout.
+std::optional<std::string> benennen(xkb_keymap* karte, std::uint32_t keycode, std::uint32_t layout);
 
 }  // namespace zeichenpult

@@ -18,9 +18,10 @@ namespace {
 // own, since Qt keeps its keymap to itself. The compositor sends the keymap
 // when the keyboard object is made and again whenever it changes; those
 // events wait on this connection until the next key is named. Qt passes the
-// xkb keycode as the native scan code, but not the layout in force (the
-// group): keys are looked up in the keymap's first layout. Qt makes a held
-// key's repeats itself and marks them, so its own flag is exact here. One per
+// xkb keycode as the native scan code and the keysym it found in the layout
+// in force as the native virtual key, but not the layout itself: that is the
+// first of the key's layouts that gives this keysym. Qt makes a held key's
+// repeats itself and marks them, so its own flag is exact here. One per
 // application.
 class WaylandTastatur : public Tastaturquelle {
 public:
@@ -36,6 +37,8 @@ private:
   bool einrichten();
   void abholen();  // handles what the compositor sent meanwhile, without waiting
   void karteLesen(std::int32_t datei, std::uint32_t groesse);
+  // The first of the key's layouts in which it gives keysym.
+  std::optional<xkb_layout_index_t> layoutMit(xkb_keycode_t keycode, xkb_keysym_t keysym) const;
 
   static const wl_registry_listener verzeichnisHoerer;
   static const wl_seat_listener sitzHoerer;
@@ -47,7 +50,6 @@ private:
   wl_keyboard* tastatur = nullptr;
   xkb_context* kontext = nullptr;
   xkb_keymap* karte = nullptr;
-  xkb_state* zustand = nullptr;  // the first layout
 };
 
 const wl_registry_listener WaylandTastatur::verzeichnisHoerer = {
@@ -94,7 +96,6 @@ std::shared_ptr<WaylandTastatur> WaylandTastatur::oeffnen() {
 }
 
 WaylandTastatur::~WaylandTastatur() {
-  xkb_state_unref(zustand);
   xkb_keymap_unref(karte);
   xkb_context_unref(kontext);
   if (tastatur) wl_keyboard_destroy(tastatur);
@@ -124,10 +125,8 @@ void WaylandTastatur::karteLesen(std::int32_t datei, std::uint32_t groesse) {
                                  XKB_KEYMAP_COMPILE_NO_FLAGS);
   munmap(text, groesse);
   if (!neu) return;
-  xkb_state_unref(zustand);
   xkb_keymap_unref(karte);
   karte = neu;
-  zustand = xkb_state_new(karte);
 }
 
 void WaylandTastatur::abholen() {
@@ -144,11 +143,32 @@ void WaylandTastatur::abholen() {
 bool WaylandTastatur::kennt(const QKeyEvent& ev) {
   if (ev.nativeScanCode() == 0) return false;
   abholen();
-  return zustand != nullptr;
+  return karte != nullptr;
+}
+
+std::optional<xkb_layout_index_t> WaylandTastatur::layoutMit(xkb_keycode_t keycode, xkb_keysym_t keysym) const {
+  const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(karte, keycode);
+  for (xkb_layout_index_t layout = 0; layout < layouts; ++layout) {
+    const xkb_level_index_t ebenen = xkb_keymap_num_levels_for_key(karte, keycode, layout);
+    for (xkb_level_index_t ebene = 0; ebene < ebenen; ++ebene) {
+      const xkb_keysym_t* syms = nullptr;
+      const int anzahl = xkb_keymap_key_get_syms_by_level(karte, keycode, layout, ebene, &syms);
+      for (int i = 0; i < anzahl; ++i)
+        if (syms[i] == keysym) return layout;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> WaylandTastatur::name(const QKeyEvent& ev) {
-  return benennen(karte, zustand, ev.nativeScanCode());
+  const xkb_keycode_t keycode = ev.nativeScanCode();
+  const auto keysym = static_cast<xkb_keysym_t>(ev.nativeVirtualKey());
+  auto layout = layoutMit(keycode, keysym);
+  // A keymap that has the key give no such keysym is older than Qt's: after a
+  // round trip every event the compositor sent before it is here, the new
+  // keymap too.
+  if (!layout && keysym != XKB_KEY_NoSymbol && wl_display_roundtrip(anzeige) >= 0) layout = layoutMit(keycode, keysym);
+  return benennen(karte, keycode, layout.value_or(0));
 }
 
 }  // namespace

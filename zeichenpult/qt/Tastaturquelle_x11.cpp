@@ -128,7 +128,7 @@ std::optional<std::string> X11Tastatur::name(const QKeyEvent& ev) {
   // The event's state carries the layout in force (the XKB group) in bits 13 and 14.
   const auto gruppe = static_cast<xkb_layout_index_t>((ev.nativeModifiers() >> 13) & 3);
   xkb_state_update_mask(zustand, 0, 0, 0, 0, 0, gruppe);
-  return benennen(karte, zustand, ev.nativeScanCode());
+  return benennen(karte, ev.nativeScanCode(), xkb_state_key_get_layout(zustand, ev.nativeScanCode()));
 }
 
 std::optional<bool> X11Tastatur::wiederholt(const QKeyEvent& ev) {
