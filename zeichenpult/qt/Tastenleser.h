@@ -11,12 +11,12 @@ namespace zeichenpult {
 class Tastaturquelle;
 
 // Names Qt's key events with the board's key names and tells a held key's
-// automatic repeats from presses. On X11 a key is named from the server's
-// keymap: the keys named by identity by their physical key, the others by
-// their base-level character on the layout in force (Qt reports Shift+1 as
-// '!'). Elsewhere, and where no keymap can be had, from Qt's key code as far
-// as it tells. The window's thread only; every reader of one application
-// shares one keymap.
+// automatic repeats from presses. On X11 and Wayland a key is named from the
+// keymap of the X server or the compositor: the keys named by identity by
+// their physical key, the others by their base-level character on the layout
+// in force (Qt reports Shift+1 as '!'). Elsewhere, and where no keymap can be
+// had, from Qt's key code as far as it tells. The window's thread only; every
+// reader of one application shares one keymap.
 class Tastenleser {
 public:
   Tastenleser();
