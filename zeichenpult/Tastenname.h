@@ -14,8 +14,9 @@ namespace zeichenpult {
 // punctuation characters as themselves). Any other key has no name.
 
 // A key by its X keysym at the keyboard's base level (no modifiers) and, where
-// known, its keycode name in the keymap ("KP5", "KPEN"), which tells the
-// keypad's keys apart whatever Num Lock says.
+// known, its key name in the keymap ("RALT", "KP5", "AE01"). The key name
+// tells the physical key, so the keys named by identity keep their names on
+// every layout: the right Alt key is "RightAlt" also where it gives AltGr.
 std::optional<std::string> tastenname(std::uint32_t grundKeysym, std::string_view tastencode = {});
 
 }  // namespace zeichenpult

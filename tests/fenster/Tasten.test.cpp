@@ -4,8 +4,69 @@
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Text.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
+
+#include <pthread.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Busy threads on cores 0 and 1, where the demo runs, while it lives. Each
+// computes for 0.1 ms and sleeps for 0.1 ms, so the demo's threads are
+// preempted often and at any point: its events then come late and in bursts.
+class Last {
+public:
+  explicit Last(int faeden) {
+    for (int i = 0; i < faeden; ++i)
+      Faeden.emplace_back([this] {
+        cpu_set_t kerne;
+        CPU_ZERO(&kerne);
+        CPU_SET(0, &kerne);
+        CPU_SET(1, &kerne);
+        pthread_setaffinity_np(pthread_self(), sizeof kerne, &kerne);
+        using Uhr = std::chrono::steady_clock;
+        while (!Ende.load(std::memory_order_relaxed)) {
+          const auto ende = Uhr::now() + std::chrono::microseconds(100);
+          while (Uhr::now() < ende) {
+          }
+          std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+      });
+  }
+  ~Last() {
+    Ende = true;
+    for (auto& faden : Faeden) faden.join();
+  }
+
+private:
+  std::atomic<bool> Ende{false};
+  std::vector<std::thread> Faeden;
+};
+
+// The X server that xvfb-run started beside this test: the child of this
+// test's parent named Xvfb.
+QString xServer() {
+  const QString eltern = QString::number(getppid());
+  for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile stat("/proc/" + pid + "/stat");
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QString zeile = QString::fromLatin1(stat.readAll());  // pid (name) state ppid ...
+    const qsizetype auf = zeile.indexOf('('), zu = zeile.lastIndexOf(')');
+    if (auf < 0 || zu < auf) continue;
+    if (zeile.mid(auf + 1, zu - auf - 1) == "Xvfb" && zeile.mid(zu + 2).split(' ').value(1) == eltern) return pid;
+  }
+  return {};
+}
+
+}  // namespace
 
 // The drag demo in a real window: keys named from the X server's keymap on the
 // layout in force, drags made with the server's pointer, and the screen
@@ -23,6 +84,16 @@ private:
     return x.xdotool({"mousemove", "--window", fenster(), QString::number(px), QString::number(py)});
   }
   bool klickAuf(int px, int py) { return bewege(px, py) && x.xdotool({"click", "1"}); }
+  bool klickAufLeiste() {  // the bottom bar's middle label, which takes the focus away
+    const QImage bild = x.bild();
+    return klickAuf(bild.width() / 2, bild.height() - 10);
+  }
+  QStringList halte(const char* taste) {  // a key held for a second, then what the demo printed
+    if (!x.xdotool({"keydown", taste})) return {"<xdotool failed>"};
+    QTest::qWait(1000);
+    if (!x.xdotool({"keyup", taste})) return {"<xdotool failed>"};
+    return ausgabe();
+  }
   // A drag with the primary button: pressed at von, first moved to ueber,
   // released at nach. Each move waits for the program's line about it (the
   // grab, then the step): Qt merges moves that queue up while the program is
@@ -62,7 +133,12 @@ private:
 
 private slots:
   void initTestCase() {
-    QVERIFY(x.starte(QStringLiteral(ZIEHDEMO_PROGRAMM)));
+    // The demo and the X server on two cores, so that the tests under load
+    // can load them.
+    const QString server = xServer();
+    QVERIFY(!server.isEmpty());
+    QCOMPARE(QProcess::execute("taskset", {"-a", "-p", "-c", "0,1", server}), 0);
+    QVERIFY(x.starte("taskset", {"-c", "0,1", QStringLiteral(ZIEHDEMO_PROGRAMM)}));
     // No window manager under Xvfb: the window gets the input focus from us.
     QVERIFY(x.xdotool({"windowfocus", "--sync", fenster()}));
     QVERIFY(klickAuf(300, 150));  // empty board: focuses the surface
@@ -82,6 +158,19 @@ private slots:
     QTest::newRow("keypad Enter") << QStringList{"KP_Enter"} << QStringList{"Taste KP_Enter"};
     QTest::newRow("Escape, BackSpace") << QStringList{"Escape", "BackSpace"}
                                        << QStringList{"Taste Escape", "Taste BackSpace"};
+    // The modifier keys by their keycodes (xdotool holds a modifier's
+    // left-hand key before a modifier's keysym): Shift, Control, Alt, Super.
+    QTest::newRow("right-hand modifiers")
+        << QStringList{"62", "105", "108", "134"}
+        << QStringList{"Taste RightShift", "Taste RightControl", "Taste RightAlt", "Taste RightSuper"};
+    QTest::newRow("left-hand modifiers")
+        << QStringList{"50", "37", "64", "133"}
+        << QStringList{"Taste LeftShift", "Taste LeftControl", "Taste LeftAlt", "Taste LeftSuper"};
+    QTest::newRow("Menu, Print, Caps Lock twice")
+        << QStringList{"Menu", "Print", "Caps_Lock", "Caps_Lock"}
+        << QStringList{"Taste Menu", "Taste PrintScreen", "Taste CapsLock", "Taste CapsLock"};
+    QTest::newRow("keypad operators") << QStringList{"KP_Multiply", "KP_Add", "KP_Subtract", "KP_Divide"}
+                                      << QStringList{"Taste *", "Taste +", "Taste -", "Taste /"};
   }
   void keysOnTheFocusedSurface() {
     QFETCH(QStringList, tasten);
@@ -96,6 +185,15 @@ private slots:
     QTest::qWait(1000);
     QVERIFY(x.xdotool({"keyup", "b"}));
     QCOMPARE(ausgabe(), QStringList{"Taste B"});
+  }
+
+  // The same with the demo's cores busy: its events come late and in bursts,
+  // and still no repeat counts as a press.
+  void aHeldKeyCountsOnceUnderLoad() {
+    for (int mal = 0; mal < 3; ++mal) {
+      const Last last(32);
+      QCOMPARE(halte("b"), QStringList{"Taste B"});
+    }
   }
 
   // Grabbed at the first movement, (60, 75): 20 and 15 from the figure's
@@ -123,8 +221,7 @@ private slots:
   // A click on the bottom bar's middle label takes the focus away: keys then
   // go to the window's typed-key hook, each repeat too.
   void typedKeysWithNothingFocused() {
-    const QImage bild = x.bild();
-    QVERIFY(klickAuf(bild.width() / 2, bild.height() - 10));
+    QVERIFY(klickAufLeiste());
     QVERIFY(x.xdotool({"key", "c", "ctrl+e", "shift+Insert", "alt+f"}));
     // A modifier's own press comes with nothing held yet; the key after it is the toolkit's.
     QCOMPARE(ausgabe(), (QStringList{"Taste C", "Taste LeftControl", "Taste LeftShift", "Taste LeftAlt"}));
@@ -138,12 +235,47 @@ private slots:
     QCOMPARE(ausgabe(), QStringList());
   }
 
-  // Names follow the layout in force: the German ß key has no name.
-  void germanLayout() {
-    QCOMPARE(QProcess::execute("setxkbmap", {"de"}), 0);
-    QVERIFY(x.xdotool({"key", "ssharp"}));
-    QVERIFY(x.xdotool({"key", "a"}));
-    QCOMPARE(ausgabe(), QStringList{"Taste A"});
+  // Under load the typed-key hook still gets the press and every repeat.
+  void aHeldKeyRepeatsWithNothingFocusedUnderLoad() {
+    QVERIFY(klickAufLeiste());
+    {
+      const Last last(32);
+      const QStringList gehalten = halte("d");
+      QVERIFY2(gehalten.size() > 1, qPrintable(gehalten.join(", ")));
+      QCOMPARE(gehalten.count("Taste D"), gehalten.size());
+    }
+    QVERIFY(klickAuf(300, 150));
+    QCOMPARE(ausgabe(), QStringList());
+  }
+
+  // Names follow the layout switched to while the window is open: on a
+  // German layout Y and Z change places, '-' lies where the US layout has '/',
+  // the right Alt key (keycode 108) gives AltGr and stays "RightAlt", Shift+7
+  // gives '/' and is named "7", and the ß key has no name. Back on the US
+  // layout the names follow again. xdotool finds each keysym's key on the
+  // layout in force, so a keymap kept from before the switch names it wrongly.
+  void layoutSwitchedWhileOpen_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QStringList>("tasten");
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::newRow("us: z, y, slash") << "us" << QStringList{"z", "y", "slash"}
+                                     << QStringList{"Taste Z", "Taste Y", "Taste /"};
+    QTest::newRow("de: z, y, minus") << "de" << QStringList{"z", "y", "minus"}
+                                     << QStringList{"Taste Z", "Taste Y", "Taste -"};
+    QTest::newRow("de: right Alt, AltGr here") << "de" << QStringList{"108"} << QStringList{"Taste RightAlt"};
+    QTest::newRow("de: AltGr+q") << "de" << QStringList{"108+q"} << QStringList{"Taste RightAlt", "Taste Q"};
+    QTest::newRow("de: Shift+7") << "de" << QStringList{"shift+7"} << QStringList{"Taste LeftShift", "Taste 7"};
+    QTest::newRow("de: sharp s, then a") << "de" << QStringList{"ssharp", "a"} << QStringList{"Taste A"};
+    QTest::newRow("us again: z, y, slash") << "us" << QStringList{"z", "y", "slash"}
+                                           << QStringList{"Taste Z", "Taste Y", "Taste /"};
+  }
+  void layoutSwitchedWhileOpen() {
+    QFETCH(QString, layout);
+    QFETCH(QStringList, tasten);
+    QFETCH(QStringList, zeilen);
+    QCOMPARE(QProcess::execute("setxkbmap", {"-layout", layout}), 0);
+    QVERIFY(x.xdotool(QStringList{"key"} + tasten));
+    QCOMPARE(ausgabe(), zeilen);
   }
 
   void closingEndsNormally() {

@@ -143,7 +143,7 @@ bool Rasterbild::event(QEvent* ev) {
 
 void Rasterbild::keyPressEvent(QKeyEvent* ev) {
   ev->accept();
-  if (ev->isAutoRepeat()) return;
+  if (tasten.wiederholt(*ev)) return;  // a held key counts once
   if (const auto name = tasten.name(*ev)) mal->KeyDown({*name});
 }
 

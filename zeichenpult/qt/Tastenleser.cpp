@@ -1,6 +1,7 @@
 #include "zeichenpult/qt/Tastenleser.h"
 
 #include "zeichenpult/Tastenname.h"
+#include "zeichenpult/qt/Tastaturquelle.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,17 +10,36 @@
 #include "zeichenpult/plattform/Tastenname_windows.h"
 #endif
 
-#ifdef ZEICHENPULT_XKB
-#include <xkbcommon/xkbcommon-x11.h>
-#include <xkbcommon/xkbcommon.h>
-#endif
-
 namespace zeichenpult {
 namespace {
 
+bool aufPlattform(std::initializer_list<const char*> namen) {
+  const QString plattform = QGuiApplication::platformName();
+  for (const char* name : namen)
+    if (plattform == QLatin1String(name)) return true;
+  return false;
+}
+
+// Qt's codes do not tell the right-hand modifiers from the left-hand ones;
+// the native codes do: X keysyms on X11 and Wayland, scan codes (with the
+// extended-key bit) on Windows.
+bool rechteHand(const QKeyEvent& ev) {
+  if (ev.key() == Qt::Key_AltGr) return true;
+  if (aufPlattform({"xcb", "wayland"})) {
+    const auto keysym = ev.nativeVirtualKey();
+    return keysym == 0xffe2 || keysym == 0xffe4 || keysym == 0xffe8 || keysym == 0xffea || keysym == 0xffec;
+  }
+  if (aufPlattform({"windows"})) {
+    const auto scancode = ev.nativeScanCode();
+    return scancode == 0x36 || scancode == 0x11d || scancode == 0x138 || scancode == 0x15c;
+  }
+  return false;
+}
+
 // Qt's codes for the keys named by identity, as X keysyms.
-std::optional<std::uint32_t> keysymVon(int taste) {
-  switch (taste) {
+std::optional<std::uint32_t> identitaet(const QKeyEvent& ev) {
+  const bool rechts = rechteHand(ev);
+  switch (ev.key()) {
     case Qt::Key_Escape: return 0xff1b;
     case Qt::Key_Return: return 0xff0d;
     case Qt::Key_Enter: return 0xff8d;
@@ -36,80 +56,64 @@ std::optional<std::uint32_t> keysymVon(int taste) {
     case Qt::Key_PageDown: return 0xff56;
     case Qt::Key_Home: return 0xff50;
     case Qt::Key_End: return 0xff57;
-    case Qt::Key_Shift: return 0xffe1;  // Qt does not tell left from right here
-    case Qt::Key_Control: return 0xffe3;
-    case Qt::Key_Alt: return 0xffe9;
-    case Qt::Key_Meta: return 0xffeb;
+    case Qt::Key_Shift: return rechts ? 0xffe2 : 0xffe1;
+    case Qt::Key_Control: return rechts ? 0xffe4 : 0xffe3;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr: return rechts ? 0xffea : 0xffe9;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L: return rechts ? 0xffec : 0xffeb;
+    case Qt::Key_Super_R: return 0xffec;
     case Qt::Key_Menu: return 0xff67;
     case Qt::Key_Print: return 0xff61;
     case Qt::Key_CapsLock: return 0xffe5;
     default: break;
   }
-  if (taste >= Qt::Key_F1 && taste <= Qt::Key_F12) return 0xffbe + static_cast<std::uint32_t>(taste - Qt::Key_F1);
-  if (taste >= Qt::Key_Space && taste < 0x80) return static_cast<std::uint32_t>(taste);  // Latin keys: their character
+  if (ev.key() >= Qt::Key_F1 && ev.key() <= Qt::Key_F12)
+    return 0xffbe + static_cast<std::uint32_t>(ev.key() - Qt::Key_F1);
+  return std::nullopt;
+}
+
+// The character a key gives without modifiers. Qt gives letters as capitals
+// with or without Shift, and a digit only for a digit key (with Shift on a
+// French layout), but other keys by what they give with Shift (Shift+8 is '*'
+// on a US layout, Shift+7 '/' on a German one): for those only the native
+// virtual key can tell the digit or letter the key bears (X keysyms, Windows
+// virtual-key codes); any other shifted character is left unnamed.
+std::optional<std::uint32_t> grundzeichen(const QKeyEvent& ev) {
+  const int taste = ev.key();
+  if (taste < Qt::Key_Space || taste >= 0x80) return std::nullopt;
+  if ((taste >= Qt::Key_A && taste <= Qt::Key_Z) || (taste >= Qt::Key_0 && taste <= Qt::Key_9))
+    return static_cast<std::uint32_t>(taste);
+  if (!(ev.modifiers() & Qt::ShiftModifier) || ev.modifiers() & Qt::KeypadModifier || taste == Qt::Key_Space)
+    return static_cast<std::uint32_t>(taste);
+  const auto nativ = ev.nativeVirtualKey();
+  if (aufPlattform({"xcb", "wayland", "windows"}) && ((nativ >= '0' && nativ <= '9') || (nativ >= 'A' && nativ <= 'Z')))
+    return nativ;
   return std::nullopt;
 }
 
 std::optional<std::string> nachQtCode(const QKeyEvent& ev) {
   if (ev.modifiers() & Qt::KeypadModifier && ev.key() >= Qt::Key_0 && ev.key() <= Qt::Key_9)
     return std::string(1, static_cast<char>(ev.key()));
-  const auto keysym = keysymVon(ev.key());
-  return keysym ? tastenname(*keysym) : std::nullopt;
+  if (const auto keysym = identitaet(ev)) return tastenname(*keysym);
+  if (const auto zeichen = grundzeichen(ev)) return tastenname(*zeichen);
+  return std::nullopt;
+}
+
+
+std::shared_ptr<Tastaturquelle> tastaturOeffnen() {
+#ifdef ZEICHENPULT_XKB
+  if (auto x11 = x11Tastatur()) return x11;
+#endif
+#ifdef ZEICHENPULT_WAYLAND
+  if (auto wayland = waylandTastatur()) return wayland;
+#endif
+  return nullptr;
 }
 
 }  // namespace
 
-#ifdef ZEICHENPULT_XKB
-
-struct Tastenleser::X11 {
-  xcb_connection_t* verbindung = nullptr;
-  xkb_context* kontext = nullptr;
-  std::int32_t geraet = -1;
-
-  ~X11() { xkb_context_unref(kontext); }
-
-  // The keymap is read afresh for every key, so a layout switched while the
-  // window is open names keys by the new layout.
-  std::optional<std::string> name(std::uint32_t keycode) const {
-    xkb_keymap* karte = xkb_x11_keymap_new_from_device(kontext, verbindung, geraet, XKB_KEYMAP_COMPILE_NO_FLAGS);
-    if (!karte) return std::nullopt;
-    std::optional<std::string> ergebnis;
-    if (xkb_state* zustand = xkb_x11_state_new_from_device(karte, verbindung, geraet)) {
-      const xkb_layout_index_t layout = xkb_state_key_get_layout(zustand, keycode);
-      const xkb_keysym_t* syms = nullptr;
-      if (layout != XKB_LAYOUT_INVALID && xkb_keymap_key_get_syms_by_level(karte, keycode, layout, 0, &syms) > 0) {
-        const char* code = xkb_keymap_key_get_name(karte, keycode);
-        ergebnis = tastenname(syms[0], code ? code : "");
-      }
-      xkb_state_unref(zustand);
-    }
-    xkb_keymap_unref(karte);
-    return ergebnis;
-  }
-};
-
-Tastenleser::Tastenleser() {
-  auto* anwendung = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!anwendung || !anwendung->connection()) return;
-  auto quelle = std::make_unique<X11>();
-  quelle->verbindung = anwendung->connection();
-  if (!xkb_x11_setup_xkb_extension(quelle->verbindung, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-                                   XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
-    return;
-  quelle->geraet = xkb_x11_get_core_keyboard_device_id(quelle->verbindung);
-  quelle->kontext = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-  if (quelle->geraet >= 0 && quelle->kontext) x11 = std::move(quelle);
-}
-
-#else
-
-struct Tastenleser::X11 {
-  std::optional<std::string> name(std::uint32_t) const { return std::nullopt; }
-};
-
-Tastenleser::Tastenleser() = default;
-
-#endif
+Tastenleser::Tastenleser() : quelle(tastaturOeffnen()) {}
 
 Tastenleser::~Tastenleser() = default;
 
@@ -121,8 +125,14 @@ std::optional<std::string> Tastenleser::name(const QKeyEvent& ev) const {
     return plattform::tastennameWindows(ev.nativeVirtualKey(), ev.nativeScanCode() & 0xff,
                                         (ev.nativeScanCode() & 0x100) || (ev.nativeModifiers() & 0x01000000));
 #endif
-  if (x11 && ev.nativeScanCode() != 0) return x11->name(ev.nativeScanCode());
+  if (quelle && quelle->kennt(ev)) return quelle->name(ev);
   return nachQtCode(ev);
+}
+
+bool Tastenleser::wiederholt(const QKeyEvent& ev) const {
+  if (quelle)
+    if (const auto w = quelle->wiederholt(ev)) return *w;
+  return ev.isAutoRepeat();
 }
 
 }  // namespace zeichenpult

@@ -8,21 +8,26 @@ class QKeyEvent;
 
 namespace zeichenpult {
 
-// Names Qt's key events with the board's key names. On X11 a printable key
-// is named by its base-level character on the active layout, read from the
-// server's keymap (Qt reports Shift+1 as '!'); on Windows from the native
-// virtual-key and scan codes; elsewhere, and where the keymap cannot be had,
-// from Qt's key code. The window's thread only.
+class Tastaturquelle;
+
+// Names Qt's key events with the board's key names and tells a held key's
+// automatic repeats from presses. On X11 and Wayland a key is named from the
+// keymap of the X server or the compositor: the keys named by identity by
+// their physical key, the others by their base-level character on the layout
+// in force (Qt reports Shift+1 as '!'). On Windows from the native virtual-key
+// and scan codes. Elsewhere, and where no keymap can be
+// had, from Qt's key code as far as it tells. The window's thread only; every
+// reader of one application shares one keymap.
 class Tastenleser {
 public:
   Tastenleser();
   ~Tastenleser();
 
   std::optional<std::string> name(const QKeyEvent& ev) const;  // none for keys without a name
+  bool wiederholt(const QKeyEvent& ev) const;                  // an automatic repeat of a held key
 
 private:
-  struct X11;
-  std::unique_ptr<X11> x11;  // the keymap's source on X11, else none
+  std::shared_ptr<Tastaturquelle> quelle;  // the platform's keymap and key state, else none
 };
 
 }  // namespace zeichenpult

@@ -1,0 +1,63 @@
+#include "zeichenpult/qt/Tastenleser.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+using zeichenpult::Tastenleser;
+
+// Names from Qt's key codes, as on a platform without a keymap (the
+// offscreen one): what Qt's codes tell is named, a shifted symbol whose own
+// key Qt does not tell is left unnamed rather than named wrongly.
+class TastenleserTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void namesFromQtCodes_data() {
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<Qt::KeyboardModifiers>("gehalten");
+    QTest::addColumn<QString>("name");  // empty: no name
+    const Qt::KeyboardModifiers keine;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    QTest::newRow("A") << int(Qt::Key_A) << keine << "A";
+    QTest::newRow("Shift+A") << int(Qt::Key_A) << shift << "A";
+    QTest::newRow("Shift+1 as a French layout gives it") << int(Qt::Key_1) << shift << "1";
+    QTest::newRow("'*' unshifted") << int(Qt::Key_Asterisk) << keine << "*";
+    QTest::newRow("'*' with Shift: Shift+8 on a US layout") << int(Qt::Key_Asterisk) << shift << "";
+    QTest::newRow("'/' with Shift: Shift+7 on a German layout") << int(Qt::Key_Slash) << shift << "";
+    QTest::newRow("'!' with Shift") << int(Qt::Key_Exclam) << shift << "";
+    QTest::newRow("keypad '*'") << int(Qt::Key_Asterisk) << keypad << "*";
+    QTest::newRow("keypad '+' with Shift") << int(Qt::Key_Plus) << (keypad | shift) << "+";
+    QTest::newRow("keypad '-'") << int(Qt::Key_Minus) << keypad << "-";
+    QTest::newRow("keypad 7") << int(Qt::Key_7) << keypad << "7";
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << keypad << "KP_Enter";
+    QTest::newRow("AltGr is the right Alt key") << int(Qt::Key_AltGr) << keine << "RightAlt";
+    QTest::newRow("Shift, side untold") << int(Qt::Key_Shift) << shift << "LeftShift";
+    QTest::newRow("Super_R") << int(Qt::Key_Super_R) << keine << "RightSuper";
+    QTest::newRow("Backtab") << int(Qt::Key_Backtab) << shift << "Tab";
+    QTest::newRow("Shift+Space") << int(Qt::Key_Space) << shift << "Space";
+    QTest::newRow("F12") << int(Qt::Key_F12) << keine << "F12";
+    QTest::newRow("F13") << int(Qt::Key_F13) << keine << "";
+    QTest::newRow("sharp s") << int(Qt::Key_ssharp) << keine << "";
+  }
+  void namesFromQtCodes() {
+    QFETCH(int, taste);
+    QFETCH(Qt::KeyboardModifiers, gehalten);
+    QFETCH(QString, name);
+    const Tastenleser tasten;
+    const QKeyEvent ev(QEvent::KeyPress, taste, gehalten);
+    const auto gelesen = tasten.name(ev);
+    QCOMPARE(gelesen ? QString::fromStdString(*gelesen) : QString(), name);
+  }
+
+  // Without a platform that tells them, repeats are what Qt marks as such.
+  void repeatsAsQtMarksThem() {
+    const Tastenleser tasten;
+    QVERIFY(!tasten.wiederholt(QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier)));
+    QVERIFY(tasten.wiederholt(QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(), true)));
+  }
+};
+
+QTEST_MAIN(TastenleserTest)
+#include "Tastenleser.test.moc"
