@@ -40,7 +40,7 @@ TSAN_OPTIONS=halt_on_error=1 pruefen "toolkit-free tests, TSan" "$wurzel/build-t
 
 # The whole project with Clang, warnings as errors; its toolkit-free tests.
 bauen "$wurzel/build-clang" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-Werror
-pruefen "toolkit-free tests, Clang" "$wurzel/build-clang" -LE 'qt|fenster' -E '^installation$'
+pruefen "toolkit-free tests, Clang" "$wurzel/build-clang" -LE 'qt|fenster|wayland' -E '^(installation|paket|einbetten)$'
 
 "$wurzel/tools/windows.sh" || ergebnis=1
 
