@@ -2,6 +2,7 @@
 // shown at, each beside the fill floor: one memset of an RGB32 image of that
 // size. The per-pixel rule is timed at the two smallest sizes.
 #include "stabgrafik/Stabgrafik.h"
+#include "zeichenpult/Bildstand.h"
 #include "zeichenpult/Malflaeche.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,7 @@
 #include "zeichenpult/Malflaeche.h"
 
 #include "zeichenpult/Abbildung.h"
+#include "zeichenpult/Bildstand.h"
 #include "zeichenpult/Grundschicht.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Saettigung.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "zeichenpult/Bildstand.h"
 #include "zeichenpult/Ereignisse.h"
 #include "zeichenpult/Geo.h"
 #include "zeichenpult/Matrix.h"
@@ -18,6 +17,7 @@
 
 namespace zeichenpult {
 
+struct Bildstand;
 class Grundschicht;
 
 // The drawing surface: the current picture, the figures placed on it, the
@@ -25,21 +25,13 @@ class Grundschicht;
 // picture at the zoom factor. It owns its matrix and shares its figures with
 // the clients that made them. Every operation may be called from any thread:
 // one lock over the whole state is held by each operation and by each image
-// regeneration. Receivers, key listeners, the zoom handler and figures' hit
-// tests run without that lock, so they may block or wait for another thread
-// that draws; figures' Zeichnen runs with it held (see Geo). Any callback may
-// call back into the surface on its own thread. A zoom outside 0.1 <= z < 30
-// is ignored, and absent figures, entries and listeners are ignored.
+// regeneration.
 class Malflaeche {
 public:
   Malflaeche();
   ~Malflaeche();
 
-  // Wiring by the board.
-  void SetzeRaster(std::shared_ptr<Raster> ras);                   // the image to refresh on changes
-  void SetzeZoomfeld(std::function<void(const std::string&)> aendern);  // the zoom field's change handler
-
-  // Figures and redraws.
+  // Figures and redraws. An absent figure is ignored.
   void Hinzu(std::shared_ptr<Geo> o);              // appends o, draws it, refreshes
   void NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
   void NeuerText(std::int64_t x, std::int64_t y, std::string text);
@@ -57,10 +49,33 @@ public:
   // removing one redraws without it. Clearing drops entries, keeps listeners.
   // An entry without figure or receiver, or an absent listener, is ignored. A
   // callback that removes its own entry or clears the surface ends the gesture.
+  // Receivers, key listeners, the zoom handler and figures' hit tests run
+  // without the lock, so they may block or wait for another thread that draws;
+  // figures' Zeichnen runs with it held (see Geo). Any callback may call back
+  // into the surface on its own thread.
   void VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v);
   void VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v);  // its first registration
   void TastaturHinzu(std::shared_ptr<TastaturInterface> t);
   void TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t);  // its first registration
+
+  float GetZoom() const;  // the surface's copy of the zoom factor
+
+  // Snapshots of the state, for clients and tests.
+  Matrix GetMatrix() const;
+  std::vector<std::shared_ptr<Geo>> GetObjekte() const;
+  std::vector<std::shared_ptr<Verschiebbar>> GetKlickbar() const;
+  std::shared_ptr<Verschiebbar> GetSelektiert() const;
+  bool GetDragging() const;
+  std::int64_t GetDragX() const;
+  std::int64_t GetDragY() const;
+
+  // ---- For the board's window layer and the tests ----
+  // A client need not read on: the board wires, feeds and shows the surface.
+  // SetZoom here bypasses the zoom field; clients use the board's SetZoom.
+
+  // Wiring by the board.
+  void SetzeRaster(std::shared_ptr<Raster> ras);                   // the image to refresh on changes
+  void SetzeZoomfeld(std::function<void(const std::string&)> aendern);  // the zoom field's change handler
 
   // Events from the window layer, on its thread. An exception from client code
   // stops at these handlers: one line on standard error, the event refused.
@@ -97,17 +112,7 @@ public:
   // of the zoom, and with nothing else.
   std::uint64_t Generation() const;
 
-  float GetZoom() const;
-  void SetZoom(float zoom);
-
-  // Snapshots of the state, for clients and tests.
-  Matrix GetMatrix() const;
-  std::vector<std::shared_ptr<Geo>> GetObjekte() const;
-  std::vector<std::shared_ptr<Verschiebbar>> GetKlickbar() const;
-  std::shared_ptr<Verschiebbar> GetSelektiert() const;
-  bool GetDragging() const;
-  std::int64_t GetDragX() const;
-  std::int64_t GetDragY() const;
+  void SetZoom(float zoom);  // the surface's copy only; a zoom outside 0.1 <= z < 30 is ignored
 
 private:
   struct Brettposition {

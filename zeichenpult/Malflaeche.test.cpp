@@ -1,5 +1,6 @@
 #include "zeichenpult/Malflaeche.h"
 
+#include "zeichenpult/Bildstand.h"
 #include "zeichenpult/Figuren.testhilfe.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Text.h"

@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QThread>
 #include <QtGlobal>
 
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <optional>
 #include <thread>
 #include <typeinfo>
@@ -31,6 +33,12 @@ namespace {
 constexpr double kleinsterZoom = 0.1;
 constexpr double zoomGrenze = 30;
 constexpr float zoomSchritt = 0.1f;
+
+// A value just below 30 that rounds to 30 in 32-bit lies outside the range
+// as the surface keeps it: refused, so both copies stay in step.
+bool annehmbar(std::optional<double> v) {
+  return v && *v >= kleinsterZoom && *v < zoomGrenze && static_cast<float>(*v) < static_cast<float>(zoomGrenze);
+}
 
 constexpr const char* ohneFensterVariable = "ZEICHENPULT_OHNE_FENSTER";
 
@@ -153,6 +161,8 @@ void Zeichenpult::NeuerText(std::int64_t x, std::int64_t y, std::string text) { 
 
 void Zeichenpult::Hinzu(std::shared_ptr<Geo> figur) { Mal->Hinzu(std::move(figur)); }
 
+void Zeichenpult::NeuZeichen() { Mal->NeuZeichen(); }
+
 void Zeichenpult::VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v) { Mal->VerschiebbarHinzu(std::move(v)); }
 
 void Zeichenpult::VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v) { Mal->VerschiebbarEntfernen(v); }
@@ -181,8 +191,42 @@ bool Zeichenpult::Fehlgeschlagen() const { return fehlgeschlagen; }
 
 float Zeichenpult::GetZoom() const { return Zoom; }
 
+void Zeichenpult::SetZoom(float zoom) {
+  std::promise<bool> genommen;
+  std::future<bool> antwort = genommen.get_future();
+  {
+    std::lock_guard sperre(schliessenSperre);
+    if (fensterweg) {
+      // The job alone holds the promise: dropped unrun, it breaks it.
+      auto zusage = std::make_shared<std::promise<bool>>(std::move(genommen));
+      fensterweg([this, zoom, zusage] { zusage->set_value(zoomImFenster(zoom)); });
+    } else {
+      genommen.set_value(false);
+    }
+  }
+  bool imFenster = false;
+  try {
+    imFenster = antwort.get();
+  } catch (const std::future_error&) {
+    // The window was gone before its thread came to the job, which went with it.
+  }
+  if (!imFenster) zoomOhneFeld(zoom);
+}
+
+bool Zeichenpult::zoomImFenster(float zoom) {
+  if (!Fenster || !offen) return false;
+  zoomNehmen(static_cast<double>(zoom));
+  return true;
+}
+
+void Zeichenpult::zoomOhneFeld(float zoom) {
+  if (!annehmbar(static_cast<double>(zoom))) return;
+  std::lock_guard sperre(zoomSperre);
+  Zoom = zoom;
+  Mal->SetZoom(zoom);
+}
+
 void Zeichenpult::zoomAendern(const std::string& s) {
-  if (!Fenster) return;
   const float zoom = Zoom;
   std::optional<double> v;
   if (s == "plus")
@@ -191,10 +235,12 @@ void Zeichenpult::zoomAendern(const std::string& s) {
     v = static_cast<float>(zoom - zoomSchritt);
   else
     v = zoomLesen(s);
-  // A value just below 30 that rounds to 30 in 32-bit lies outside the range
-  // as the surface keeps it: refused, so both copies stay in step.
-  const bool angenommen =
-      v && *v >= kleinsterZoom && *v < zoomGrenze && static_cast<float>(*v) < static_cast<float>(zoomGrenze);
+  zoomNehmen(v);
+}
+
+void Zeichenpult::zoomNehmen(std::optional<double> v) {
+  if (!Fenster) return;
+  const bool angenommen = annehmbar(v);
   if (angenommen) {
     Zoom = static_cast<float>(*v);
     Mal->SetZoom(Zoom);
@@ -218,6 +264,11 @@ void Zeichenpult::laufen(const Lauf& f) {
 void Zeichenpult::schliessenMit(std::function<void()> auftrag) {
   std::lock_guard sperre(schliessenSperre);
   schliessen = std::move(auftrag);
+}
+
+void Zeichenpult::fensterwegMit(Fensterweg weg) {
+  std::lock_guard sperre(schliessenSperre);
+  fensterweg = std::move(weg);
 }
 
 std::shared_ptr<Zeichenpult> Zeichenpult::ohneFenster(Zeichenpult::Lauf f, const std::string& bild) {
@@ -256,12 +307,21 @@ std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
     });
     // Schliessen may come from any thread: the close runs on the window's.
     brett->schliessenMit([&fenster] { QMetaObject::invokeMethod(&fenster, [&fenster] { fenster.close(); }, Qt::QueuedConnection); });
+    // A job from another thread waits in the window's queue; a window that
+    // goes first drops it, unrun.
+    brett->fensterwegMit([&fenster](std::function<void()> auftrag) {
+      if (QThread::currentThread() == fenster.thread())
+        auftrag();
+      else
+        QMetaObject::invokeMethod(&fenster, std::move(auftrag), Qt::QueuedConnection);
+    });
     brett->offen = true;
     // The client thread keeps the board alive for as long as it runs.
     std::thread([brett, f = std::move(f)] { brett->laufen(f); }).detach();
     fenster.show();
     schleife.exec();
     brett->schliessenMit(nullptr);
+    brett->fensterwegMit(nullptr);
     brett->offen = false;
   }
   return brett;

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace zeichenpult {
@@ -35,6 +36,7 @@ public:
   void NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);  // outline, edges inclusive
   void NeuerText(std::int64_t x, std::int64_t y, std::string text);                 // drawn above row y
   void Hinzu(std::shared_ptr<Geo> figur);                                           // any figure; the client may keep it
+  void NeuZeichen();  // redraws every figure where it stands now, after the client moved one it kept
   void VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v);                          // taps and drags reach it
   void VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v);
   void TastaturHinzu(std::shared_ptr<TastaturInterface> t);                         // key presses reach it
@@ -52,9 +54,16 @@ public:
   bool Fehlgeschlagen() const;
 
   float GetZoom() const;  // the board's copy of the zoom factor
+  // Sets the zoom as if it were typed into the zoom field: taken when 0.1 <=
+  // zoom < 30, then shown with one digit, which is where it ends (2.25 ends
+  // at 2.2); anything else changes nothing. Any thread; with a window open it
+  // waits until the window's thread has taken it, so call it not from a
+  // thread that a callback of the window waits for. Without a window the same
+  // range holds and the zoom stays as given.
+  void SetZoom(float zoom);
 
   // The surface itself, for the window layer and the tests: a client needs
-  // only the operations above (a zoom set here bypasses the zoom field).
+  // only the operations above (its SetZoom bypasses the zoom field).
   const std::shared_ptr<Malflaeche> Mal = NewMalflaeche();
 
 private:
@@ -65,16 +74,25 @@ private:
   // when 0.1 <= s < 30, and shows the zoom with one digit again; that write
   // notifies at once when it changes the text, so the zoom ends as shown.
   void zoomAendern(const std::string& s);
+  void zoomNehmen(std::optional<double> v);  // the handler's part after reading s: take v or refuse it
+  bool zoomImFenster(float zoom);   // SetZoom on the window's thread; false when no window is open
+  void zoomOhneFeld(float zoom);    // SetZoom without a window: both copies, no field
   static std::shared_ptr<Zeichenpult> ohneFenster(Lauf f, const std::string& bild);  // the run without a window
   void laufen(const Lauf& f);                        // f(*this) on the client thread, exceptions caught
   void schliessenMit(std::function<void()> auftrag);  // how Schliessen reaches the run; empty: nothing to close
+  using Fensterweg = std::function<void(std::function<void()>)>;
+  void fensterwegMit(Fensterweg weg);  // how a job reaches the window's thread; empty: no window
 
   Brettfenster* Fenster = nullptr;  // while the window is open; the window's thread only
-  std::atomic<float> Zoom{1.0f};    // written on the window's thread only
+  // Written by the zoom handler on the window's thread, or under zoomSperre
+  // while no window is open.
+  std::atomic<float> Zoom{1.0f};
+  std::mutex zoomSperre;
   std::atomic<bool> offen{false};
   std::atomic<bool> fehlgeschlagen{false};
-  std::mutex schliessenSperre;  // guards schliessen against the run's end
+  std::mutex schliessenSperre;  // guards schliessen and fensterweg against the run's end
   std::function<void()> schliessen;
+  Fensterweg fensterweg;
 };
 
 // Fixes the display scale so that one toolkit unit is one physical pixel,

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 
@@ -37,6 +39,22 @@ QImage beiZoomEins(const std::vector<std::shared_ptr<Geo>>& figuren) {
     for (int x = 0; x < 400; ++x) bild.scanLine(y)[x] = static_cast<uchar>(mal->zeichnen(x, y, 400, 500) >> 8);
   return bild;
 }
+
+// The zoom field's text, read on the window's thread.
+QString zoomfeldText() {
+  QString text;
+  QMetaObject::invokeMethod(
+      qApp,
+      [&text] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (w->windowTitle() == "Zeichenpult")
+            if (auto* feld = w->findChild<QLineEdit*>()) text = feld->text();
+      },
+      Qt::BlockingQueuedConnection);
+  return text;
+}
+
+QString genau(float zoom) { return QString::number(zoom, 'g', 9); }
 
 bool gleich(const QString& datei, const QImage& soll) {
   return QImage(datei).convertToFormat(QImage::Format_Grayscale8) == soll;
@@ -169,7 +187,7 @@ private slots:
     std::atomic<bool> gespeichert{false};
     const auto zeichnenUndSpeichern = [&](Zeichenpult& b) {
       for (const auto& f : figuren) b.Hinzu(f);
-      b.Mal->SetZoom(zoom);
+      b.SetZoom(zoom);
       gespeichert = b.Speichern(pfad);
     };
     if (mitFenster) {
@@ -183,6 +201,110 @@ private slots:
     }
     QVERIFY(gespeichert);
     QVERIFY(gleich(QString::fromStdString(pfad), beiZoomEins(figuren)));
+  }
+
+  // SetZoom takes a value as the zoom field takes a typed one: both copies
+  // and the field end at the value shown, and a refused value changes
+  // nothing. From the client thread it waits for the window's thread; from
+  // the window's own thread it runs at once.
+  void setZoomGoesThroughTheZoomField_data() {
+    QTest::addColumn<bool>("vomFenster");
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<float>("erwartet");
+    QTest::addColumn<QString>("feld");
+    QTest::newRow("whole") << false << 3.0f << 3.0f << "3.0";
+    QTest::newRow("2.25 ends at 2.2, as typed") << false << 2.25f << 2.2f << "2.2";
+    QTest::newRow("1.35 ends at 1.4") << false << 1.35f << 1.4f << "1.4";
+    QTest::newRow("lower bound") << false << 0.1f << 0.1f << "0.1";
+    QTest::newRow("29.96 stays, shown as 30.0") << false << 29.96f << 29.96f << "30.0";
+    QTest::newRow("below the range") << false << 0.05f << 2.0f << "2.0";
+    QTest::newRow("30") << false << 30.0f << 2.0f << "2.0";
+    QTest::newRow("not a number") << false << NAN << 2.0f << "2.0";
+    QTest::newRow("window thread, 2.25") << true << 2.25f << 2.2f << "2.2";
+    QTest::newRow("window thread, 30") << true << 30.0f << 2.0f << "2.0";
+  }
+  void setZoomGoesThroughTheZoomField() {
+    QFETCH(bool, vomFenster);
+    QFETCH(float, zoom);
+    QFETCH(float, erwartet);
+    QFETCH(QString, feld);
+    std::atomic<float> brettZoom{0}, flaechenZoom{0};
+    QString feldtext;
+    NewZeichenpult([&](Zeichenpult& b) {
+      b.SetZoom(2);  // a start other than 1, so that a refusal shows
+      if (vomFenster)
+        QMetaObject::invokeMethod(qApp, [&b, zoom] { b.SetZoom(zoom); }, Qt::BlockingQueuedConnection);
+      else
+        b.SetZoom(zoom);
+      brettZoom = b.GetZoom();
+      flaechenZoom = b.Mal->GetZoom();
+      feldtext = zoomfeldText();
+      b.Schliessen();
+    });
+    QVERIFY2(brettZoom == erwartet, qPrintable(genau(brettZoom)));
+    QVERIFY2(flaechenZoom == erwartet, qPrintable(genau(flaechenZoom)));
+    QCOMPARE(feldtext, feld);
+  }
+
+  // A SetZoom that waits for the window's thread while the window closes
+  // comes back; from then on it goes without the field.
+  void setZoomWhileTheWindowClosesComesBack() {
+    std::atomic<int> nachDemSchliessen{0};
+    std::atomic<bool> weiter{true};
+    std::atomic<bool> fertig{false};
+    const auto brett = NewZeichenpult([&](Zeichenpult& b) {
+      b.Schliessen();
+      for (float zoom = 2.25f; weiter; zoom = zoom == 2.25f ? 3.25f : 2.25f) {
+        b.SetZoom(zoom);
+        if (!b.Offen()) ++nachDemSchliessen;
+      }
+      fertig = true;
+    });
+    QTRY_VERIFY(nachDemSchliessen > 100);
+    weiter = false;
+    QTRY_VERIFY(fertig);
+    QCOMPARE(brett->GetZoom(), brett->Mal->GetZoom());
+  }
+
+  // With no window, in the run without one or after the window closed, the
+  // same range holds for both copies and nothing rounds the value.
+  void setZoomWithoutAWindow_data() {
+    QTest::addColumn<bool>("geschlossen");
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<float>("erwartet");
+    QTest::newRow("no window, 2.25") << false << 2.25f << 2.25f;
+    QTest::newRow("no window, lower bound") << false << 0.1f << 0.1f;
+    QTest::newRow("no window, 29.96") << false << 29.96f << 29.96f;
+    QTest::newRow("no window, below the range") << false << 0.05f << 2.0f;
+    QTest::newRow("no window, 30") << false << 30.0f << 2.0f;
+    QTest::newRow("no window, not a number") << false << NAN << 2.0f;
+    QTest::newRow("closed, 2.25") << true << 2.25f << 2.25f;
+    QTest::newRow("closed, 30") << true << 30.0f << 2.0f;
+  }
+  void setZoomWithoutAWindow() {
+    QFETCH(bool, geschlossen);
+    QFETCH(float, zoom);
+    QFETCH(float, erwartet);
+    QTemporaryDir ordner;
+    if (!geschlossen) qputenv("ZEICHENPULT_OHNE_FENSTER", ordner.filePath("bild.png").toUtf8());
+    std::atomic<bool> fertig{false};
+    std::atomic<float> brettZoom{0}, flaechenZoom{0};
+    const auto brett = NewZeichenpult([&](Zeichenpult& b) {
+      if (geschlossen) {
+        b.SetZoom(2);
+        b.Schliessen();
+        while (b.Offen()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      b.SetZoom(2);
+      b.SetZoom(zoom);
+      brettZoom = b.GetZoom();
+      flaechenZoom = b.Mal->GetZoom();
+      fertig = true;
+    });
+    qunsetenv("ZEICHENPULT_OHNE_FENSTER");
+    QTRY_VERIFY(fertig);
+    QVERIFY2(brettZoom == erwartet, qPrintable(genau(brettZoom)));
+    QVERIFY2(flaechenZoom == erwartet, qPrintable(genau(flaechenZoom)));
   }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zeichenpult/Bildstand.h"
 #include "zeichenpult/Malflaeche.h"
 #include "zeichenpult/qt/Tastenleser.h"
 
