@@ -221,9 +221,13 @@ bool Zeichenpult::zoomImFenster(float zoom) {
 
 void Zeichenpult::zoomOhneFeld(float zoom) {
   if (!annehmbar(static_cast<double>(zoom))) return;
+  // The zoom ends where the field's one-digit text would take it, as with a
+  // window: 2.25 at 2.2, while 29.96 (shown as 30.0) stays.
+  const std::optional<double> gezeigt = zoomLesen(zoomSchreiben(zoom));
+  const float ende = annehmbar(gezeigt) ? static_cast<float>(*gezeigt) : zoom;
   std::lock_guard sperre(zoomSperre);
-  Zoom = zoom;
-  Mal->SetZoom(zoom);
+  Zoom = ende;
+  Mal->SetZoom(ende);
 }
 
 void Zeichenpult::zoomAendern(const std::string& s) {

@@ -58,8 +58,8 @@ public:
   // zoom < 30, then shown with one digit, which is where it ends (2.25 ends
   // at 2.2); anything else changes nothing. Any thread; with a window open it
   // waits until the window's thread has taken it, so call it not from a
-  // thread that a callback of the window waits for. Without a window the same
-  // range holds and the zoom stays as given.
+  // thread that a callback of the window waits for. Without a window it ends
+  // at the same value.
   void SetZoom(float zoom);
 
   // The surface itself, for the window layer and the tests: a client needs

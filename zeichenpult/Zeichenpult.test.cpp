@@ -267,18 +267,20 @@ private slots:
   }
 
   // With no window, in the run without one or after the window closed, the
-  // same range holds for both copies and nothing rounds the value.
+  // same range holds for both copies, and the value ends where a window's
+  // one-digit field would take it.
   void setZoomWithoutAWindow_data() {
     QTest::addColumn<bool>("geschlossen");
     QTest::addColumn<float>("zoom");
     QTest::addColumn<float>("erwartet");
-    QTest::newRow("no window, 2.25") << false << 2.25f << 2.25f;
+    QTest::newRow("no window, 2.25") << false << 2.25f << 2.2f;
+    QTest::newRow("no window, 1.35") << false << 1.35f << 1.4f;
     QTest::newRow("no window, lower bound") << false << 0.1f << 0.1f;
     QTest::newRow("no window, 29.96") << false << 29.96f << 29.96f;
     QTest::newRow("no window, below the range") << false << 0.05f << 2.0f;
     QTest::newRow("no window, 30") << false << 30.0f << 2.0f;
     QTest::newRow("no window, not a number") << false << NAN << 2.0f;
-    QTest::newRow("closed, 2.25") << true << 2.25f << 2.25f;
+    QTest::newRow("closed, 2.25") << true << 2.25f << 2.2f;
     QTest::newRow("closed, 30") << true << 30.0f << 2.0f;
   }
   void setZoomWithoutAWindow() {
