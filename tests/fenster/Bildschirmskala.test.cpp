@@ -52,6 +52,18 @@ TEST(Bildschirmskala, WrittenWithAPointWhateverTheLocale) {
   std::setlocale(LC_ALL, "C");
 }
 
+// A fractional Xft.dpi reads the same whatever the locale.
+TEST(Bildschirmskala, ResourcesReadWhateverTheLocale) {
+  setzeRessourcen("Xft.dpi:\t144.5\n");
+  const auto imC = anzeigeverhaeltnis();
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+  const auto aufDeutsch = anzeigeverhaeltnis();
+  std::setlocale(LC_ALL, "C");
+  ASSERT_TRUE(imC && aufDeutsch);
+  EXPECT_EQ(*aufDeutsch, *imC);
+  EXPECT_LT(*imC, 0.6666f);  // 144.5 dpi, not 144
+}
+
 TEST(Bildschirmskala, NoDisplayLeavesTheSettingAlone) {
   const std::string anzeige = std::getenv("DISPLAY");
   unsetenv("QT_SCALE_FACTOR");

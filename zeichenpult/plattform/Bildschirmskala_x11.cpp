@@ -7,9 +7,12 @@
 #include <X11/Xresource.h>
 #include <X11/extensions/Xrandr.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace zeichenpult::plattform {
 namespace {
@@ -45,7 +48,11 @@ double skalierung(Display* anzeige) {
   char* typ = nullptr;
   XrmValue wert;
   if (db && XrmGetResource(db, "Xft.dpi", "Xft.Dpi", &typ, &wert) && wert.addr) {
-    const double dpi = std::strtod(wert.addr, nullptr);
+    // Read free of the locale: a client may have set one that wants a comma.
+    std::string_view text(wert.addr, wert.size > 0 ? wert.size - 1 : 0);
+    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+    double dpi = 0;
+    std::from_chars(text.data(), text.data() + text.size(), dpi);
     if (dpi > 0) s = dpi / 96.0;
   }
   if (db) XrmDestroyDatabase(db);
