@@ -9,7 +9,7 @@ pakete=(g++ make cmake pkg-config libgtest-dev libbenchmark-dev
         qt6-base-dev qt6-qpa-plugins libx11-dev libxrandr-dev
         libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev
         xvfb xauth xdotool x11-xkb-utils x11-xserver-utils locales
-        qt6-wayland weston libwayland-dev clang g++-mingw-w64-x86-64 wine64)
+        qt6-wayland weston clang g++-mingw-w64-x86-64 wine64)
 
 installieren() {
   local fehlend=()
