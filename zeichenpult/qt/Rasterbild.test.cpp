@@ -35,6 +35,13 @@ private:
           QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
   }
 
+  // Shows the widget at the board's size, exposed.
+  static bool zeige(Rasterbild& bild) {
+    bild.resize(400, 500);
+    bild.show();
+    return QTest::qWaitForWindowExposed(&bild);
+  }
+
 private slots:
   void showsThePixelGeneratorsImage_data() {
     QTest::addColumn<float>("zoom");
@@ -62,9 +69,7 @@ private slots:
   void manyRequestsFromAnotherThreadCoalesce() {
     auto mal = NewMalflaeche();
     Rasterbild bild(mal, nullptr);
-    bild.resize(400, 500);
-    bild.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bild));
+    QVERIFY(zeige(bild));
     QTRY_VERIFY(bild.Erneuerungen() > 0);
     const int vorher = bild.Erneuerungen();
     std::thread client([&] {
@@ -84,9 +89,7 @@ private slots:
   void oneQueuedCallPerFrame() {
     auto mal = NewMalflaeche();
     Rasterbild bild(mal, nullptr);
-    bild.resize(400, 500);
-    bild.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bild));
+    QVERIFY(zeige(bild));
     QTRY_COMPARE(bild.GezeigteGeneration(), mal->Generation());
     Aufrufzaehler zaehler;
     bild.installEventFilter(&zaehler);
@@ -111,9 +114,7 @@ private slots:
   void regeneratesOnlyWhatChanged() {
     auto mal = NewMalflaeche();
     Rasterbild bild(mal, nullptr);
-    bild.resize(400, 500);
-    bild.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bild));
+    QVERIFY(zeige(bild));
     QTRY_COMPARE(bild.GezeigteGeneration(), mal->Generation());
     const int vorher = bild.Erneuerungen();
     bild.repaint();
