@@ -1,4 +1,5 @@
 #include "Xsitzung.h"
+#include "tests/Programme.testhilfe.h"
 
 #include "zeichenpult/Malflaeche.h"
 #include "zeichenpult/Rechteck.h"
@@ -42,22 +43,11 @@ private:
     Display* anzeige;
   };
 
-  static std::shared_ptr<zeichenpult::Malflaeche> demobrett() {
-    auto mal = zeichenpult::NewMalflaeche();  // the demo's figures
-    mal->NeuesRechteck(20, 20, 100, 60);
-    mal->NeuesRechteck(60, 50, 200, 120);
-    mal->NeuesRechteck(300, 400, 80, 80);
-    mal->NeuerText(30, 40, "Zeichenpult");
-    mal->NeuerText(70, 190, "Hallo, Welt!");
-    mal->NeuerText(305, 445, "x = 300");
-    return mal;
-  }
-
 private slots:
   void showsTheBoardPixelForPixelAtEveryZoom() {
     Xsitzung x;
     QVERIFY(x.starte(QStringLiteral(DEMO_PROGRAMM)));
-    auto mal = demobrett();
+    auto mal = programme::demobrett();
     QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*mal), 0, 3000);
 
     // One wheel click away from the user is one step out.
@@ -117,7 +107,7 @@ private slots:
       Xsitzung x;
       QVERIFY(x.starte(QStringLiteral(DEMO_PROGRAMM)));
       QCOMPARE(x.bild().size(), QSize(408, 549));
-      QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*demobrett()), 0, 3000);
+      QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*programme::demobrett()), 0, 3000);
       x.schliessen();
       QVERIFY(x.endet(5000));
     }

@@ -1,4 +1,5 @@
 #include "Xsitzung.h"
+#include "tests/Programme.testhilfe.h"
 
 #include "stabgrafik/Stabgrafik.h"
 #include "zeichenpult/Malflaeche.h"
@@ -8,22 +9,13 @@
 
 namespace {
 
+using programme::ausgabeBis;
+
 // The chart drawn onto a surface by the chart's own rule.
 std::shared_ptr<zeichenpult::Malflaeche> brettMit(const stabgrafik::Stabgrafik& grafik) {
   auto mal = zeichenpult::NewMalflaeche();
   grafik.zeichnen(*mal);
   return mal;
-}
-
-QByteArray ausgabeBis(QProcess& p, const QByteArray& ende) {
-  QByteArray gelesen;
-  QElapsedTimer uhr;
-  uhr.start();
-  while (!gelesen.endsWith(ende) && uhr.elapsed() < 5000) {
-    p.waitForReadyRead(100);
-    gelesen += p.readAllStandardOutput();
-  }
-  return gelesen;
 }
 
 const QByteArray menue = "0 - Programm beenden\n1 - Saeule hinzufuegen\n2 - Saeule loeschen\n";

@@ -1,4 +1,5 @@
 #include "Westonbild.h"
+#include "tests/Programme.testhilfe.h"
 
 #include "stabgrafik/Stabgrafik.h"
 #include "zeichenpult/Malflaeche.h"
@@ -10,6 +11,8 @@
 #include <optional>
 
 namespace {
+
+using programme::ausgabeBis;
 
 // The real program, in the Wayland session that the test runs under: Qt
 // picks its platform by itself, as on a Wayland desktop.
@@ -51,17 +54,6 @@ void zeigtEinsZuEins(const zeichenpult::Malflaeche& mal) {
   QVERIFY2(rahmen.height() >= 500 && rahmen.height() < 549, qPrintable(QString::number(rahmen.height())));
 }
 
-QByteArray ausgabeBis(QProcess& p, const QByteArray& ende) {
-  QByteArray gelesen;
-  QElapsedTimer uhr;
-  uhr.start();
-  while (!gelesen.endsWith(ende) && uhr.elapsed() < 5000) {
-    p.waitForReadyRead(100);
-    gelesen += p.readAllStandardOutput();
-  }
-  return gelesen;
-}
-
 }  // namespace
 
 // The demo and the chart program under weston at the output scale the test
@@ -72,14 +64,7 @@ class WaylandprogrammeTest : public QObject {
 private slots:
   void demoShowsTheBoardOneToOne() {
     Programm demo(QStringLiteral(DEMO_PROGRAMM));
-    auto mal = zeichenpult::NewMalflaeche();  // the demo's figures
-    mal->NeuesRechteck(20, 20, 100, 60);
-    mal->NeuesRechteck(60, 50, 200, 120);
-    mal->NeuesRechteck(300, 400, 80, 80);
-    mal->NeuerText(30, 40, "Zeichenpult");
-    mal->NeuerText(70, 190, "Hallo, Welt!");
-    mal->NeuerText(305, 445, "x = 300");
-    zeigtEinsZuEins(*mal);
+    zeigtEinsZuEins(*programme::demobrett());
   }
 
   void chartShowsEachChoiceOneToOne() {
