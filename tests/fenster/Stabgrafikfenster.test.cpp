@@ -4,7 +4,6 @@
 #include "stabgrafik/Stabgrafik.h"
 #include "zeichenpult/Malflaeche.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
