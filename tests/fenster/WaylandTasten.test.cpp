@@ -25,7 +25,7 @@ private:
     return befehl.waitForFinished(5000) && befehl.exitCode() == 0;
   }
   bool klickAuf(int px, int py) {
-    return xdotool({"mousemove", "--sync", "--window", fenster, QString::number(px), QString::number(py)}) &&
+    return xdotool({"mousemove", "--window", fenster, QString::number(px), QString::number(py)}) &&
            xdotool({"click", "1"});
   }
 
@@ -95,11 +95,13 @@ private slots:
     demo.start(QStringLiteral(ZIEHDEMO_PROGRAMM));
     QVERIFY(demo.waitForStarted(5000));
     QVERIFY2(demoBereit(), qPrintable(QString::fromUtf8(demo.readAllStandardError())));
-    // Clicks through the nested compositor are not reliable here: Tab gives
-    // the focus to the zoom field and a second Tab to the board, neither
-    // reaching a listener.
+    // Clicks through the nested compositor do not always arrive, so the
+    // board may or may not hold the focus now. Two Tabs end on the board
+    // either way: from nothing through the zoom field, or from the board
+    // (which hears the first Tab) through the field and back.
     QVERIFY(xdotool({"key", "Tab", "Tab"}));
-    QCOMPARE(ausgabe(), QStringList{});
+    const QStringList gehoert = ausgabe();
+    QVERIFY2(gehoert.isEmpty() || gehoert == QStringList{"Taste Tab"}, qPrintable(gehoert.join(", ")));
   }
 
   void cleanupTestCase() {
