@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <cstdio>
 #include <string>
 
@@ -18,8 +20,16 @@ Lauf starten(const char* programm) {
   Lauf lauf;
   const std::string befehl = std::string(ZEICHENPULT_STARTMESSUNG) + " " + programm;
   if (FILE* ausgabe = popen(befehl.c_str(), "r")) {
-    long kib = 0;
-    if (std::fscanf(ausgabe, "%lf %ld", &lauf.sekunden, &kib) == 2) lauf.rssMiB = static_cast<double>(kib) / 1024;
+    char zeile[64] = {};
+    long long mikro = 0, kib = 0;
+    if (std::fgets(zeile, sizeof zeile, ausgabe)) {
+      const char* ende = zeile + std::strlen(zeile);
+      const auto [nach, fehler] = std::from_chars(zeile, ende, mikro);
+      if (fehler == std::errc{} && *nach == ' ' && std::from_chars(nach + 1, ende, kib).ec == std::errc{}) {
+        lauf.sekunden = static_cast<double>(mikro) / 1e6;
+        lauf.rssMiB = static_cast<double>(kib) / 1024;
+      }
+    }
     pclose(ausgabe);
   }
   return lauf;

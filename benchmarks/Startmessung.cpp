@@ -1,5 +1,5 @@
 // Starts one program and writes how long it ran and its peak resident memory
-// (seconds and KiB) to standard output. A child's peak counts the memory of
+// (whole microseconds and KiB) to standard output. A child's peak counts the memory of
 // the process it was forked from, so the programs are started from this small
 // one rather than from the benchmarks. The program gets a console input that
 // stays open and silent, so a dialog waits, and must end by itself.
@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 
@@ -31,6 +32,12 @@ int main(int argc, char** argv) {
   rusage verbrauch{};
   if (wait4(kind, &status, 0, &verbrauch) != kind) return 1;
   const auto ende = std::chrono::steady_clock::now();
-  std::printf("%.6f %ld\n", std::chrono::duration<double>(ende - anfang).count(), verbrauch.ru_maxrss);
+  const auto mikro = std::chrono::duration_cast<std::chrono::microseconds>(ende - anfang).count();
+  char zeile[48];
+  char* stelle = std::to_chars(zeile, zeile + 20, mikro).ptr;
+  *stelle++ = ' ';
+  stelle = std::to_chars(stelle, zeile + 41, verbrauch.ru_maxrss).ptr;
+  *stelle++ = '\n';
+  std::fwrite(zeile, 1, static_cast<std::size_t>(stelle - zeile), stdout);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
 }

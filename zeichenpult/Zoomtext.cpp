@@ -14,8 +14,8 @@ std::optional<double> zoomLesen(std::string_view text) {
 }
 
 std::string zoomSchreiben(float zoom) {
-  // to_chars with a precision rounds as printf does in the C locale, whatever
-  // locale the process runs under. The largest float has 39 digits.
+  // to_chars rounds exactly, to the even digit at a half, and never looks at
+  // the locale. The largest float has 39 digits.
   char text[48];
   const auto ende = std::to_chars(text, text + sizeof text, static_cast<double>(zoom), std::chars_format::fixed, 1).ptr;
   return std::string(text, ende);

@@ -13,9 +13,9 @@ namespace zeichenpult {
 // comma) before the fraction. Anything else gives no value.
 std::optional<double> zoomLesen(std::string_view text);
 
-// The zoom with one digit after the point, as printf's "%.1f" writes it in
-// the C locale (an exact half goes to the even digit: 1.25 shows as 1.2),
-// also where the process's locale writes a decimal comma.
+// The zoom with one digit after the point, rounded to nearest with an exact
+// half going to the even digit (1.25 shows as 1.2, 29.96 as 30.0), and
+// always with a point, whatever the process's locale.
 std::string zoomSchreiben(float zoom);
 
 }  // namespace zeichenpult

@@ -12,9 +12,9 @@ std::optional<float> skalenverhaeltnis(long realY, long screenY) {
 
 void setzeBenutzerskala(std::optional<float> verhaeltnis) {
   if (!verhaeltnis) return;
-  // "%f" as the C locale writes it: Qt reads the value with a point and
-  // ignores it with a comma, which printf would write after a client's
-  // setlocale. The largest float has 39 digits.
+  // Six digits after a point, whatever the locale: Qt reads the value with a
+  // point and ignores it with a comma, which a client's setlocale would bring
+  // to locale-aware formatting. The largest float has 39 digits.
   char text[48];
   *std::to_chars(text, text + sizeof text - 1, static_cast<double>(*verhaeltnis), std::chars_format::fixed, 6).ptr =
       '\0';
