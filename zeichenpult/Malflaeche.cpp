@@ -438,9 +438,13 @@ std::uint16_t Malflaeche::zeichnen(std::int64_t xx, std::int64_t yy, std::int64_
 }
 
 void Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand) const {
+  zeichneBild(ziel, w, h, zeilenabstand, GetZoom());
+}
+
+void Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, float zoom) const {
   if (w <= 0 || h <= 0) return;
   Sperre sperre(zustand);
-  bildZeichnen<std::uint8_t>(ziel, zeilenabstand, Abbildung(w, h, Zoom), *Bild, w, false, 0, 255);
+  bildZeichnen<std::uint8_t>(ziel, zeilenabstand, Abbildung(w, h, zoom), *Bild, w, false, 0, 255);
 }
 
 bool Malflaeche::zeichneBild(std::uint32_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, std::uint32_t schwarz,

@@ -100,8 +100,10 @@ public:
   // The same rule for a whole w x h image at once, under one hold of the
   // lock: each shown board row is worked out once, each run of equal colour
   // filled, and a device row that shows the same board row again copied.
-  // Grey, one byte per pixel (0 or 255), rows `zeilenabstand` bytes apart:
+  // Grey, one byte per pixel (0 or 255), rows `zeilenabstand` bytes apart, at
+  // the surface's zoom or at the one given (a saved picture is at zoom 1):
   void zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand) const;
+  void zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, float zoom) const;
   // Four bytes per pixel, black and white given as the pixel values of the
   // image's format, into an image that shows what `stand` says. Redraws
   // nothing when it already shows this generation at this size and zoom,

@@ -128,27 +128,6 @@ private:
   bool erreicht = false;
 };
 
-// A figure that draws a whole picture, to show a snapshot on a surface of its own.
-class Abzug : public Geo {
-public:
-  explicit Abzug(const Matrix& bild) : bild(bild) {}
-
-  std::int64_t GetX() const override { return 0; }
-  std::int64_t GetY() const override { return 0; }
-  bool IstEnthalten(std::int64_t, std::int64_t) const override { return false; }
-  void SetX(std::int64_t) override {}
-  void SetY(std::int64_t) override {}
-  void Verschieben(std::int64_t, std::int64_t) override {}
-  void Zeichnen(Matrix& punkte) const override {
-    for (std::int64_t x = 0; x < Breite; ++x)
-      for (std::int64_t y = 0; y < Hoehe; ++y)
-        if (bild.Punkte[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]) punkte.setzePunkt(x, y);
-  }
-
-private:
-  Matrix bild;
-};
-
 }  // namespace
 
 void Zeichenpult::Abwischen() { Mal->Abwischen(); }
@@ -179,11 +158,9 @@ void Zeichenpult::Schliessen() {
 }
 
 bool Zeichenpult::Speichern(const std::string& pfad) const {
-  // A surface of its own at zoom 1 shows the snapshot by the window's own rule.
-  const auto zoomEins = NewMalflaeche();
-  zoomEins->Hinzu(std::make_shared<Abzug>(Mal->GetMatrix()));
+  // The window's own rule, at zoom 1 whatever the window shows.
   Bilddatei bild{static_cast<int>(Breite), static_cast<int>(Hoehe), std::vector<std::uint8_t>(Breite * Hoehe)};
-  zoomEins->zeichneBild(bild.Pixel.data(), bild.Breite, bild.Hoehe, bild.Breite);
+  Mal->zeichneBild(bild.Pixel.data(), bild.Breite, bild.Hoehe, bild.Breite, 1.0f);
   return bild.speichern(pfad);
 }
 
