@@ -37,6 +37,13 @@ constexpr std::uint32_t keysymKP0 = 0xffb0;
 
 bool ziffer(char c) { return c >= '0' && c <= '9'; }
 
+// "F1" .. "F12".
+std::string funktionstaste(unsigned n) {
+  std::string name(1, 'F');
+  name += std::to_string(n);
+  return name;
+}
+
 // Digit keys and F keys by their numbered key names: "AE01" .. "AE10" (the
 // main block's 1 .. 9 and 0), "KP0" .. "KP9", "FK01" .. "FK12".
 std::optional<std::string> nachNummer(std::string_view code) {
@@ -44,7 +51,7 @@ std::optional<std::string> nachNummer(std::string_view code) {
   if (code.size() != 4 || !ziffer(code[2]) || !ziffer(code[3])) return std::nullopt;
   const int n = (code[2] - '0') * 10 + (code[3] - '0');
   if (code.substr(0, 2) == "AE" && n >= 1 && n <= 10) return std::string(1, static_cast<char>('0' + n % 10));
-  if (code.substr(0, 2) == "FK" && n >= 1 && n <= 12) return "F" + std::to_string(n);
+  if (code.substr(0, 2) == "FK" && n >= 1 && n <= 12) return funktionstaste(static_cast<unsigned>(n));
   return std::nullopt;
 }
 
@@ -64,7 +71,7 @@ std::optional<char> zeichen(std::uint32_t k) {
 }
 
 std::optional<std::string> nachKeysym(std::uint32_t k) {
-  if (k >= keysymF1 && k < keysymF1 + 12) return "F" + std::to_string(k - keysymF1 + 1);
+  if (k >= keysymF1 && k < keysymF1 + 12) return funktionstaste(k - keysymF1 + 1);
   if (k >= keysymKP0 && k < keysymKP0 + 10) return std::string(1, static_cast<char>('0' + (k - keysymKP0)));
   if (k >= '0' && k <= '9') return std::string(1, static_cast<char>(k));
   if (k >= 'a' && k <= 'z') return std::string(1, static_cast<char>(k - 'a' + 'A'));
