@@ -6,8 +6,11 @@ install(TARGETS stabgrafik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# A project that takes this one in makes its own packages.
-if(NOT PROJECT_IS_TOP_LEVEL)
+# A project that takes this one in makes its own packages; a system without
+# dpkg and pkg-config gets none, as its Depends could not be found.
+find_program(ZEICHENPULT_DPKG_QUERY dpkg-query)
+find_package(PkgConfig)
+if(NOT PROJECT_IS_TOP_LEVEL OR NOT ZEICHENPULT_DPKG_QUERY OR NOT PKG_CONFIG_FOUND)
   return()
 endif()
 set(CPACK_GENERATOR DEB)
@@ -24,9 +27,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 # module in zeichenpult.pc's Requires (the CMake file finds the same
 # libraries), Qt's CMake package, and pkg-config, which reads the one and
 # which the other calls. The program loads Qt's platform plugins at run time.
-find_package(PkgConfig REQUIRED)
-find_program(ZEICHENPULT_DPKG_QUERY dpkg-query REQUIRED)
-
 # The package that installed a file, or "" when none did.
 function(debianpaket datei ergebnis)
   set(paket "")

@@ -4,6 +4,11 @@
 # sudo without a password: without either the test is skipped. Called by
 # CTest with -DBAUORDNER=... -DQUELLE=... -DARBEIT=... -DVERSION=...
 include(${CMAKE_CURRENT_LIST_DIR}/schritte.cmake)
+find_program(apt_get apt-get)
+if(NOT apt_get OR NOT EXISTS ${BAUORDNER}/CPackConfig.cmake)
+  message("paket: skipped, this system makes no Debian package or cannot install one")
+  return()
+endif()
 file(REMOVE_RECURSE ${ARBEIT})
 schritt(cpack -G DEB --config ${BAUORDNER}/CPackConfig.cmake -B ${ARBEIT}/pakete)
 file(GLOB paket ${ARBEIT}/pakete/zeichenpult_${VERSION}_*.deb)
