@@ -1,12 +1,14 @@
 #include "Xsitzung.h"
 
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 
 // A host program's own window beside a board, in one process on a real X
-// server: the board's way of telling repeats from presses is its own, and
-// once its window is closed the host's window sees a held key's repeats
-// marked as Qt marks them, as it did before the board. The slots run in
-// order on one session.
+// server. While a board window is open, the server sends a held key's
+// repeats to the process as presses alone (detectable auto-repeat); once it
+// is closed, as before it opened, each repeat comes with a release, from
+// which Qt tells its repeats. The slots run in order on one session.
 class WirtsfensterTest : public QObject {
   Q_OBJECT
 
@@ -15,16 +17,20 @@ private:
 
   bool fokus() { return x.xdotool({"windowfocus", "--sync", QString::number(x.fenster())}); }
 
-  // A key held for a second: the host's lines for it, then whether they are
-  // one press and its repeats.
+  // A key held for a second: the host's lines for it begin with the press
+  // and hold a release for every repeat. Which of the presses Qt marks as
+  // repeats is its own guess, which misses some under load.
   void halteA() {
     QVERIFY(x.xdotool({"keydown", "a"}));
     QTest::qWait(1000);
     QVERIFY(x.xdotool({"keyup", "a"}));
-    const QStringList zeilen = x.neueZeilen();
-    QVERIFY2(zeilen.size() > 1 && zeilen.first() == "Taste A" &&
-                 zeilen.count("Wiederholung A") == zeilen.size() - 1,
-             qPrintable(zeilen.join(", ")));
+    QStringList zeilen = x.neueZeilen().filter(QRegularExpression(" A$"));
+    const QString bericht = zeilen.join(", ");
+    QVERIFY2(zeilen.size() > 4, qPrintable(bericht));
+    QCOMPARE(zeilen.first(), QString("Taste A"));
+    QCOMPARE(zeilen.last(), QString("Los A"));
+    const auto drucke = zeilen.count("Taste A") + zeilen.count("Wiederholung A");
+    QVERIFY2(drucke > 1 && zeilen.count("Los A") == drucke, qPrintable(bericht));
   }
 
 private slots:
@@ -39,9 +45,14 @@ private slots:
     QVERIFY(x.xdotool({"key", "Return"}));
     QVERIFY(x.warteAufFenster("Zeichenpult"));
     x.schliessen();
-    QVERIFY(x.warteAufZeilen(2));
-    QCOMPARE(x.prozess().readLine().trimmed(), QByteArray("Taste Return"));
-    QCOMPARE(x.prozess().readLine().trimmed(), QByteArray("Brett zu"));
+    QByteArray gelesen;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!gelesen.contains("Brett zu\n") && uhr.elapsed() < 5000) {
+      x.prozess().waitForReadyRead(100);
+      gelesen += x.prozess().readAll();
+    }
+    QVERIFY2(gelesen.contains("Taste Return\n") && gelesen.endsWith("Brett zu\n"), gelesen.constData());
     QVERIFY(x.warteAufFenster("Wirt"));
     QVERIFY(fokus());
   }

@@ -1,7 +1,8 @@
 // A program with a Qt window of its own, "Wirt", that opens a board from it,
-// as a host application would. The window prints a line per key press it
-// gets: "Taste A" for a press, "Wiederholung A" for what Qt marks as an
-// automatic repeat. Return opens a board with an empty client function;
+// as a host application would. The window prints a line per key event it
+// gets: "Taste A" for a press, "Wiederholung A" for a press that Qt marks as
+// an automatic repeat, "Los A" for a release. Return opens a board with an
+// empty client function;
 // once the board's window is closed it prints "Brett zu". Closing "Wirt"
 // ends the program.
 #include "zeichenpult/Zeichenpult.h"
@@ -16,12 +17,16 @@
 
 namespace {
 
+void zeile(const char* art, const QKeyEvent& ev) {
+  std::printf("%s %s\n", art, qPrintable(QKeySequence(ev.key()).toString()));
+  std::fflush(stdout);
+}
+
 class Wirt : public QWidget {
 protected:
+  void keyReleaseEvent(QKeyEvent* ev) override { zeile("Los", *ev); }
   void keyPressEvent(QKeyEvent* ev) override {
-    const QString name = QKeySequence(ev->key()).toString();
-    std::printf("%s %s\n", ev->isAutoRepeat() ? "Wiederholung" : "Taste", qPrintable(name));
-    std::fflush(stdout);
+    zeile(ev->isAutoRepeat() ? "Wiederholung" : "Taste", *ev);
     if (ev->key() == Qt::Key_Return && !ev->isAutoRepeat())
       QTimer::singleShot(0, this, [] {
         zeichenpult::NewZeichenpult({});
