@@ -171,21 +171,30 @@ float Zeichenpult::GetZoom() const { return Zoom; }
 void Zeichenpult::SetZoom(float zoom) {
   std::promise<bool> genommen;
   std::future<bool> antwort = genommen.get_future();
+  bool hier = false;
   {
     std::lock_guard sperre(schliessenSperre);
     if (fensterweg) {
       // The job alone holds the promise: dropped unrun, it breaks it.
       auto zusage = std::make_shared<std::promise<bool>>(std::move(genommen));
-      fensterweg([this, zoom, zusage] { zusage->set_value(zoomImFenster(zoom)); });
+      hier = !fensterweg([this, zoom, zusage] { zusage->set_value(zoomImFenster(zoom)); });
     } else {
       genommen.set_value(false);
     }
   }
+  // On the window's own thread the zoom is taken here, after the lock is
+  // released: taking it locks the surface, whose lock a figure's Zeichnen
+  // holds when it calls Schliessen. The window ends on this same thread, so
+  // it cannot go meanwhile.
   bool imFenster = false;
-  try {
-    imFenster = antwort.get();
-  } catch (const std::future_error&) {
-    // The window was gone before its thread came to the job, which went with it.
+  if (hier) {
+    imFenster = zoomImFenster(zoom);
+  } else {
+    try {
+      imFenster = antwort.get();
+    } catch (const std::future_error&) {
+      // The window was gone before its thread came to the job, which went with it.
+    }
   }
   if (!imFenster) zoomOhneFeld(zoom);
 }
@@ -291,10 +300,9 @@ std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
     // A job from another thread waits in the window's queue; a window that
     // goes first drops it, unrun.
     brett->fensterwegMit([&fenster](std::function<void()> auftrag) {
-      if (QThread::currentThread() == fenster.thread())
-        auftrag();
-      else
-        QMetaObject::invokeMethod(&fenster, std::move(auftrag), Qt::QueuedConnection);
+      if (QThread::currentThread() == fenster.thread()) return false;
+      QMetaObject::invokeMethod(&fenster, std::move(auftrag), Qt::QueuedConnection);
+      return true;
     });
     brett->offen = true;
     // The client thread keeps the board alive for as long as it runs.

@@ -80,7 +80,9 @@ private:
   static std::shared_ptr<Zeichenpult> ohneFenster(Lauf f, const std::string& bild);  // the run without a window
   void laufen(const Lauf& f);                        // f(*this) on the client thread, exceptions caught
   void schliessenMit(std::function<void()> auftrag);  // how Schliessen reaches the run; empty: nothing to close
-  using Fensterweg = std::function<void(std::function<void()>)>;
+  // Queues a job for the window's thread; false, queuing nothing, when called
+  // on that thread, where the caller does the job itself.
+  using Fensterweg = std::function<bool(std::function<void()>)>;
   void fensterwegMit(Fensterweg weg);  // how a job reaches the window's thread; empty: no window
 
   Brettfenster* Fenster = nullptr;  // while the window is open; the window's thread only
