@@ -1,6 +1,7 @@
 #include "zeichenpult/Zeichenpult.h"
 
 #include "zeichenpult/Bilddatei.h"
+#include "zeichenpult/Speicherwache.h"
 #include "zeichenpult/Zoomtext.h"
 #include "zeichenpult/plattform/Bildschirmskala.h"
 #include "zeichenpult/plattform/Standardkanaele.h"
@@ -13,6 +14,7 @@
 #include <QThread>
 #include <QtGlobal>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +43,13 @@ bool annehmbar(std::optional<double> v) {
 }
 
 constexpr const char* ohneFensterVariable = "ZEICHENPULT_OHNE_FENSTER";
+
+// How long the end of a run waits for the client function to return, say to
+// save what it drew: long enough for that, short enough that a client blocked
+// on console input, or one that never looks at Offen(), cannot hold the
+// program open. A save that has begun completes however long it takes
+// (Speicherwache).
+constexpr std::chrono::milliseconds nachlauf{1000};
 
 void meldung(const std::string& zeile) {
   std::fputs(("zeichenpult: " + zeile + "\n").c_str(), stderr);
@@ -106,8 +115,8 @@ void anwendungStarten(std::unique_ptr<QApplication>& anwendung) {
   startmeldungen.clear();
 }
 
-// The end of a run without a window: the client function returned or called
-// Schliessen, whichever comes first.
+// A point of a run that another thread waits for: the client function's
+// return, or the end that Schliessen asks for without a window.
 class Laufende {
 public:
   void melden() {
@@ -120,6 +129,10 @@ public:
   void abwarten() {
     std::unique_lock sperre(zustand);
     bedingung.wait(sperre, [this] { return erreicht; });
+  }
+  void abwarten(std::chrono::milliseconds hoechstens) {  // or until that time has passed
+    std::unique_lock sperre(zustand);
+    bedingung.wait_for(sperre, hoechstens, [this] { return erreicht; });
   }
 
 private:
@@ -158,10 +171,14 @@ void Zeichenpult::Schliessen() {
 }
 
 bool Zeichenpult::Speichern(const std::string& pfad) const {
+  const Speicherwache wache;  // from here on the save completes, also when the process ends meanwhile
   // The window's own rule, at zoom 1 whatever the window shows.
   Bilddatei bild{static_cast<int>(Breite), static_cast<int>(Hoehe), std::vector<std::uint8_t>(Breite * Hoehe)};
   Mal->zeichneBild(bild.Pixel.data(), bild.Breite, bild.Hoehe, bild.Breite, 1.0f);
-  return bild.speichern(pfad);
+  std::string grund;
+  if (bild.speichern(pfad, &grund)) return true;
+  meldung("das Bild liess sich nicht als " + pfad + " speichern: " + grund);
+  return false;
 }
 
 bool Zeichenpult::Fehlgeschlagen() const { return fehlgeschlagen; }
@@ -264,17 +281,17 @@ void Zeichenpult::fensterwegMit(Fensterweg weg) {
 std::shared_ptr<Zeichenpult> Zeichenpult::ohneFenster(Zeichenpult::Lauf f, const std::string& bild) {
   auto brett = std::make_shared<Zeichenpult>();
   auto ende = std::make_shared<Laufende>();
+  auto zurueck = std::make_shared<Laufende>();
   brett->schliessenMit([ende] { ende->melden(); });
-  std::thread([brett, ende, f = std::move(f)] {
+  std::thread([brett, ende, zurueck, f = std::move(f)] {
     brett->laufen(f);
+    zurueck->melden();
     ende->melden();
   }).detach();
   ende->abwarten();
   brett->schliessenMit(nullptr);
-  if (!brett->Speichern(bild)) {
-    meldung("das Bild liess sich nicht als " + bild + " speichern");
-    brett->fehlgeschlagen = true;
-  }
+  if (!brett->Speichern(bild)) brett->fehlgeschlagen = true;
+  zurueck->abwarten(nachlauf);
   return brett;
 }
 
@@ -288,6 +305,7 @@ std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
     anwendungStarten(anwendung);
   }
   auto brett = std::make_shared<Zeichenpult>();
+  auto zurueck = std::make_shared<Laufende>();
   {
     Brettfenster fenster(*brett);
     QEventLoop schleife;
@@ -306,13 +324,17 @@ std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
     });
     brett->offen = true;
     // The client thread keeps the board alive for as long as it runs.
-    std::thread([brett, f = std::move(f)] { brett->laufen(f); }).detach();
+    std::thread([brett, zurueck, f = std::move(f)] {
+      brett->laufen(f);
+      zurueck->melden();
+    }).detach();
     fenster.show();
     schleife.exec();
     brett->schliessenMit(nullptr);
     brett->fensterwegMit(nullptr);
     brett->offen = false;
   }
+  zurueck->abwarten(nachlauf);
   return brett;
 }
 
