@@ -2,7 +2,10 @@
 
 #include "zeichenpult/Malflaeche.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -24,6 +27,13 @@ std::shared_ptr<zeichenpult::Malflaeche> rechteck() {
   auto mal = zeichenpult::NewMalflaeche();
   mal->NeuesRechteck(10, 20, 30, 40);
   return mal;
+}
+
+// The saved picture is the board's at zoom 1, pixel for pixel.
+bool gleich(const QString& datei, const zeichenpult::Malflaeche& mal) {
+  QImage soll(400, 500, QImage::Format_Grayscale8);
+  mal.zeichneBild(soll.bits(), soll.width(), soll.height(), soll.bytesPerLine());
+  return QImage(datei).convertToFormat(QImage::Format_Grayscale8) == soll;
 }
 
 }  // namespace
@@ -54,6 +64,45 @@ private slots:
     QVERIFY(x.endet(5000));
     QCOMPARE(x.prozess().exitCode(), 0);
     QCOMPARE(x.prozess().readAllStandardOutput(), QByteArray("Offen 0\nzu\n"));
+  }
+
+  // The README's pattern, the window closed by the user while the client
+  // draws: the client saves after its loop, and the program waits for that,
+  // every time, leaving the picture and nothing beside it.
+  void theReadmePatternKeepsThePictureEveryTime() {
+    const auto soll = rechteck();
+    for (int lauf = 0; lauf < 100; ++lauf) {
+      QTemporaryDir arbeit;
+      Xsitzung x;
+      x.prozess().setWorkingDirectory(arbeit.path());
+      QVERIFY2(x.starte(PROBEKUNDE_PROGRAMM, {"muster"}, {}, 0), qPrintable(QString::number(lauf)));
+      x.schliessen();
+      QVERIFY(x.endet(5000));
+      QCOMPARE(x.prozess().exitCode(), 0);
+      QCOMPARE(QDir(arbeit.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+               QStringList{"bild.png"});
+      QVERIFY2(gleich(arbeit.filePath("bild.png"), *soll), qPrintable(QString::number(lauf)));
+    }
+  }
+
+  // A client that never returns, blocked on console input or drawing for
+  // good, cannot hold the program open: it ends about a second after the close.
+  void aClientThatNeverReturnsEndsTheProgramSoonAfterTheClose_data() {
+    QTest::addColumn<QString>("art");
+    QTest::newRow("waits for console input") << "lesen";
+    QTest::newRow("draws, never asking Offen") << "rechnen";
+  }
+  void aClientThatNeverReturnsEndsTheProgramSoonAfterTheClose() {
+    QFETCH(QString, art);
+    Xsitzung x;
+    QVERIFY(x.starte(PROBEKUNDE_PROGRAMM, {art}));
+    QElapsedTimer uhr;
+    uhr.start();
+    x.schliessen();
+    QVERIFY(x.endet(5000));
+    QVERIFY2(uhr.elapsed() < 1800, qPrintable(QString::number(uhr.elapsed()) + " ms"));
+    QCOMPARE(x.prozess().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(x.prozess().exitCode(), 0);
   }
 
   void anExceptionIsReportedAndTheWindowStaysUntilClosed() {

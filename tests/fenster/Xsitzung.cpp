@@ -17,7 +17,7 @@ Xsitzung::~Xsitzung() {
   }
 }
 
-bool Xsitzung::starte(const QString& programm, const QStringList& argumente, const QStringList& umgebung) {
+bool Xsitzung::starte(const QString& programm, const QStringList& argumente, const QStringList& umgebung, int ruhe) {
   QProcessEnvironment prozessumgebung = QProcessEnvironment::systemEnvironment();
   prozessumgebung.remove("QT_QPA_PLATFORM");  // the real X server, not the offscreen platform
   for (const QString& setzung : umgebung)
@@ -35,7 +35,7 @@ bool Xsitzung::starte(const QString& programm, const QStringList& argumente, con
     const QStringList ids = QString::fromLatin1(suche.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     if (!ids.isEmpty()) {
       Fenster = ids.last().toULongLong();
-      QThread::msleep(300);  // the first frame
+      QThread::msleep(static_cast<unsigned long>(ruhe));
       return true;
     }
     QThread::msleep(50);

@@ -19,8 +19,9 @@ public:
   ~Xsitzung();
 
   // Starts the program, with "NAME=value" settings added to the environment,
-  // and waits for its window.
-  bool starte(const QString& programm, const QStringList& argumente = {}, const QStringList& umgebung = {});
+  // and waits for its window, then ruhe ms more for the first frame.
+  bool starte(const QString& programm, const QStringList& argumente = {}, const QStringList& umgebung = {},
+              int ruhe = 300);
   QProcess& prozess() { return Prozess; }
   std::uint64_t fenster() const { return Fenster; }
 
