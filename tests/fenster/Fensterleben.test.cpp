@@ -66,16 +66,22 @@ private slots:
     QCOMPARE(x.prozess().readAllStandardOutput(), QByteArray("Offen 0\nzu\n"));
   }
 
-  // The README's pattern, the window closed by the user while the client
-  // draws: the client saves after its loop, and the program waits for that,
-  // every time, leaving the picture and nothing beside it.
-  void theReadmePatternKeepsThePictureEveryTime() {
+  // The window closed by the user while the client draws: a client that
+  // saves after its loop (the README's pattern) or all the while keeps its
+  // picture every time, and nothing is left beside it.
+  void aSaveAtTheCloseKeepsThePictureEveryTime_data() {
+    QTest::addColumn<QString>("art");
+    QTest::newRow("the README's pattern") << "muster";
+    QTest::newRow("saving all the while") << "dauersicherung";
+  }
+  void aSaveAtTheCloseKeepsThePictureEveryTime() {
+    QFETCH(QString, art);
     const auto soll = rechteck();
     for (int lauf = 0; lauf < 100; ++lauf) {
       QTemporaryDir arbeit;
       Xsitzung x;
       x.prozess().setWorkingDirectory(arbeit.path());
-      QVERIFY2(x.starte(PROBEKUNDE_PROGRAMM, {"muster"}, {}, 0), qPrintable(QString::number(lauf)));
+      QVERIFY2(x.starte(PROBEKUNDE_PROGRAMM, {art}, {}, 0), qPrintable(QString::number(lauf)));
       x.schliessen();
       QVERIFY(x.endet(5000));
       QCOMPARE(x.prozess().exitCode(), 0);

@@ -11,6 +11,7 @@
 //   muster      the README's pattern: draws while the window is open, then
 //               saves bild.png in the working folder
 //   zuSpeichern calls Schliessen, then saves bild.png
+//   dauersicherung  saves bild.png over and over while the window is open
 //   lesen       waits for a line on standard input, for good if none comes
 //   rechnen     draws for good, never asking whether the window is open
 #include "zeichenpult/Zeichenpult.h"
@@ -67,6 +68,16 @@ zeichenpult::Zeichenpult::Lauf lauf(const std::string& art) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
       }
       b.Speichern("bild.png");
+    };
+  if (art == "dauersicherung")
+    return [](zeichenpult::Zeichenpult& b) {
+      zeichnen(b);
+      b.Speichern("bild.png");
+      while (b.Offen()) {
+        b.Abwischen();
+        zeichnen(b);
+        b.Speichern("bild.png");
+      }
     };
   if (art == "zuSpeichern")
     return [](zeichenpult::Zeichenpult& b) {
