@@ -154,6 +154,8 @@ std::string dateiErsetzen(const std::string& pfad, std::span<const std::uint8_t>
   } else if (S_ISLNK(stand.st_mode)) {
     if (::stat(pfad.c_str(), &stand) != 0)
       return errno == ENOENT ? "die Verknuepfung zeigt ins Leere" : fehlertext(errno);
+    // Before the link is resolved: /dev/stdout on a pipe leads to no path.
+    if (!S_ISREG(stand.st_mode)) return artText(stand.st_mode);
     const std::unique_ptr<char, decltype(&std::free)> endziel(::realpath(pfad.c_str(), nullptr), &std::free);
     if (!endziel) return errno == ENOENT ? "die Verknuepfung zeigt ins Leere" : fehlertext(errno);
     ziel = endziel.get();

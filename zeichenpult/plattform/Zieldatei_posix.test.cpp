@@ -95,6 +95,15 @@ const Verweigerung verweigerungen[] = {
     {"fifo", [](const fs::path&, const fs::path& ziel) { ASSERT_EQ(::mkfifo(ziel.c_str(), 0644), 0); }, "FIFO"},
     {"socket", socketAnlegen, "Socket"},
     {"link_to_dev_null", [](const fs::path&, const fs::path& ziel) { fs::create_symlink("/dev/null", ziel); }, "Geraet"},
+    {"link_to_a_pipe",  // as /dev/stdout is, on a pipe: the link leads to no path
+     [](const fs::path&, const fs::path& ziel) {
+       static int rohr[2] = {-1, -1};
+       if (rohr[0] < 0) {
+         ASSERT_EQ(::pipe(rohr), 0);
+       }
+       fs::create_symlink("/proc/self/fd/" + std::to_string(rohr[1]), ziel);
+     },
+     "Pipe (FIFO)"},
     {"link_to_a_directory",
      [](const fs::path& ordner, const fs::path& ziel) {
        fs::create_directory(ordner / "d");
