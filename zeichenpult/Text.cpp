@@ -146,7 +146,8 @@ void Text::SetInhalt(std::string s) {
 
 std::int64_t Text::Trefferbreite() const {
   std::int64_t w = 0;
-  for (unsigned char b : *geteilterInhalt()) w += imFont(b) ? vorschub : 2;
+  const auto bytes = geteilterInhalt();  // kept for the loop: another thread may set a new string
+  for (unsigned char b : *bytes) w += imFont(b) ? vorschub : 2;
   return w;
 }
 
