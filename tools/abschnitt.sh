@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sections of a test script, and the table that closes it. Sourced, not run.
 #
 #   abschnitt NAME [--braucht "PROGRAMM..."] [--notiz TEXT] [--] COMMAND [ARG...]
@@ -102,7 +103,10 @@ abschnitt() {
   fi
   [ "$uebersprungen" -gt 0 ] && gruende+=("$uebersprungen skipped by the tests themselves")
   local text=""
-  [ ${#gruende[@]} -gt 0 ] && text=$(IFS=';'; echo "${gruende[*]}" | sed 's/;/; /g')
+  if [ ${#gruende[@]} -gt 0 ]; then
+    text=$(printf '%s; ' "${gruende[@]}")
+    text=${text%; }
+  fi
   eintragen "$name" "$bestanden" "$gescheitert" $((SECONDS - beginn)) "$text"
 }
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared set-up of the tools: installs what is missing on Debian, then
 # configures and builds one build folder. Sourced, not run:
 #   source einrichten.sh lauf   what building and running the programs needs
@@ -8,7 +9,7 @@ set -euo pipefail
 
 wurzel=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 kerne=$(nproc 2>/dev/null || echo 2)
-einrichten_fuer=test
+einrichten_fuer="test"
 [ "${1:-}" = lauf ] && einrichten_fuer=lauf
 
 # Building and running the library and the chart program: the compiler, the
