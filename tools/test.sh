@@ -7,6 +7,8 @@
 # which ends with the line "N passed, M failed"; the status is 1 when M is not 0.
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 source "$wurzel/tools/abschnitt.sh"
+# ctest reads the presets from the folder it starts in.
+cd "$wurzel"
 
 # Without these the real-window tests are left out, and the rest still runs;
 # in CI they are never left out, so a missing one fails.
