@@ -5,7 +5,7 @@
 #
 # runs COMMAND in a subshell with -e (a failing step ends it) and adds one
 # line to the table: NAME, the tests passed and failed, the time. COMMAND
-# reports its tests with ctestLaufen, gtestLaufen or zaehlen; a section that
+# reports its tests with ctestLaufen, testprogrammLaufen or zaehlen; a section that
 # fails without a failed test, or runs no test, counts one failure: it could
 # not run. A PROGRAMM that is not found skips the section and the table says
 # so; under CI (CI=true) nothing is skipped, and the missing program counts
@@ -136,9 +136,10 @@ junitZahl() {
   echo "${zahl:-0}"
 }
 
-# gtestLaufen COMMAND...: a GoogleTest program (or its runner, such as wine
-# and the program), its tests counted from its closing summary.
-gtestLaufen() {
+# testprogrammLaufen COMMAND...: a GoogleTest or Qt Test program (or its
+# runner, such as wine and the program), its tests counted from its closing
+# summary.
+testprogrammLaufen() {
   local ausgabe status errexit=""
   ausgabe=$(mktemp)
   [[ $- == *e* ]] && errexit=1
@@ -146,20 +147,25 @@ gtestLaufen() {
   "$@" </dev/null | tee "$ausgabe"
   status=${PIPESTATUS[0]}
   [ -n "$errexit" ] && set -e
-  local bestanden gescheitert uebersprungen
-  bestanden=$(gtestSumme PASSED "$ausgabe") gescheitert=$(gtestSumme FAILED "$ausgabe")
-  uebersprungen=$(gtestSumme SKIPPED "$ausgabe")
+  local zahlen bestanden gescheitert uebersprungen
+  zahlen=$(tr -d '\r' <"$ausgabe" | summeLesen)
   rm -f "$ausgabe"
+  read -r bestanden gescheitert uebersprungen <<<"$zahlen"
   [ "$status" -ne 0 ] && [ "$gescheitert" -eq 0 ] && gescheitert=1
   zaehlen "$bestanden" "$gescheitert" "$uebersprungen"
   return "$status"
 }
 
-# gtestSumme WORD FILE: N from GoogleTest's closing "[  WORD  ] N tests", or 0.
-gtestSumme() {
-  local zahl
-  zahl=$(tr -d '\r' <"$2" | sed -n "s/^\\[  $1 *\\] \\([0-9][0-9]*\\) tests\\?[.,].*/\\1/p" | head -n 1)
-  echo "${zahl:-0}"
+# The tests passed, failed and skipped, from GoogleTest's closing
+# "[  PASSED  ] N tests." lines or Qt Test's "Totals: N passed, M failed,
+# K skipped" on standard input.
+summeLesen() {
+  awk '
+    /^\[  PASSED  \] [0-9]+ tests?\./ { b += $4 }
+    /^\[  FAILED  \] [0-9]+ tests?, listed below/ { g += $4 }
+    /^\[  SKIPPED \] [0-9]+ tests?[.,]/ { u += $4 }
+    /^Totals: [0-9]+ passed, [0-9]+ failed, [0-9]+ skipped/ { b += $2; g += $4; u += $6 }
+    END { print b + 0, g + 0, u + 0 }'
 }
 
 abschnitteAus() {

@@ -31,7 +31,7 @@ windowsTests() {
   weinVorbereiten
   local fehler=0 t gesetzt
   for t in "${tests[@]}"; do
-    gtestLaufen "$wine" "$ordner/$t.exe" --gtest_brief=1 || fehler=1
+    testprogrammLaufen "$wine" "$ordner/$t.exe" --gtest_brief=1 || fehler=1
   done
   # The scale setting the board writes before its toolkit starts; Wine shows
   # an unscaled desktop.
