@@ -8,8 +8,9 @@
 namespace zeichenpult {
 
 // A black-and-white picture as a file, written without any toolkit: PNG (one
-// bit per pixel, grey, compressed by zlib at its best level) or binary PBM. Pixels come one byte each, row after
-// row, 0 for black and anything else for white. Any thread.
+// bit per pixel, grey, compressed by zlib at its best level) or binary PBM.
+// Pixels come one byte each, row after row, 0 for black and anything else
+// for white. Any thread.
 struct Bilddatei {
   int Breite = 0;
   int Hoehe = 0;
