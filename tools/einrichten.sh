@@ -14,16 +14,17 @@ einrichten_fuer="test"
 
 # Building and running the library and the chart program: the compiler, the
 # build tools, Qt Widgets with the X11 and Wayland platform plugins, and the
-# libraries the board's display-scale query and key names link.
-pakete_lauf=(g++ make cmake pkg-config
+# libraries the board links: zlib for its pictures, X11, xkbcommon and
+# Wayland for its display-scale query and key names.
+pakete_lauf=(g++ make cmake pkg-config zlib1g-dev
              qt6-base-dev qt6-qpa-plugins qt6-wayland
              libx11-dev libxrandr-dev libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev)
 # The tests and benchmarks on top: GoogleTest and Google Benchmark, the
 # display servers, window manager and input tools of the real-window tests,
-# the German locale, Clang, and the Windows cross build with Wine.
+# the German locale, Clang, and the Windows cross build (with its zlib) and Wine.
 pakete_test=(libgtest-dev libbenchmark-dev
              xvfb xauth xdotool x11-xkb-utils x11-xserver-utils openbox weston locales
-             clang g++-mingw-w64-x86-64 wine64)
+             clang g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64)
 
 als_root=""
 [ "$(id -u)" -ne 0 ] && als_root=sudo
