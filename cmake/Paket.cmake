@@ -1,8 +1,9 @@
 # The Debian package: the board library, its headers, its CMake and pkg-config
-# files, the chart program and the licence. `cpack -G DEB` in the build folder
-# makes it from what `cmake --install` installs.
+# files, the chart program, the picture compare tool and the licence.
+# `cpack -G DEB` in the build folder makes it from what `cmake --install`
+# installs.
 include(GNUInstallDirs)
-install(TARGETS stabgrafik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS stabgrafik zeichenpult-vergleich RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
@@ -18,7 +19,8 @@ set(CPACK_PACKAGE_CONTACT "Zeichenpult developers")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
-# The library is static: a client links Qt and the X libraries itself.
+# The library is static: a client links Qt and the X libraries itself; the
+# compare tool needs libpng at run time.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-base-dev, qt6-qpa-plugins, libx11-dev, libxrandr-dev, libxkbcommon-dev, libxkbcommon-x11-dev")
+    "qt6-base-dev, qt6-qpa-plugins, libpng16-16, libx11-dev, libxrandr-dev, libxkbcommon-dev, libxkbcommon-x11-dev")
 include(CPack)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "vergleich/Schwarzweissbild.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vergleich {
+
+// Three panels side by side, Trennbreite grey columns apart: the expected
+// picture, the actual one, and their difference. The difference panel shows
+// pixels black in both in light grey, pixels black only in the expected
+// picture (missing from the actual one) in Fehlt and pixels black only in the
+// actual one (extra) in Zuviel. RGB, three bytes a pixel, rows from the top.
+// A plain value; any thread.
+struct Diffbild {
+  struct Farbe {
+    std::uint8_t R, G, B;
+    bool operator==(const Farbe&) const = default;
+  };
+  static constexpr int Trennbreite = 4;
+  static constexpr Farbe Weiss{255, 255, 255}, Schwarz{0, 0, 0}, Trenner{128, 128, 128}, Beide{200, 200, 200},
+                         Fehlt{220, 0, 0}, Zuviel{0, 90, 255};
+
+  // Both pictures of one size; throws std::invalid_argument otherwise.
+  static Diffbild Aus(const Schwarzweissbild& erwartet, const Schwarzweissbild& ist);
+
+  Farbe An(int x, int y) const;
+  // Writes an 8-bit RGB PNG through libpng. Empty when it worked, else why not (German).
+  std::string Schreiben(const std::string& pfad) const;
+
+  int Breite = 0;
+  int Hoehe = 0;
+  std::vector<std::uint8_t> Rgb;  // Breite * Hoehe * 3 bytes
+};
+
+}  // namespace vergleich
