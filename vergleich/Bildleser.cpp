@@ -30,9 +30,7 @@ Gelesen pngLesen(std::string_view bytes) {
   // message, so no longjmp crosses this code.
   const auto freigeben = [](png_image* b) { png_image_free(b); };
   std::unique_ptr<png_image, decltype(freigeben)> freigabe(&bild, freigeben);
-  const auto libpng = [&bild](const char* was) {
-    return fehler(std::string(was) + " (libpng: " + bild.message + ")");
-  };
+  const auto libpng = [&bild](const char* was) { return fehler(std::string(was) + " (libpng: " + bild.message + ")"); };
   if (!png_image_begin_read_from_memory(&bild, bytes.data(), bytes.size())) return libpng("kein lesbares PNG");
   if (const auto falsch = groesseFalsch(bild.width, bild.height)) return fehler(*falsch);
   bild.format = PNG_FORMAT_GRAY;
@@ -95,10 +93,11 @@ private:
       return fehler("PBM zu kurz: " + Zahltext(static_cast<std::int64_t>(rest.size())) + " von " +
                     Zahltext(static_cast<std::int64_t>(noetig)) + " Bytes der Pixel");
     for (int y = 0; y < bild.Hoehe; ++y) {
-      const auto* zeile = reinterpret_cast<const std::uint8_t*>(rest.data()) + static_cast<std::size_t>(y) * zeilenbytes;
+      const auto* zeile =
+          reinterpret_cast<const std::uint8_t*>(rest.data()) + static_cast<std::size_t>(y) * zeilenbytes;
       for (int x = 0; x < bild.Breite; ++x)
-        bild.Schwarz[static_cast<std::size_t>(y) * static_cast<std::size_t>(bild.Breite) + static_cast<std::size_t>(x)] =
-            (zeile[x / 8] >> (7 - x % 8)) & 1;
+        bild.Schwarz[static_cast<std::size_t>(y) * static_cast<std::size_t>(bild.Breite) +
+                     static_cast<std::size_t>(x)] = (zeile[x / 8] >> (7 - x % 8)) & 1;
     }
     return {std::move(bild), {}};
   }

@@ -46,8 +46,8 @@ std::string Bildvergleich::Bericht() const {
 std::string Bildvergleich::Json() const {
   const std::string erstes = Gleich() ? "null" : "[" + Zahltext(ErstesX) + ", " + Zahltext(ErstesY) + "]";
   const std::string bereich = Gleich() ? "null"
-                                       : "[" + Zahltext(BereichX0) + ", " + Zahltext(BereichY0) + ", " + Zahltext(BereichX1) +
-                                             ", " + Zahltext(BereichY1) + "]";
+                                       : "[" + Zahltext(BereichX0) + ", " + Zahltext(BereichY0) + ", " +
+                                             Zahltext(BereichX1) + ", " + Zahltext(BereichY1) + "]";
   return std::string("{\"gleich\": ") + (Gleich() ? "true" : "false") + ", \"verschieden\": " + Zahltext(Verschieden) +
          ", \"erstes\": " + erstes + ", \"bereich\": " + bereich + ", \"nur_erwartet\": " + Zahltext(NurErwartet) +
          ", \"nur_ist\": " + Zahltext(NurIst) + "}\n";

@@ -50,11 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"ersteZeileVorSpalte", Gezeichnet({".....", ".....", "#...."}), Gezeichnet({"...#.", ".....", "....."}), 2,
              1, 1, 3, 0, 0, 0, 3, 2},
         // The box takes its right edge from a middle row.
-        Fall{"bereichAusDerMitte", Gezeichnet({".#...", "....#", "..#.."}), Gezeichnet({".....", ".....", "....."}), 3, 3,
-             0, 1, 0, 1, 0, 4, 2},
+        Fall{"bereichAusDerMitte", Gezeichnet({".#...", "....#", "..#.."}), Gezeichnet({".....", ".....", "....."}), 3,
+             3, 0, 1, 0, 1, 0, 4, 2},
         Fall{"umgekehrt", Gezeichnet({"##", "##"}), Gezeichnet({"..", ".."}), 4, 4, 0, 0, 0, 0, 0, 1, 1},
-        Fall{"beideRichtungen", Gezeichnet({"#.#.", "....", ".#.."}), Gezeichnet({"#...", "...#", ".#.."}), 2, 1, 1, 2, 0,
-             2, 0, 3, 1},
+        Fall{"beideRichtungen", Gezeichnet({"#.#.", "....", ".#.."}), Gezeichnet({"#...", "...#", ".#.."}), 2, 1, 1, 2,
+             0, 2, 0, 3, 1},
         Fall{"letztesPixel", Gezeichnet({"...", "..."}), Gezeichnet({"...", "..#"}), 1, 0, 1, 2, 1, 2, 1, 2, 1}),
     [](const ::testing::TestParamInfo<Fall>& info) { return std::string(info.param.Name); });
 
@@ -66,21 +66,21 @@ TEST(Bildvergleich, DifferentSizesAreNoComparison) {
 TEST(Bildvergleich, ReportsOneLine) {
   EXPECT_EQ(Bildvergleich::Vergleichen(Gezeichnet({"#.."}), Gezeichnet({"#.."})).Bericht(),
             "gleich: 3 x 1 Pixel, kein Unterschied\n");
-  EXPECT_EQ(Bildvergleich::Vergleichen(Gezeichnet({"#.....", "......", "...#.."}),
-                                       Gezeichnet({"......", "....##", "...#.."}))
-                .Bericht(),
-            "verschieden: 3 Pixel, das erste bei (0, 0), alle in (0, 0) bis (5, 1); 1 nur in ERWARTET, 2 nur in IST\n");
+  EXPECT_EQ(
+      Bildvergleich::Vergleichen(Gezeichnet({"#.....", "......", "...#.."}), Gezeichnet({"......", "....##", "...#.."}))
+          .Bericht(),
+      "verschieden: 3 Pixel, das erste bei (0, 0), alle in (0, 0) bis (5, 1); 1 nur in ERWARTET, 2 nur in IST\n");
 }
 
 TEST(Bildvergleich, JsonNamesEveryField) {
   EXPECT_EQ(Bildvergleich::Vergleichen(Gezeichnet({"#.."}), Gezeichnet({"#.."})).Json(),
             "{\"gleich\": true, \"verschieden\": 0, \"erstes\": null, \"bereich\": null, \"nur_erwartet\": 0, "
             "\"nur_ist\": 0}\n");
-  EXPECT_EQ(Bildvergleich::Vergleichen(Gezeichnet({"......", "#.....", "...#.."}),
-                                       Gezeichnet({"......", "....##", "...#.."}))
-                .Json(),
-            "{\"gleich\": false, \"verschieden\": 3, \"erstes\": [0, 1], \"bereich\": [0, 1, 5, 1], "
-            "\"nur_erwartet\": 1, \"nur_ist\": 2}\n");
+  EXPECT_EQ(
+      Bildvergleich::Vergleichen(Gezeichnet({"......", "#.....", "...#.."}), Gezeichnet({"......", "....##", "...#.."}))
+          .Json(),
+      "{\"gleich\": false, \"verschieden\": 3, \"erstes\": [0, 1], \"bereich\": [0, 1, 5, 1], "
+      "\"nur_erwartet\": 1, \"nur_ist\": 2}\n");
 }
 
 }  // namespace

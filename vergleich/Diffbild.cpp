@@ -25,7 +25,8 @@ Diffbild Diffbild::Aus(const Schwarzweissbild& erwartet, const Schwarzweissbild&
   d.Hoehe = erwartet.Hoehe;
   d.Rgb.resize(static_cast<std::size_t>(d.Breite) * static_cast<std::size_t>(d.Hoehe) * 3);
   const auto setzen = [&d](int x, int y, Farbe f) {
-    std::uint8_t* p = &d.Rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(d.Breite) + static_cast<std::size_t>(x)) * 3];
+    std::uint8_t* p =
+        &d.Rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(d.Breite) + static_cast<std::size_t>(x)) * 3];
     p[0] = f.R;
     p[1] = f.G;
     p[2] = f.B;
@@ -46,7 +47,8 @@ Diffbild Diffbild::Aus(const Schwarzweissbild& erwartet, const Schwarzweissbild&
 }
 
 Diffbild::Farbe Diffbild::An(int x, int y) const {
-  const std::uint8_t* p = &Rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(Breite) + static_cast<std::size_t>(x)) * 3];
+  const std::uint8_t* p =
+      &Rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(Breite) + static_cast<std::size_t>(x)) * 3];
   return {p[0], p[1], p[2]};
 }
 

@@ -9,19 +9,20 @@
 namespace vergleich {
 
 // Three panels side by side, Trennbreite grey columns apart: the expected
-// picture, the actual one, and their difference. The difference panel shows
-// pixels black in both in light grey, pixels black only in the expected
-// picture (missing from the actual one) in Fehlt and pixels black only in the
-// actual one (extra) in Zuviel. RGB, three bytes a pixel, rows from the top.
-// A plain value; any thread.
+// picture, the actual one, and their difference in the colours below. RGB,
+// three bytes a pixel, rows from the top. A plain value; any thread.
 struct Diffbild {
   struct Farbe {
     std::uint8_t R, G, B;
     bool operator==(const Farbe&) const = default;
   };
   static constexpr int Trennbreite = 4;
-  static constexpr Farbe Weiss{255, 255, 255}, Schwarz{0, 0, 0}, Trenner{128, 128, 128}, Beide{200, 200, 200},
-                         Fehlt{220, 0, 0}, Zuviel{0, 90, 255};
+  static constexpr Farbe Weiss{255, 255, 255};
+  static constexpr Farbe Schwarz{0, 0, 0};
+  static constexpr Farbe Trenner{128, 128, 128};  // the columns between the panels
+  static constexpr Farbe Beide{200, 200, 200};    // black in both pictures
+  static constexpr Farbe Fehlt{220, 0, 0};        // black only in the expected picture
+  static constexpr Farbe Zuviel{0, 90, 255};      // black only in the actual picture
 
   // Both pictures of one size; throws std::invalid_argument otherwise.
   static Diffbild Aus(const Schwarzweissbild& erwartet, const Schwarzweissbild& ist);

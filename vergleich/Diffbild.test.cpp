@@ -38,8 +38,8 @@ TEST(Diffbild, ShowsBothPicturesAndColoursTheDifference) {
 }
 
 TEST(Diffbild, TheColoursAreDistinct) {
-  const Farbe alle[] = {Diffbild::Weiss, Diffbild::Schwarz, Diffbild::Trenner, Diffbild::Beide, Diffbild::Fehlt,
-                        Diffbild::Zuviel};
+  const Farbe alle[] = {Diffbild::Weiss, Diffbild::Schwarz, Diffbild::Trenner,
+                        Diffbild::Beide, Diffbild::Fehlt,   Diffbild::Zuviel};
   for (std::size_t i = 0; i < std::size(alle); ++i)
     for (std::size_t j = i + 1; j < std::size(alle); ++j) EXPECT_FALSE(alle[i] == alle[j]) << i << " " << j;
 }

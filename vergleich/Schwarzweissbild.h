@@ -13,7 +13,9 @@ struct Schwarzweissbild {
   int Hoehe = 0;
   std::vector<std::uint8_t> Schwarz;  // Breite * Hoehe bytes
 
-  bool IstSchwarz(int x, int y) const { return Schwarz[static_cast<std::size_t>(y) * static_cast<std::size_t>(Breite) + static_cast<std::size_t>(x)] != 0; }
+  bool IstSchwarz(int x, int y) const {
+    return Schwarz[static_cast<std::size_t>(y) * static_cast<std::size_t>(Breite) + static_cast<std::size_t>(x)] != 0;
+  }
 };
 
 }  // namespace vergleich

@@ -50,7 +50,8 @@ public:
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    Pfad = std::filesystem::temp_directory_path() / ("bildvergleich-" + name + "-" + std::to_string(std::random_device{}()));
+    Pfad = std::filesystem::temp_directory_path() /
+           ("bildvergleich-" + name + "-" + std::to_string(std::random_device{}()));
     std::filesystem::remove_all(Pfad);
     std::filesystem::create_directories(Pfad);
   }

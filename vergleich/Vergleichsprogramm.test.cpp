@@ -68,8 +68,9 @@ TEST_F(VergleichsprogrammTest, ADifferenceIsOneLineOrOneObject) {
                                 std::vector<std::string>{"soll.pbm", "--json", "anders.png"}}) {
     const Lauf json = laufen(argumente);
     EXPECT_EQ(json.Status, PixelVerschieden);
-    EXPECT_EQ(json.Aus, "{\"gleich\": false, \"verschieden\": 3, \"erstes\": [0, 0], \"bereich\": [0, 0, 4, 1], "
-                        "\"nur_erwartet\": 1, \"nur_ist\": 2}\n");
+    EXPECT_EQ(json.Aus,
+              "{\"gleich\": false, \"verschieden\": 3, \"erstes\": [0, 0], \"bereich\": [0, 0, 4, 1], "
+              "\"nur_erwartet\": 1, \"nur_ist\": 2}\n");
   }
   // The other way round, the counts of the two sides change places.
   EXPECT_EQ(laufen({"anders.png", "soll.pbm", "--json"}).Aus,
@@ -104,18 +105,27 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, VergleichsprogrammStoerungTest,
     ::testing::Values(
         Stoerfall{"erwartetFehlt", {"fehlt.png", "soll.png"}, "zeichenpult-vergleich: @/fehlt.png: die Datei fehlt"},
-        Stoerfall{"istFehlt", {"soll.png", "fehlt.pbm", "--json"}, "zeichenpult-vergleich: @/fehlt.pbm: die Datei fehlt"},
+        Stoerfall{
+            "istFehlt", {"soll.png", "fehlt.pbm", "--json"}, "zeichenpult-vergleich: @/fehlt.pbm: die Datei fehlt"},
         Stoerfall{"abgeschnitten",
                   {"soll.png", "kurz.png"},
                   "zeichenpult-vergleich: @/kurz.png: PNG unvollständig oder kaputt (libpng: "},
-        Stoerfall{"keinBild", {"text.png", "soll.png"}, "zeichenpult-vergleich: @/text.png: weder PNG noch PBM (P4 oder P1)"},
+        Stoerfall{
+            "keinBild", {"text.png", "soll.png"}, "zeichenpult-vergleich: @/text.png: weder PNG noch PBM (P4 oder P1)"},
         Stoerfall{"andereGroesse",
                   {"soll.png", "breiter.png"},
                   "zeichenpult-vergleich: verschiedene Größen: @/soll.png hat 5 x 3 Pixel, @/breiter.png hat 6 x 3"},
         Stoerfall{"eineDatei", {"soll.png"}, "zeichenpult-vergleich: zwei Bilddateien erwartet, 1 angegeben", 2},
-        Stoerfall{"dreiDateien", {"soll.png", "soll.png", "soll.png"}, "zeichenpult-vergleich: zwei Bilddateien erwartet, 3 angegeben", 2},
-        Stoerfall{"unbekannteOption", {"soll.png", "soll.pbm", "--bunt"}, "zeichenpult-vergleich: unbekannte Option --bunt", 2},
-        Stoerfall{"diffOhneName", {"soll.png", "soll.pbm", "--diff"}, "zeichenpult-vergleich: --diff ohne Dateinamen", 2},
+        Stoerfall{"dreiDateien",
+                  {"soll.png", "soll.png", "soll.png"},
+                  "zeichenpult-vergleich: zwei Bilddateien erwartet, 3 angegeben",
+                  2},
+        Stoerfall{"unbekannteOption",
+                  {"soll.png", "soll.pbm", "--bunt"},
+                  "zeichenpult-vergleich: unbekannte Option --bunt",
+                  2},
+        Stoerfall{
+            "diffOhneName", {"soll.png", "soll.pbm", "--diff"}, "zeichenpult-vergleich: --diff ohne Dateinamen", 2},
         Stoerfall{"diffUnschreibbar",
                   {"soll.png", "anders.png", "--diff", "fehlt/diff.png"},
                   "zeichenpult-vergleich: @/fehlt/diff.png: lässt sich nicht schreiben (libpng: "}),
