@@ -20,17 +20,17 @@ Schwarzweissbild muster() {
                      ".............", "#.#.#.#.#.#.#"});
 }
 
-// An 8-bit grey PNG of one row, written by libpng.
-std::string grauPng(const std::vector<std::uint8_t>& grau) {
+// A PNG of one row in libpng's format (8-bit grey unless told), written by libpng.
+std::string pngZeile(const std::vector<std::uint8_t>& kanaele, png_uint_32 format = PNG_FORMAT_GRAY) {
   png_image bild{};
   bild.version = PNG_IMAGE_VERSION;
-  bild.width = static_cast<png_uint_32>(grau.size());
+  bild.format = format;
+  bild.width = static_cast<png_uint_32>(kanaele.size() / PNG_IMAGE_PIXEL_CHANNELS(format));
   bild.height = 1;
-  bild.format = PNG_FORMAT_GRAY;
   png_alloc_size_t groesse = 0;
-  EXPECT_TRUE(png_image_write_to_memory(&bild, nullptr, &groesse, 0, grau.data(), 0, nullptr));
+  EXPECT_TRUE(png_image_write_to_memory(&bild, nullptr, &groesse, 0, kanaele.data(), 0, nullptr));
   std::string png(groesse, '\0');
-  EXPECT_TRUE(png_image_write_to_memory(&bild, png.data(), &groesse, 0, grau.data(), 0, nullptr));
+  EXPECT_TRUE(png_image_write_to_memory(&bild, png.data(), &groesse, 0, kanaele.data(), 0, nullptr));
   png.resize(groesse);
   return png;
 }
@@ -72,7 +72,14 @@ TEST(Bildleser, ReadsABoardSizedPictureFromFiles) {
 }
 
 TEST(Bildleser, EightBitGreyIsBlackBelowHalf) {
-  erwarteBild(BildAusBytes(grauPng({0, 1, 127, 128, 200, 255})), Gezeichnet({"###..."}));
+  erwarteBild(BildAusBytes(pngZeile({0, 1, 127, 128, 200, 255})), Gezeichnet({"###..."}));
+}
+
+TEST(Bildleser, ColourAndTransparencyReadAsGreyOnWhite) {
+  erwarteBild(BildAusBytes(pngZeile({0, 0, 0, 255, 255, 255, 10, 20, 30, 240, 250, 245}, PNG_FORMAT_RGB)),
+              Gezeichnet({"#.#."}));
+  // Grey and alpha: opaque black, transparent black, half-covered black, opaque white.
+  erwarteBild(BildAusBytes(pngZeile({0, 255, 0, 0, 0, 100, 255, 255}, PNG_FORMAT_GA)), Gezeichnet({"#..."}));
 }
 
 TEST(Bildleser, PbmHeadersMayCarryCommentsAndP1IsReadToo) {
