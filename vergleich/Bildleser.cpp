@@ -48,7 +48,7 @@ public:
   explicit PbmLeser(std::string_view bytes) : rest(bytes.substr(2)), binaer(bytes[1] == '4') {}
 
   Gelesen lesen() {
-    const std::optional<std::int64_t> breite = ganzZahltext(), hoehe = ganzZahltext();
+    const std::optional<std::int64_t> breite = ganzzahl(), hoehe = ganzzahl();
     if (!breite || !hoehe) return fehler("PBM-Kopf ohne gültige Breite und Höhe");
     if (const auto falsch = groesseFalsch(*breite, *hoehe)) return fehler(*falsch);
     Schwarzweissbild bild{static_cast<int>(*breite), static_cast<int>(*hoehe), {}};
@@ -71,7 +71,7 @@ private:
     }
   }
 
-  std::optional<std::int64_t> ganzZahltext() {
+  std::optional<std::int64_t> ganzzahl() {
     const std::size_t vorher = rest.size();
     ueberspringen();
     if (rest.size() == vorher) return std::nullopt;  // a number needs white space before it
