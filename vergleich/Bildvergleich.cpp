@@ -3,12 +3,22 @@
 #include "vergleich/Zahltext.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace vergleich {
 namespace {
 
-std::string paar(int x, int y) { return "(" + Zahltext(x) + ", " + Zahltext(y) + ")"; }
+// "(x, y)" or "[x, y, ...]": numbers with ", " between them.
+std::string liste(char auf, std::initializer_list<std::int64_t> zahlen, char zu) {
+  std::string text(1, auf);
+  for (const std::int64_t z : zahlen) {
+    if (text.size() > 1) text += ", ";
+    text += Zahltext(z);
+  }
+  text += zu;
+  return text;
+}
 
 }  // namespace
 
@@ -36,21 +46,48 @@ Bildvergleich Bildvergleich::Vergleichen(const Schwarzweissbild& erwartet, const
   return v;
 }
 
+// Texts are put together by appending: GCC 12 warns falsely (-Wrestrict) of
+// a literal followed by operator+ in an optimised build.
 std::string Bildvergleich::Bericht() const {
-  if (Gleich()) return "gleich: " + Zahltext(Breite) + " x " + Zahltext(Hoehe) + " Pixel, kein Unterschied\n";
-  return "verschieden: " + Zahltext(Verschieden) + " Pixel, das erste bei " + paar(ErstesX, ErstesY) + ", alle in " +
-         paar(BereichX0, BereichY0) + " bis " + paar(BereichX1, BereichY1) + "; " + Zahltext(NurErwartet) +
-         " nur in ERWARTET, " + Zahltext(NurIst) + " nur in IST\n";
+  std::string zeile;
+  if (Gleich()) {
+    zeile += "gleich: ";
+    zeile += Zahltext(Breite) + " x " + Zahltext(Hoehe);
+    zeile += " Pixel, kein Unterschied\n";
+    return zeile;
+  }
+  zeile += "verschieden: ";
+  zeile += Zahltext(Verschieden);
+  zeile += " Pixel, das erste bei ";
+  zeile += liste('(', {ErstesX, ErstesY}, ')');
+  zeile += ", alle in ";
+  zeile += liste('(', {BereichX0, BereichY0}, ')');
+  zeile += " bis ";
+  zeile += liste('(', {BereichX1, BereichY1}, ')');
+  zeile += "; ";
+  zeile += Zahltext(NurErwartet);
+  zeile += " nur in ERWARTET, ";
+  zeile += Zahltext(NurIst);
+  zeile += " nur in IST\n";
+  return zeile;
 }
 
 std::string Bildvergleich::Json() const {
-  const std::string erstes = Gleich() ? "null" : "[" + Zahltext(ErstesX) + ", " + Zahltext(ErstesY) + "]";
-  const std::string bereich = Gleich() ? "null"
-                                       : "[" + Zahltext(BereichX0) + ", " + Zahltext(BereichY0) + ", " +
-                                             Zahltext(BereichX1) + ", " + Zahltext(BereichY1) + "]";
-  return std::string("{\"gleich\": ") + (Gleich() ? "true" : "false") + ", \"verschieden\": " + Zahltext(Verschieden) +
-         ", \"erstes\": " + erstes + ", \"bereich\": " + bereich + ", \"nur_erwartet\": " + Zahltext(NurErwartet) +
-         ", \"nur_ist\": " + Zahltext(NurIst) + "}\n";
+  std::string objekt;
+  objekt += "{\"gleich\": ";
+  objekt += Gleich() ? "true" : "false";
+  objekt += ", \"verschieden\": ";
+  objekt += Zahltext(Verschieden);
+  objekt += ", \"erstes\": ";
+  objekt += Gleich() ? "null" : liste('[', {ErstesX, ErstesY}, ']');
+  objekt += ", \"bereich\": ";
+  objekt += Gleich() ? "null" : liste('[', {BereichX0, BereichY0, BereichX1, BereichY1}, ']');
+  objekt += ", \"nur_erwartet\": ";
+  objekt += Zahltext(NurErwartet);
+  objekt += ", \"nur_ist\": ";
+  objekt += Zahltext(NurIst);
+  objekt += "}\n";
+  return objekt;
 }
 
 }  // namespace vergleich
