@@ -4,6 +4,7 @@
 #include "zeichenpult/Zoomtext.h"
 #include "zeichenpult/plattform/Bildschirmskala.h"
 #include "zeichenpult/plattform/Standardkanaele.h"
+#include "zeichenpult/qt/Anwendungsstart.h"
 #include "zeichenpult/qt/Brettfenster.h"
 #include "zeichenpult/qt/Zoomfeld.h"
 
@@ -11,7 +12,6 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QThread>
-#include <QtGlobal>
 
 #include <condition_variable>
 #include <cstdio>
@@ -74,36 +74,6 @@ std::string ausnahmetext() {
     return typname(nullptr);
 #endif
   }
-}
-
-// Qt ends the process with abort() when it finds no display to start on. While
-// the application starts, its messages are held back; a fatal one becomes one
-// line that says what is missing and the two ways out, and status 1.
-std::mutex startmeldungenSperre;
-std::vector<QString> startmeldungen;
-
-void startmeldung(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
-  if (art == QtFatalMsg) {
-    meldung(std::string("kein Bildschirm fuer das Fenster: das Programm auf einem Bildschirm starten (DISPLAY), "
-                        "oder mit ") +
-            ohneFensterVariable + "=<bild.png> ohne Fenster laufen lassen und das Bild speichern");
-    std::fflush(nullptr);  // what the program wrote before keeps its place; exit() would run into Qt's half-made state
-    std::_Exit(1);
-  }
-  std::lock_guard sperre(startmeldungenSperre);
-  startmeldungen.push_back(qFormatLogMessage(art, ort, text));
-}
-
-void anwendungStarten(std::unique_ptr<QApplication>& anwendung) {
-  static int argc = 1;
-  static char name[] = "zeichenpult";
-  static char* argv[] = {name, nullptr};
-  const QtMessageHandler vorher = qInstallMessageHandler(startmeldung);
-  anwendung = std::make_unique<QApplication>(argc, argv);
-  qInstallMessageHandler(vorher);
-  std::lock_guard sperre(startmeldungenSperre);
-  for (const QString& text : startmeldungen) std::fprintf(stderr, "%s\n", qPrintable(text));
-  startmeldungen.clear();
 }
 
 // The end of a run without a window: the client function returned or called
@@ -276,7 +246,7 @@ std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
   if (!QApplication::instance()) {
     // Before the toolkit starts: from then on it is aware of display scaling.
     plattform::setzeBenutzerskala(plattform::anzeigeverhaeltnis());
-    anwendungStarten(anwendung);
+    anwendung = anwendungStarten();
   }
   auto brett = std::make_shared<Zeichenpult>();
   {
