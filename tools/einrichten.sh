@@ -15,8 +15,9 @@ einrichten_fuer="test"
 # Building and running the library and the chart program: the compiler, the
 # build tools, Qt Widgets with the X11 and Wayland platform plugins, and the
 # libraries the board links: zlib for its pictures, X11, xkbcommon and
-# Wayland for its display-scale query and key names.
-pakete_lauf=(g++ make cmake pkg-config zlib1g-dev
+# Wayland for its display-scale query and key names; libpng for the compare
+# tool.
+pakete_lauf=(g++ make cmake pkg-config zlib1g-dev libpng-dev
              qt6-base-dev qt6-qpa-plugins qt6-wayland
              libx11-dev libxrandr-dev libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev)
 # The tests and benchmarks on top: GoogleTest and Google Benchmark, the
