@@ -6,7 +6,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/schritte.cmake)
 
 execute_process(COMMAND dpkg-query -L zeichenpult OUTPUT_VARIABLE dateien)
 string(REPLACE "\n" ";" dateien "${dateien}")
-foreach(datei /usr/bin/stabgrafik /usr/include/zeichenpult/Zeichenpult.h /usr/share/doc/zeichenpult/LICENSE)
+foreach(datei /usr/bin/stabgrafik /usr/bin/zeichenpult-vergleich /usr/include/zeichenpult/Zeichenpult.h
+               /usr/share/doc/zeichenpult/LICENSE)
   if(NOT datei IN_LIST dateien)
     message(FATAL_ERROR "the package lacks ${datei}")
   endif()
@@ -26,7 +27,7 @@ endif()
 
 # The files that the two package files make a client's build use: the
 # modules that zeichenpult.pc requires, pkg-config itself, and what the
-# client's find_package found for Qt, X11 and the package file's own
+# client's find_package found for Qt, X11, zlib and the package file's own
 # pkg_check_modules (Qt's own optional look-ups aside).
 find_program(pkg_config pkg-config REQUIRED)
 set(benoetigt ${pkg_config})
@@ -44,7 +45,7 @@ list(TRANSFORM vorsilben REPLACE "^pkg_check_modules\\(" "")
 list(REMOVE_DUPLICATES vorsilben)
 list(JOIN vorsilben "|" vorsilben)
 file(STRINGS ${ARBEIT}/cmake/CMakeCache.txt eintraege
-     REGEX "^(pkgcfg_lib_(${vorsilben})_[^:]+|X11_X11_LIB|X11_Xrandr_LIB|Qt6Widgets_DIR):(FILE)?PATH=/")
+     REGEX "^(pkgcfg_lib_(${vorsilben})_[^:]+|X11_X11_LIB|X11_Xrandr_LIB|ZLIB_LIBRARY_RELEASE|Qt6Widgets_DIR):(FILE)?PATH=/")
 foreach(eintrag IN LISTS eintraege)
   string(REGEX REPLACE "^[^=]*=" "" datei "${eintrag}")
   if(eintrag MATCHES "^Qt6Widgets_DIR")
@@ -52,6 +53,26 @@ foreach(eintrag IN LISTS eintraege)
   endif()
   list(APPEND benoetigt ${datei})
 endforeach()
+
+# The compare tool runs as installed, and the package holding the libpng it
+# loads is one of the package's own Depends (a simulated removal, as below,
+# stumbles on other packages' dependencies on some machines).
+schritt(/usr/bin/zeichenpult-vergleich --hilfe)
+execute_process(COMMAND ldd /usr/bin/zeichenpult-vergleich OUTPUT_VARIABLE geladen)
+if(NOT geladen MATCHES "=> (/[^ ]*libpng[^ ]*)")
+  message(FATAL_ERROR "zeichenpult-vergleich loads no libpng:\n${geladen}")
+endif()
+# dpkg knows the file by its own path, not by /lib's link to /usr/lib.
+file(REAL_PATH ${CMAKE_MATCH_1} png_laufzeit)
+execute_process(COMMAND dpkg-query -S ${png_laufzeit} OUTPUT_VARIABLE besitzer ERROR_QUIET)
+execute_process(COMMAND dpkg-query -W -f=\${Depends} zeichenpult OUTPUT_VARIABLE abhaengig)
+if(NOT besitzer MATCHES "^([^:, ]+)")
+  message(FATAL_ERROR "${png_laufzeit} is from no Debian package")
+endif()
+set(png_paket ${CMAKE_MATCH_1})
+if(NOT ", ${abhaengig}," MATCHES ", ${png_paket}[ ,]")
+  message(FATAL_ERROR "the package does not depend on ${png_paket} (${png_laufzeit}): ${abhaengig}")
+endif()
 
 # Each package holding one of them cannot go without taking this one along.
 set(gesehen)
