@@ -1,7 +1,11 @@
 #include "zeichenpult/Grundschicht.h"
 
+#include "zeichenpult/Kreis.h"
+#include "zeichenpult/Kreisflaeche.h"
+#include "zeichenpult/Linie.h"
 #include "zeichenpult/Punkt.h"
 #include "zeichenpult/Rechteck.h"
+#include "zeichenpult/Rechteckflaeche.h"
 #include "zeichenpult/Text.h"
 
 #include <algorithm>
@@ -14,7 +18,8 @@ namespace {
 // derived from one of these may draw what it likes, so the type must match.
 bool beobachtbar(const Geo& g) {
   const std::type_info& typ = typeid(g);
-  return typ == typeid(Punkt) || typ == typeid(Rechteck) || typ == typeid(Text);
+  return typ == typeid(Punkt) || typ == typeid(Rechteck) || typ == typeid(Text) || typ == typeid(Linie) ||
+         typ == typeid(Kreis) || typ == typeid(Kreisflaeche) || typ == typeid(Rechteckflaeche);
 }
 
 std::uint64_t stand(const Geo& g) {
