@@ -4,7 +4,6 @@
 #include "zeichenpult/Kreisflaeche.h"
 #include "zeichenpult/Matrix.h"
 
-
 namespace zeichenpult {
 namespace {
 
