@@ -5,6 +5,7 @@
 namespace zeichenpult {
 
 struct Matrix;
+class Stempel;
 
 // A figure on the board: it knows its reference point, can be moved, says
 // whether a board pixel is in its hit area and draws itself by setting pixels
@@ -20,6 +21,10 @@ struct Matrix;
 // add figures or clear the surface on the same thread, but Zeichnen must not
 // wait for another thread that uses the board. An exception from a call made
 // by the window's event handlers refuses that event (see Malflaeche).
+//
+// A surface keeps the plain figures drawn in a layer between redraws only
+// while it can tell when one changes: through the figure's stamp (Stempel).
+// A figure without one makes every redraw of its surface a full one.
 class Geo {
 public:
   virtual ~Geo() = default;
@@ -31,6 +36,8 @@ public:
   virtual void SetY(std::int64_t y) = 0;                            // moves the reference row
   virtual void Verschieben(std::int64_t dx, std::int64_t dy) = 0;   // x += dx, y += dy
   virtual void Zeichnen(Matrix& punkte) const = 0;                  // sets its on-board pixels
+  // The stamp marked after every change to what Zeichnen draws, or none.
+  virtual const Stempel* GetStempel() const { return nullptr; }
 };
 
 }  // namespace zeichenpult

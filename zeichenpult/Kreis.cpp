@@ -30,7 +30,7 @@ std::shared_ptr<Kreis> NewKreis(std::int64_t mx, std::int64_t my, std::int64_t r
 }
 
 bool Kreis::IstEnthalten(std::int64_t x, std::int64_t y) const {
-  const Ringzeile z = ringzeile(abstand(y, Y.Get()), radius.Get());
+  const Ringzeile z = ringzeile(abstand(y, Y.Get()), GetRadius());
   const std::uint64_t spalte = abstand(x, X.Get());
   return z.w >= 0 && static_cast<std::uint64_t>(z.innen) <= spalte && spalte <= static_cast<std::uint64_t>(z.w);
 }
@@ -38,7 +38,7 @@ bool Kreis::IstEnthalten(std::int64_t x, std::int64_t y) const {
 void Kreis::Zeichnen(Matrix& punkte) const {
   const std::int64_t mx = X.Get();  // read once: another thread may change them meanwhile
   const std::int64_t my = Y.Get();
-  const std::int64_t r = radius.Get();
+  const std::int64_t r = GetRadius();
   const auto [von, bis] = kreiszeilen(my, r);
   for (std::int64_t y = von; y <= bis; ++y) {
     const Ringzeile z = ringzeile(abstand(y, my), r);

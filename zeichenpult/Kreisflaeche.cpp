@@ -47,14 +47,14 @@ void zeichneKreiszeile(Matrix& punkte, std::int64_t mx, std::int64_t y, std::int
 }
 
 bool Kreisflaeche::IstEnthalten(std::int64_t x, std::int64_t y) const {
-  const std::int64_t w = Zeilenhalbbreite(abstand(y, Y.Get()), radius.Get());
+  const std::int64_t w = Zeilenhalbbreite(abstand(y, Y.Get()), GetRadius());
   return w >= 0 && abstand(x, X.Get()) <= static_cast<std::uint64_t>(w);
 }
 
 void Kreisflaeche::Zeichnen(Matrix& punkte) const {
   const std::int64_t mx = X.Get();  // read once: another thread may change them meanwhile
   const std::int64_t my = Y.Get();
-  const std::int64_t r = radius.Get();
+  const std::int64_t r = GetRadius();
   const auto [von, bis] = kreiszeilen(my, r);
   for (std::int64_t y = von; y <= bis; ++y) {
     const std::int64_t w = Zeilenhalbbreite(abstand(y, my), r);

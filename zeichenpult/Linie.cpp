@@ -2,6 +2,7 @@
 
 #include "zeichenpult/Ganzzahl128.h"
 #include "zeichenpult/Matrix.h"
+#include "zeichenpult/Saettigung.h"
 
 #include <limits>
 #include <utility>
@@ -81,7 +82,7 @@ std::shared_ptr<Linie> NewLinie(std::int64_t x1, std::int64_t y1, std::int64_t x
 }
 
 bool Linie::IstEnthalten(std::int64_t x, std::int64_t y) const {
-  const Verlauf v = verlauf(X.Get(), Y.Get(), x2.Get(), y2.Get());
+  const Verlauf v = verlauf(X.Get(), Y.Get(), GetX2(), GetY2());
   const std::int64_t haupt = v.steil ? y : x;
   if (haupt < v.haupt0) return false;
   const std::uint64_t t = abstand(haupt, v.haupt0);
@@ -89,7 +90,7 @@ bool Linie::IstEnthalten(std::int64_t x, std::int64_t y) const {
 }
 
 void Linie::Zeichnen(Matrix& punkte) const {
-  const Verlauf v = verlauf(X.Get(), Y.Get(), x2.Get(), y2.Get());
+  const Verlauf v = verlauf(X.Get(), Y.Get(), GetX2(), GetY2());
   // Only the steps whose main coordinate is on the board are walked.
   const std::int64_t letzte = (v.steil ? zeichenpult::Hoehe : zeichenpult::Breite) - 1;
   if (v.haupt0 > letzte) return;
@@ -109,35 +110,41 @@ void Linie::Zeichnen(Matrix& punkte) const {
   }
 }
 
+// The first end marks the stamp through its coordinate, the second one here,
+// after it is stored.
+void Linie::setzeEnde(std::atomic<std::int64_t>& ende, std::int64_t wert) noexcept {
+  if (ende.exchange(wert, std::memory_order_relaxed) != wert) Geaendert();
+}
+
 void Linie::SetX(std::int64_t x) {
   std::lock_guard sperre(aendern);
   const std::int64_t alt = X.Get();
   X.Set(x);
-  x2.Set(mitgefuehrt(x2.Get(), alt, x));
+  setzeEnde(x2, mitgefuehrt(GetX2(), alt, x));
 }
 
 void Linie::SetY(std::int64_t y) {
   std::lock_guard sperre(aendern);
   const std::int64_t alt = Y.Get();
   Y.Set(y);
-  y2.Set(mitgefuehrt(y2.Get(), alt, y));
+  setzeEnde(y2, mitgefuehrt(GetY2(), alt, y));
 }
 
 void Linie::Verschieben(std::int64_t dx, std::int64_t dy) {
   std::lock_guard sperre(aendern);
   Punkt::Verschieben(dx, dy);
-  x2.Verschieben(dx);
-  y2.Verschieben(dy);
+  setzeEnde(x2, saettigendeSumme(GetX2(), dx));
+  setzeEnde(y2, saettigendeSumme(GetY2(), dy));
 }
 
 void Linie::SetX2(std::int64_t x) {
   std::lock_guard sperre(aendern);
-  x2.Set(x);
+  setzeEnde(x2, x);
 }
 
 void Linie::SetY2(std::int64_t y) {
   std::lock_guard sperre(aendern);
-  y2.Set(y);
+  setzeEnde(y2, y);
 }
 
 std::string Linie::String() const {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "zeichenpult/Koordinate.h"
 #include "zeichenpult/Punkt.h"
 #include "zeichenpult/Textform.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -23,8 +23,9 @@ namespace zeichenpult {
 //
 // The position is the first end: SetX, SetY and Verschieben move the whole
 // line, each end held at the 64-bit limits. The second end has its own
-// accessors. Any thread may read or change either end at any time; a reader
-// may see one coordinate changed and not yet another, as for the position.
+// accessors. Any thread may read or change either end at any time, and each
+// change marks the stamp; a reader may see one coordinate changed and not yet
+// another, as for the position.
 class Linie : public Punkt, public Textform {
 public:
   Linie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) : Punkt(x1, y1), x2(x2), y2(y2) {}
@@ -36,15 +37,17 @@ public:
   void Zeichnen(Matrix& punkte) const override;                      // the line's on-board pixels
   std::string String() const override;                               // "Linie: X Y X2 Y2"
 
-  std::int64_t GetX2() const { return x2.Get(); }
-  std::int64_t GetY2() const { return y2.Get(); }
+  std::int64_t GetX2() const noexcept { return x2.load(std::memory_order_relaxed); }
+  std::int64_t GetY2() const noexcept { return y2.load(std::memory_order_relaxed); }
   void SetX2(std::int64_t x);  // moves the second end only
   void SetY2(std::int64_t y);
 
 private:
-  Koordinate x2;
-  Koordinate y2;
+  void setzeEnde(std::atomic<std::int64_t>& ende, std::int64_t wert) noexcept;  // with aendern held
+
   std::mutex aendern;  // one change of the ends at a time, so that a move keeps the line's shape
+  std::atomic<std::int64_t> x2;
+  std::atomic<std::int64_t> y2;
 };
 
 std::shared_ptr<Linie> NewLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);

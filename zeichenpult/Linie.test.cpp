@@ -1,6 +1,9 @@
 #include "zeichenpult/Linie.h"
 
 #include "zeichenpult/Figuren.testhilfe.h"
+#include "zeichenpult/Funktionsempfaenger.h"
+#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/Verschiebbar.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +180,18 @@ TEST(Linie, EachEndIsHeldAtTheLimits) {
   EXPECT_EQ(enden(weit), (std::vector<std::int64_t>{0, 0, groesste, 0}));
   weit.SetX(kleinste);
   EXPECT_EQ(enden(weit), (std::vector<std::int64_t>{kleinste, 0, -1, 0}));
+}
+
+// A drag moves the whole line, grabbed anywhere on it.
+TEST(Linie, DraggedAsAWhole) {
+  const auto mal = NewMalflaeche();
+  const auto linie = NewLinie(100, 100, 120, 110);
+  mal->VerschiebbarHinzu(NewVerschiebbar(linie, "linie", NewEmpfaenger()));
+  mal->Dragged({110, 105});
+  mal->Dragged({140, 155});
+  mal->DragEnd();
+  EXPECT_EQ(enden(*linie), (std::vector<std::int64_t>{130, 150, 150, 160}));
+  EXPECT_EQ(schwarzePixel(mal->GetMatrix()), gezeichnet(Linie(130, 150, 150, 160)));
 }
 
 // A drag's SetX on the window's thread and the client's moves keep the
