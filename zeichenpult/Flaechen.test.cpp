@@ -1,6 +1,7 @@
 #include "zeichenpult/Kreis.h"
 #include "zeichenpult/Kreisflaeche.h"
 #include "zeichenpult/Rechteckflaeche.h"
+#include "zeichenpult/Scheibe.h"
 
 #include "zeichenpult/Figuren.testhilfe.h"
 
@@ -132,16 +133,19 @@ TEST_P(KreisRegel, DiscAndCircleFollowTheRule) {
   EXPECT_EQ(scheibeTreffer, scheibeRegel);
   EXPECT_EQ(kreisTreffer, kreisRegel);
   const auto aufDemBrett = [](std::set<Pixel> p) {
-    std::erase_if(p, [](const Pixel& q) { return q.first < 0 || q.first >= Breite || q.second < 0 || q.second >= Hoehe; });
+    std::erase_if(p, [](const Pixel& q) {
+      return q.first < 0 || q.first >= Breite || q.second < 0 || q.second >= Hoehe;
+    });
     return p;
   };
   EXPECT_EQ(gezeichnet(scheibe), aufDemBrett(scheibeRegel));
   EXPECT_EQ(gezeichnet(kreis), aufDemBrett(kreisRegel));
 }
 
-INSTANTIATE_TEST_SUITE_P(Radien, KreisRegel,
-                         testing::Combine(testing::Values(Mitte{200, 250}, Mitte{0, 499}, Mitte{-3, 10}, Mitte{405, -2}),
-                                          testing::Range<std::int64_t>(-1, 41)));
+INSTANTIATE_TEST_SUITE_P(
+    Radien, KreisRegel,
+    testing::Combine(testing::Values(Mitte{200, 250}, Mitte{0, 499}, Mitte{-3, 10}, Mitte{405, -2}),
+                     testing::Range<std::int64_t>(-1, 41)));
 
 TEST(Kreis, HitsAtTheLimits) {
   // Row distance 0 from the centre: the ring holds only distance r there.
@@ -159,13 +163,15 @@ TEST(Kreis, HitsAtTheLimits) {
 }
 
 TEST(Kreis, HalfWidthsOfTheDisc) {
-  EXPECT_EQ(Zeilenhalbbreite(0, 0), 0);
-  EXPECT_EQ(Zeilenhalbbreite(1, 0), -1);
-  EXPECT_EQ(Zeilenhalbbreite(0, -1), -1);
-  EXPECT_EQ(Zeilenhalbbreite(2, 2), 1);
-  EXPECT_EQ(Zeilenhalbbreite(0, groesste), groesste);
-  EXPECT_EQ(Zeilenhalbbreite(static_cast<std::uint64_t>(groesste), groesste), 3'037'000'499);  // floor(sqrt(2^63 - 1))
-  EXPECT_EQ(Zeilenhalbbreite(static_cast<std::uint64_t>(groesste) + 1, groesste), -1);
+  const auto halbbreite = [](std::int64_t r, std::uint64_t zeile) { return Scheibe{0, 0, r}.halbbreite(zeile); };
+  EXPECT_EQ(halbbreite(0, 0), 0);
+  EXPECT_EQ(halbbreite(0, 1), -1);
+  EXPECT_EQ(halbbreite(-1, 0), -1);
+  EXPECT_EQ(halbbreite(2, 2), 1);
+  EXPECT_EQ(halbbreite(groesste, 0), groesste);
+  const auto r = static_cast<std::uint64_t>(groesste);
+  EXPECT_EQ(halbbreite(groesste, r), 3'037'000'499);  // floor(sqrt(2^63 - 1))
+  EXPECT_EQ(halbbreite(groesste, r + 1), -1);
 }
 
 TEST(Kreis, CentreAndRadiusMoveAndChange) {

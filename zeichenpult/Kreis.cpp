@@ -1,8 +1,7 @@
 #include "zeichenpult/Kreis.h"
 
 #include "zeichenpult/Ganzzahl128.h"
-#include "zeichenpult/Kreisflaeche.h"
-#include "zeichenpult/Matrix.h"
+#include "zeichenpult/Scheibe.h"
 
 namespace zeichenpult {
 namespace {
@@ -16,10 +15,10 @@ struct Ringzeile {
   std::int64_t w;
 };
 
-Ringzeile ringzeile(std::uint64_t zeile, std::int64_t r) {
-  const std::int64_t w = Zeilenhalbbreite(zeile, r);
+Ringzeile ringzeile(const Scheibe& d, std::uint64_t zeile) {
+  const std::int64_t w = d.halbbreite(zeile);
   if (w < 0) return {0, -1};
-  const std::int64_t aussen = Zeilenhalbbreite(zeile + 1, r);  // zeile <= r: no overflow
+  const std::int64_t aussen = d.halbbreite(zeile + 1);  // zeile <= r: no overflow
   return {aussen < w ? aussen + 1 : w, w};
 }
 
@@ -30,19 +29,17 @@ std::shared_ptr<Kreis> NewKreis(std::int64_t mx, std::int64_t my, std::int64_t r
 }
 
 bool Kreis::IstEnthalten(std::int64_t x, std::int64_t y) const {
-  const Ringzeile z = ringzeile(abstand(y, Y.Get()), GetRadius());
-  const std::uint64_t spalte = abstand(x, X.Get());
+  const Scheibe d{X.Get(), Y.Get(), GetRadius()};
+  const Ringzeile z = ringzeile(d, abstand(y, d.my));
+  const std::uint64_t spalte = abstand(x, d.mx);
   return z.w >= 0 && static_cast<std::uint64_t>(z.innen) <= spalte && spalte <= static_cast<std::uint64_t>(z.w);
 }
 
 void Kreis::Zeichnen(Matrix& punkte) const {
-  const std::int64_t mx = X.Get();  // read once: another thread may change them meanwhile
-  const std::int64_t my = Y.Get();
-  const std::int64_t r = GetRadius();
-  const auto [von, bis] = kreiszeilen(my, r);
-  for (std::int64_t y = von; y <= bis; ++y) {
-    const Ringzeile z = ringzeile(abstand(y, my), r);
-    if (z.w >= 0) zeichneKreiszeile(punkte, mx, y, z.innen, z.w);
+  const Scheibe d{X.Get(), Y.Get(), GetRadius()};  // read once: another thread may change them meanwhile
+  for (std::int64_t y = d.ersteZeile(); y <= d.letzteZeile(); ++y) {
+    const Ringzeile z = ringzeile(d, abstand(y, d.my));
+    if (z.w >= 0) d.zeichneZeile(punkte, y, z.innen, z.w);
   }
 }
 

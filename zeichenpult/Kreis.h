@@ -11,7 +11,7 @@
 namespace zeichenpult {
 
 // A circle around its centre (X, Y): the pixels of the disc D of Kreisflaeche
-// with the same radius that have at least one of their four neighbours
+// with the same centre and radius that have at least one of their four neighbours
 // outside D. r = 0 is the centre pixel; a negative radius draws nothing. Exact
 // for any coordinates; drawing walks only what can lie on the board. The hit
 // area is exactly the pixels drawn. Any thread may move it or change its

@@ -34,21 +34,6 @@ private:
   std::atomic<std::int64_t> radius;
 };
 
-// Half the width of the row of D that lies `zeile` rows from the centre's:
-// the largest w with zeile^2 + w^2 <= r^2 + r, so that the row holds the
-// columns X - w .. X + w; -1 when the row holds no pixel of D.
-std::int64_t Zeilenhalbbreite(std::uint64_t zeile, std::int64_t r);
-
-// Board-internal, for Kreis and Kreisflaeche: the rows from Y - r to Y + r
-// that lie on the board, and the pixels of row y whose distance from column
-// mx lies in innen .. w, clipped to the board.
-struct Zeilenbereich {
-  std::int64_t von;
-  std::int64_t bis;
-};
-Zeilenbereich kreiszeilen(std::int64_t my, std::int64_t r);
-void zeichneKreiszeile(Matrix& punkte, std::int64_t mx, std::int64_t y, std::int64_t innen, std::int64_t w);
-
 std::shared_ptr<Kreisflaeche> NewKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r);
 
 }  // namespace zeichenpult

@@ -22,7 +22,8 @@ namespace zeichenpult {
 // drawn.
 //
 // The position is the first end: SetX, SetY and Verschieben move the whole
-// line, each end held at the 64-bit limits. The second end has its own
+// line, each end held at the 64-bit limits (Punkt's fields X and Y hold the
+// first end alone). The second end has its own
 // accessors. Any thread may read or change either end at any time, and each
 // change marks the stamp; a reader may see one coordinate changed and not yet
 // another, as for the position.

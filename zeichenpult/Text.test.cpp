@@ -86,8 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Abschnitt{"ObenAbgeschnitten", 0, 3, "A", {{0, 0}, {5, 0}}},
                     Abschnitt{"RechtsAbgeschnitten", 395, 20, "AB", abgeschnitten(glypheA(395, 20), 399)},
                     Abschnitt{"TabIstLeereZelle", 10, 20, "\tA", glypheA(17, 20)},
-                    Abschnitt{"Umlaut", 10, 20, "\xC3\x84" "A", mit(glyphe(umlautfont[0].Bild, 10, 20), glypheA(17, 20))},
-                    Abschnitt{"UmlautAmEnde", 10, 20, "A\xC3\x9F", mit(glypheA(10, 20), glyphe(umlautfont[6].Bild, 17, 20))},
+                    Abschnitt{"Umlaut", 10, 20, "\xC3\x84" "A",
+                              mit(glyphe(umlautfont[0].Bild, 10, 20), glypheA(17, 20))},
+                    Abschnitt{"UmlautAmEnde", 10, 20, "A\xC3\x9F",
+                              mit(glypheA(10, 20), glyphe(umlautfont[6].Bild, 17, 20))},
                     // Well-formed characters without a glyph: one blank cell each.
                     Abschnitt{"ZweiByteOhneGlyphe", 10, 20, "\xC3\xA9" "A", glypheA(17, 20)},
                     Abschnitt{"DreiByteOhneGlyphe", 10, 20, "\xE2\x82\xAC" "A", glypheA(17, 20)},
