@@ -162,16 +162,16 @@ TEST(Kreis, HitsAtTheLimits) {
   EXPECT_FALSE(scheibe.IstEnthalten(kleinste, kleinste));
 }
 
-TEST(Kreis, HalfWidthsOfTheDisc) {
-  const auto halbbreite = [](std::int64_t r, std::uint64_t zeile) { return Scheibe{0, 0, r}.halbbreite(zeile); };
-  EXPECT_EQ(halbbreite(0, 0), 0);
-  EXPECT_EQ(halbbreite(0, 1), -1);
-  EXPECT_EQ(halbbreite(-1, 0), -1);
-  EXPECT_EQ(halbbreite(2, 2), 1);
-  EXPECT_EQ(halbbreite(groesste, 0), groesste);
+TEST(Kreis, HalfChordsOfTheDisc) {
+  const auto halbeSehne = [](std::int64_t r, std::uint64_t zeile) { return Scheibe{0, 0, r}.halbeSehne(zeile); };
+  EXPECT_EQ(halbeSehne(0, 0), 0);
+  EXPECT_EQ(halbeSehne(0, 1), -1);
+  EXPECT_EQ(halbeSehne(-1, 0), -1);
+  EXPECT_EQ(halbeSehne(2, 2), 1);
+  EXPECT_EQ(halbeSehne(groesste, 0), groesste);
   const auto r = static_cast<std::uint64_t>(groesste);
-  EXPECT_EQ(halbbreite(groesste, r), 3'037'000'499);  // floor(sqrt(2^63 - 1))
-  EXPECT_EQ(halbbreite(groesste, r + 1), -1);
+  EXPECT_EQ(halbeSehne(groesste, r), 3'037'000'499);  // floor(sqrt(2^63 - 1))
+  EXPECT_EQ(halbeSehne(groesste, r + 1), -1);
 }
 
 TEST(Kreis, CentreAndRadiusMoveAndChange) {

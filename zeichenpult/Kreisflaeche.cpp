@@ -11,15 +11,15 @@ std::shared_ptr<Kreisflaeche> NewKreisflaeche(std::int64_t mx, std::int64_t my, 
 
 bool Kreisflaeche::IstEnthalten(std::int64_t x, std::int64_t y) const {
   const Scheibe d{X.Get(), Y.Get(), GetRadius()};
-  const std::int64_t w = d.halbbreite(abstand(y, d.my));
-  return w >= 0 && abstand(x, d.mx) <= static_cast<std::uint64_t>(w);
+  const std::int64_t s = d.halbeSehne(abstand(x, d.mx));
+  return s >= 0 && abstand(y, d.my) <= static_cast<std::uint64_t>(s);
 }
 
 void Kreisflaeche::Zeichnen(Matrix& punkte) const {
   const Scheibe d{X.Get(), Y.Get(), GetRadius()};  // read once: another thread may change them meanwhile
-  for (std::int64_t y = d.ersteZeile(); y <= d.letzteZeile(); ++y) {
-    const std::int64_t w = d.halbbreite(abstand(y, d.my));
-    if (w >= 0) d.zeichneZeile(punkte, y, 0, w);
+  for (std::int64_t x = d.ersteSpalte(); x <= d.letzteSpalte(); ++x) {
+    const std::int64_t s = d.halbeSehne(abstand(x, d.mx));
+    if (s >= 0) d.zeichneSpalte(punkte, x, 0, s);
   }
 }
 

@@ -6,23 +6,26 @@ namespace zeichenpult {
 
 struct Matrix;
 
-// The disc D of Kreis and Kreisflaeche, row by row: all pixels (x, y) with
-// (x - mx)^2 + (y - my)^2 <= r^2 + r, none when r < 0. Each row's extent is
-// worked out exactly for any coordinates. A plain value; board-internal.
+// The disc D of Kreis and Kreisflaeche: all pixels (x, y) with (x - mx)^2 +
+// (y - my)^2 <= r^2 + r, none when r < 0, worked out exactly for any
+// coordinates. D is the same across rows and across columns, so either may
+// be walked; drawing walks columns, whose cells lie together in a Matrix. A
+// plain value; board-internal.
 struct Scheibe {
   std::int64_t mx;
   std::int64_t my;
   std::int64_t r;
 
-  // Half the width of the row `zeile` rows from the centre's: the largest w
-  // with zeile^2 + w^2 <= r^2 + r, so that the row holds the columns mx - w ..
-  // mx + w; -1 when it holds no pixel of D.
-  std::int64_t halbbreite(std::uint64_t zeile) const noexcept;
-  std::int64_t ersteZeile() const noexcept;  // the on-board rows my - r .. my + r
-  std::int64_t letzteZeile() const noexcept;
-  // Sets the pixels of row y whose distance from column mx lies in innen .. w,
-  // walking only the columns on the board.
-  void zeichneZeile(Matrix& punkte, std::int64_t y, std::int64_t innen, std::int64_t w) const noexcept;
+  // Half the chord of D at distance a from the centre, across either axis:
+  // the largest s with a^2 + s^2 <= r^2 + r, so that the row my +- a holds the
+  // columns mx - s .. mx + s, and the column mx +- a the rows my - s .. my + s;
+  // -1 when the chord holds no pixel of D.
+  std::int64_t halbeSehne(std::uint64_t a) const noexcept;
+  std::int64_t ersteSpalte() const noexcept;  // the on-board columns mx - r .. mx + r
+  std::int64_t letzteSpalte() const noexcept;
+  // Sets the pixels of column x whose distance from row my lies in innen .. s,
+  // walking only the rows on the board.
+  void zeichneSpalte(Matrix& punkte, std::int64_t x, std::int64_t innen, std::int64_t s) const noexcept;
 };
 
 }  // namespace zeichenpult
