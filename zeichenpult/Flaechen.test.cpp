@@ -1,3 +1,4 @@
+#include "zeichenpult/Ganzzahl128.h"
 #include "zeichenpult/Kreis.h"
 #include "zeichenpult/Kreisflaeche.h"
 #include "zeichenpult/Rechteckflaeche.h"
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <limits>
+#include <random>
 
 namespace zeichenpult {
 namespace {
@@ -172,6 +174,25 @@ TEST(Kreis, HalfChordsOfTheDisc) {
   const auto r = static_cast<std::uint64_t>(groesste);
   EXPECT_EQ(halbeSehne(groesste, r), 3'037'000'499);  // floor(sqrt(2^63 - 1))
   EXPECT_EQ(halbeSehne(groesste, r + 1), -1);
+}
+
+// Radii and distances of every size, up to the 64-bit limit: each half chord
+// is the largest s with a^2 + s^2 <= r^2 + r, checked in exact arithmetic.
+TEST(Kreis, HalfChordsAreExactAtEverySize) {
+  std::mt19937_64 zufall(17);
+  for (int i = 0; i < 20000; ++i) {
+    const int bits = 1 + i % 63;
+    const auto r = static_cast<std::int64_t>(zufall() >> (64 - bits));
+    const auto ur = static_cast<std::uint64_t>(r);
+    const std::uint64_t a = i % 5 == 0 ? ur - (zufall() & 3) % (ur + 1) : zufall() % (ur + 1);
+    const std::int64_t s = Scheibe{0, 0, r}.halbeSehne(a);
+    ASSERT_GE(s, 0);
+    const auto us = static_cast<std::uint64_t>(s);
+    const Ganzzahl128 grenze = Ganzzahl128::produkt(ur, ur + 1);
+    const Ganzzahl128 aa = Ganzzahl128::produkt(a, a);
+    ASSERT_LE(Ganzzahl128::produkt(us, us) + aa, grenze) << r << " " << a;
+    ASSERT_GT(Ganzzahl128::produkt(us + 1, us + 1) + aa, grenze) << r << " " << a;
+  }
 }
 
 TEST(Kreis, CentreAndRadiusMoveAndChange) {

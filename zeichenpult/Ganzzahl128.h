@@ -14,6 +14,8 @@ struct Ganzzahl128 {
 
   static Ganzzahl128 produkt(std::uint64_t a, std::uint64_t b) noexcept;  // a * b, exact
   friend Ganzzahl128 operator+(Ganzzahl128 a, Ganzzahl128 b) noexcept;  // modulo 2^128
+  friend Ganzzahl128 operator-(Ganzzahl128 a, Ganzzahl128 b) noexcept;  // modulo 2^128
+  double naeherung() const noexcept;  // the nearest double, or one next to it
   friend auto operator<=>(const Ganzzahl128&, const Ganzzahl128&) = default;  // hoch first: numeric order
 
   struct Teilung {

@@ -37,10 +37,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Rechnung{0xFFFF'FFFF'0000'0001ull, 0xFFFF'FFFFull, {0xFFFF'FFFEull, 0x1'FFFF'FFFFull}, voll,
                              0xFFFF'FFFE, 0x2'FFFF'FFFD}));
 
-TEST(Ganzzahl128, AddsWithCarryAndComparesNumerically) {
+TEST(Ganzzahl128, AddsSubtractsWithCarryAndComparesNumerically) {
   EXPECT_EQ((Ganzzahl128{0, voll} + Ganzzahl128{0, 1}), (Ganzzahl128{1, 0}));
   EXPECT_LT((Ganzzahl128{0, voll}), (Ganzzahl128{1, 0}));
   EXPECT_GT((Ganzzahl128{2, 0}), (Ganzzahl128{1, voll}));
+  EXPECT_EQ((Ganzzahl128{1, 0} - Ganzzahl128{0, 1}), (Ganzzahl128{0, voll}));
+  EXPECT_EQ((Ganzzahl128{5, 7} - Ganzzahl128{2, 9}), (Ganzzahl128{2, voll - 1}));
+  EXPECT_EQ((Ganzzahl128{1, 0}.naeherung()), 0x1p64);
+  EXPECT_EQ((Ganzzahl128{voll, 0}.naeherung()), 0x1p128);
 }
 
 TEST(Ganzzahl128, DistancesOfAnyTwoCoordinates) {

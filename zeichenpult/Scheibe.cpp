@@ -5,6 +5,7 @@
 #include "zeichenpult/Saettigung.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zeichenpult {
 
@@ -14,12 +15,20 @@ std::int64_t Scheibe::halbeSehne(std::uint64_t a) const noexcept {
   const auto ur = static_cast<std::uint64_t>(r);
   const Ganzzahl128 grenze = Ganzzahl128::produkt(ur, ur + 1);  // r^2 + r
   const Ganzzahl128 abstandsquadrat = Ganzzahl128::produkt(a, a);
-  // s = 0 always fits, since a <= r; the largest that fits is sought.
-  std::uint64_t unten = 0;
-  std::uint64_t oben = ur;
+  const auto passt = [&](std::uint64_t s) { return Ganzzahl128::produkt(s, s) + abstandsquadrat <= grenze; };
+  // The floating-point root is off by far less than 2^-40 of itself: the
+  // exact search starts from a bracket around it, and from the whole range
+  // 0 .. r (where 0 always fits, since a <= r) should the bracket miss.
+  const double wurzel = std::sqrt((grenze - abstandsquadrat).naeherung());
+  const std::uint64_t schaetzung = std::min(ur, static_cast<std::uint64_t>(std::min(wurzel, 0x1p63)));
+  const std::uint64_t spanne = (schaetzung >> 40) + 2;
+  std::uint64_t unten = schaetzung > spanne ? schaetzung - spanne : 0;
+  std::uint64_t oben = ur - schaetzung > spanne ? schaetzung + spanne : ur;
+  if (!passt(unten)) unten = 0;
+  if (oben < ur && passt(oben + 1)) oben = ur;
   while (unten < oben) {
     const std::uint64_t mitte = unten + (oben - unten + 1) / 2;
-    if (Ganzzahl128::produkt(mitte, mitte) + abstandsquadrat <= grenze)
+    if (passt(mitte))
       unten = mitte;
     else
       oben = mitte - 1;
