@@ -15,7 +15,8 @@ class Stempel;
 // Figures are used from several threads at once: the window's threads call
 // Zeichnen (with the surface's lock held), IstEnthalten, GetX/GetY and, while
 // dragging, SetX/SetY, while the client may move the figure from its own
-// thread. Punkt, Rechteck and Text keep their positions in atomics for this.
+// thread. Punkt, Rechteck and Text keep their state in atomics, or under a
+// lock of their own, for this.
 // A client's own figure type must make its state just as safe (atomics, or a
 // lock of its own that it never holds while calling the board). Its calls may
 // add figures or clear the surface on the same thread, but Zeichnen must not
@@ -23,8 +24,9 @@ class Stempel;
 // by the window's event handlers refuses that event (see Malflaeche).
 //
 // A surface keeps the plain figures drawn in a layer between redraws only
-// while it can tell when one changes: through the figure's stamp (Stempel).
-// A figure without one makes every redraw of its surface a full one.
+// while it can tell when one changes: through the figure's stamp (Stempel),
+// which the figure marks after each change to what it draws. A figure
+// without one makes every redraw of its surface a full one.
 class Geo {
 public:
   virtual ~Geo() = default;

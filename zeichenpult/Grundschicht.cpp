@@ -7,9 +7,9 @@ namespace zeichenpult {
 // An entry's figure without a stamp, or one that another replaced, counts as
 // changed: its redraw copies the layer and draws the entries again.
 bool Grundschicht::unveraendert(const Entwurf& jetzt) const {
-  if (stand.figuren != jetzt.figuren) return false;
+  if (letzter.figuren != jetzt.figuren) return false;
   for (std::size_t i = 0; i < jetzt.figuren.size(); ++i)
-    if (!jetzt.figuren[i]->GetStempel() || stand.staende[i] != jetzt.staende[i]) return false;
+    if (!jetzt.figuren[i]->GetStempel() || letzter.staende[i] != jetzt.staende[i]) return false;
   return true;
 }
 
@@ -46,12 +46,12 @@ Grundschicht::Entwurf Grundschicht::auffrischen(const std::vector<std::shared_pt
   Entwurf e;
   e.fassung = fassung;
   notieren(e, klickbar);  // once: what is compared is what is kept
-  const bool gehalten = stand.fassung == fassung && stand.stand != Stand::ungeeignet &&
-                        !stand.wache->Geaendert.load(std::memory_order_acquire);
+  const bool gehalten = letzter.fassung == fassung && letzter.stand != Stand::ungeeignet &&
+                        !letzter.wache->Geaendert.load(std::memory_order_acquire);
   if (gehalten) {
     e.stand = unveraendert(e) ? Stand::unveraendert : Stand::bewegt;
-    e.schicht = stand.schicht;
-    e.wache = stand.wache;
+    e.schicht = letzter.schicht;
+    e.wache = letzter.wache;
   } else {
     e.stand = bauen(e, objekte) ? Stand::neu : Stand::ungeeignet;
   }
@@ -59,8 +59,8 @@ Grundschicht::Entwurf Grundschicht::auffrischen(const std::vector<std::shared_pt
 }
 
 void Grundschicht::uebernehmen(Entwurf&& entwurf) noexcept {
-  if (entwurf.fassung != fassung) return;  // verwerfen meanwhile: stand is outdated, fassung already moved on
-  stand = std::move(entwurf);
+  if (entwurf.fassung != fassung) return;  // discarded meanwhile: the next redraw builds anew
+  letzter = std::move(entwurf);
 }
 
 }  // namespace zeichenpult

@@ -37,7 +37,7 @@ public:
     std::shared_ptr<Stempel::Wache> wache;
     std::vector<std::uint64_t> staende;     // per entry: its figure's stamp before it was drawn
     std::vector<const Geo*> figuren;        // per entry: the figure that stamp is of
-    std::uint64_t fassung = 0;
+    std::uint64_t fassung = 0;              // verwerfen's count when the redraw began
   };
   // The layer for a redraw with these lists. Changes nothing of the layer:
   // what a figure throws while the layer is built leaves it as it was.
@@ -53,7 +53,7 @@ private:
   static bool bauen(Entwurf& e, const std::vector<std::shared_ptr<Geo>>& objekte);
 
   std::uint64_t fassung = 0;  // counts verwerfen
-  Entwurf stand;              // the last redraw's, kept while stand.fassung == fassung
+  Entwurf letzter;            // the last redraw's, kept while letzter.fassung == fassung
 };
 
 }  // namespace zeichenpult

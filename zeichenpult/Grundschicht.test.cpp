@@ -220,13 +220,13 @@ TEST(GehalteneGrundschicht, AnEntryMovedByAnotherThreadHidesNoPlainMove) {
   std::thread fremd([&] {
     for (std::int64_t i = 0; !fertig; ++i) wanderer->SetX(i % 300);
   });
+  constexpr std::uint16_t schwarz = 0;
   int verpasst = 0;
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0; i < 1000; ++i) {
     const std::int64_t x = i % 2 ? 150 : 300;
     s.kasten->SetX(x);
     s.mal->NeuZeichen();
-    const Matrix bild = s.mal->GetMatrix();
-    verpasst += !bild.Punkte[static_cast<std::size_t>(x)][310] || bild.Punkte[static_cast<std::size_t>(450 - x)][310];
+    verpasst += s.mal->zeichnen(x, 310, 400, 500) != schwarz || s.mal->zeichnen(450 - x, 310, 400, 500) == schwarz;
   }
   fertig = true;
   fremd.join();

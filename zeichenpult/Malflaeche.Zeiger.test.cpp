@@ -1,5 +1,6 @@
 #include "zeichenpult/Malflaeche.h"
 
+#include "zeichenpult/Bildstand.h"
 #include "zeichenpult/Figuren.testhilfe.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Text.h"
@@ -644,9 +645,9 @@ void PrintTo(const Zeichenwurf& z, std::ostream* os) { *os << z.name; }
 
 class ZeichnenWirft : public testing::TestWithParam<Zeichenwurf> {};
 
-// Whatever throws, picture and saved picture stay as they were, and so does
-// the generation unless the picture was drawn anew; the call takes back what
-// it began, and the next redraw is a true one.
+// Whatever throws, picture, saved picture and the window's image stay as they
+// were, and so does the generation unless the picture was drawn anew; the
+// call takes back what it began, and the next redraw is a true one.
 TEST_P(ZeichnenWirft, LeavesTheBoardAsItWas) {
   const Zeichenwurf& z = GetParam();
   Wurfbrett brett(z.alsEintrag);
@@ -655,6 +656,10 @@ TEST_P(ZeichnenWirft, LeavesTheBoardAsItWas) {
   const Matrix bild = mal.GetMatrix();
   const std::uint64_t generation = mal.Generation();
   const std::vector<std::uint8_t> datei = gespeichert(mal);
+  std::vector<std::uint32_t> fenster(400 * 500);  // the window's image, kept between regenerations
+  Bildstand stand;
+  mal.zeichneBild(fenster.data(), 400, 500, 400 * 4, 0xFF000000, 0xFFFFFFFF, stand);
+  const std::vector<std::uint32_t> fensterVorher = fenster;
 
   brett.werfer->imZeichnen = z.brettWirft;
   testing::internal::CaptureStderr();
@@ -669,6 +674,8 @@ TEST_P(ZeichnenWirft, LeavesTheBoardAsItWas) {
   EXPECT_TRUE(mal.GetMatrix().Punkte == bild.Punkte);
   EXPECT_EQ(mal.Generation() != generation, !z.brettWirft);
   EXPECT_TRUE(gespeichert(mal) == datei);
+  EXPECT_EQ(mal.zeichneBild(fenster.data(), 400, 500, 400 * 4, 0xFF000000, 0xFFFFFFFF, stand), !z.brettWirft);
+  EXPECT_TRUE(fenster == fensterVorher);
   EXPECT_EQ(Pixel(brett.werfer->GetX(), brett.werfer->GetY()), z.lage);
   EXPECT_EQ(mal.GetDragging(), z.haelt);
   EXPECT_EQ(mal.GetObjekte().size(), z.objekte);

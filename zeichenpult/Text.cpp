@@ -212,7 +212,7 @@ void Text::SetInhalt(std::string s) {
 
 std::int64_t Text::Trefferbreite() const {
   std::int64_t w = 0;
-  const auto bytes = geteilterInhalt();
+  const auto bytes = geteilterInhalt();  // kept for the loop: another thread may set a new string
   const std::string_view s = *bytes;
   for (std::size_t i = 0; i < s.size();) {
     const Zelle z = zelleAb(s, i);

@@ -1,9 +1,11 @@
 #include "zeichenpult/Zeichenpult.h"
 
 #include "zeichenpult/Bilddatei.h"
+#include "zeichenpult/Speicherwache.h"
 #include "zeichenpult/Zoomtext.h"
 #include "zeichenpult/plattform/Bildschirmskala.h"
 #include "zeichenpult/plattform/Standardkanaele.h"
+#include "zeichenpult/qt/Anwendungsstart.h"
 #include "zeichenpult/qt/Brettfenster.h"
 #include "zeichenpult/qt/Zoomfeld.h"
 
@@ -11,8 +13,8 @@
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QThread>
-#include <QtGlobal>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +43,13 @@ bool annehmbar(std::optional<double> v) {
 }
 
 constexpr const char* ohneFensterVariable = "ZEICHENPULT_OHNE_FENSTER";
+
+// How long the end of a run waits for the client function to return, say to
+// save what it drew: long enough for that, short enough that a client blocked
+// on console input, or one that never looks at Offen(), cannot hold the
+// program open. A save that has begun completes however long it takes
+// (Speicherwache).
+constexpr std::chrono::milliseconds nachlauf{1000};
 
 void meldung(const std::string& zeile) {
   std::fputs(("zeichenpult: " + zeile + "\n").c_str(), stderr);
@@ -76,38 +85,8 @@ std::string ausnahmetext() {
   }
 }
 
-// Qt ends the process with abort() when it finds no display to start on. While
-// the application starts, its messages are held back; a fatal one becomes one
-// line that says what is missing and the two ways out, and status 1.
-std::mutex startmeldungenSperre;
-std::vector<QString> startmeldungen;
-
-void startmeldung(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
-  if (art == QtFatalMsg) {
-    meldung(std::string("kein Bildschirm fuer das Fenster: das Programm auf einem Bildschirm starten (DISPLAY), "
-                        "oder mit ") +
-            ohneFensterVariable + "=<bild.png> ohne Fenster laufen lassen und das Bild speichern");
-    std::fflush(nullptr);  // what the program wrote before keeps its place; exit() would run into Qt's half-made state
-    std::_Exit(1);
-  }
-  std::lock_guard sperre(startmeldungenSperre);
-  startmeldungen.push_back(qFormatLogMessage(art, ort, text));
-}
-
-void anwendungStarten(std::unique_ptr<QApplication>& anwendung) {
-  static int argc = 1;
-  static char name[] = "zeichenpult";
-  static char* argv[] = {name, nullptr};
-  const QtMessageHandler vorher = qInstallMessageHandler(startmeldung);
-  anwendung = std::make_unique<QApplication>(argc, argv);
-  qInstallMessageHandler(vorher);
-  std::lock_guard sperre(startmeldungenSperre);
-  for (const QString& text : startmeldungen) std::fprintf(stderr, "%s\n", qPrintable(text));
-  startmeldungen.clear();
-}
-
-// The end of a run without a window: the client function returned or called
-// Schliessen, whichever comes first.
+// A point of a run that another thread waits for: the client function's
+// return, or the end that Schliessen asks for without a window.
 class Laufende {
 public:
   void melden() {
@@ -120,6 +99,10 @@ public:
   void abwarten() {
     std::unique_lock sperre(zustand);
     bedingung.wait(sperre, [this] { return erreicht; });
+  }
+  void abwarten(std::chrono::milliseconds hoechstens) {  // or until that time has passed
+    std::unique_lock sperre(zustand);
+    bedingung.wait_for(sperre, hoechstens, [this] { return erreicht; });
   }
 
 private:
@@ -170,10 +153,14 @@ void Zeichenpult::Schliessen() {
 }
 
 bool Zeichenpult::Speichern(const std::string& pfad) const {
+  const Speicherwache wache;  // from here on the save completes, also when the process ends meanwhile
   // The window's own rule, at zoom 1 whatever the window shows.
   Bilddatei bild{static_cast<int>(Breite), static_cast<int>(Hoehe), std::vector<std::uint8_t>(Breite * Hoehe)};
   Mal->zeichneBild(bild.Pixel.data(), bild.Breite, bild.Hoehe, bild.Breite, 1.0f);
-  return bild.speichern(pfad);
+  std::string grund;
+  if (bild.speichern(pfad, &grund)) return true;
+  meldung("das Bild liess sich nicht als " + pfad + " speichern: " + grund);
+  return false;
 }
 
 bool Zeichenpult::Fehlgeschlagen() const { return fehlgeschlagen; }
@@ -183,21 +170,30 @@ float Zeichenpult::GetZoom() const { return Zoom; }
 void Zeichenpult::SetZoom(float zoom) {
   std::promise<bool> genommen;
   std::future<bool> antwort = genommen.get_future();
+  bool hier = false;
   {
     std::lock_guard sperre(schliessenSperre);
     if (fensterweg) {
       // The job alone holds the promise: dropped unrun, it breaks it.
       auto zusage = std::make_shared<std::promise<bool>>(std::move(genommen));
-      fensterweg([this, zoom, zusage] { zusage->set_value(zoomImFenster(zoom)); });
+      hier = !fensterweg([this, zoom, zusage] { zusage->set_value(zoomImFenster(zoom)); });
     } else {
       genommen.set_value(false);
     }
   }
+  // On the window's own thread the zoom is taken here, after the lock is
+  // released: taking it locks the surface, whose lock a figure's Zeichnen
+  // holds when it calls Schliessen. The window ends on this same thread, so
+  // it cannot go meanwhile.
   bool imFenster = false;
-  try {
-    imFenster = antwort.get();
-  } catch (const std::future_error&) {
-    // The window was gone before its thread came to the job, which went with it.
+  if (hier) {
+    imFenster = zoomImFenster(zoom);
+  } else {
+    try {
+      imFenster = antwort.get();
+    } catch (const std::future_error&) {
+      // The window was gone before its thread came to the job, which went with it.
+    }
   }
   if (!imFenster) zoomOhneFeld(zoom);
 }
@@ -267,17 +263,17 @@ void Zeichenpult::fensterwegMit(Fensterweg weg) {
 std::shared_ptr<Zeichenpult> Zeichenpult::ohneFenster(Zeichenpult::Lauf f, const std::string& bild) {
   auto brett = std::make_shared<Zeichenpult>();
   auto ende = std::make_shared<Laufende>();
+  auto zurueck = std::make_shared<Laufende>();
   brett->schliessenMit([ende] { ende->melden(); });
-  std::thread([brett, ende, f = std::move(f)] {
+  std::thread([brett, ende, zurueck, f = std::move(f)] {
     brett->laufen(f);
+    zurueck->melden();
     ende->melden();
   }).detach();
   ende->abwarten();
   brett->schliessenMit(nullptr);
-  if (!brett->Speichern(bild)) {
-    meldung("das Bild liess sich nicht als " + bild + " speichern");
-    brett->fehlgeschlagen = true;
-  }
+  if (!brett->Speichern(bild)) brett->fehlgeschlagen = true;
+  zurueck->abwarten(nachlauf);
   return brett;
 }
 
@@ -288,9 +284,10 @@ std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
   if (!QApplication::instance()) {
     // Before the toolkit starts: from then on it is aware of display scaling.
     plattform::setzeBenutzerskala(plattform::anzeigeverhaeltnis());
-    anwendungStarten(anwendung);
+    anwendung = anwendungStarten();
   }
   auto brett = std::make_shared<Zeichenpult>();
+  auto zurueck = std::make_shared<Laufende>();
   {
     Brettfenster fenster(*brett);
     QEventLoop schleife;
@@ -303,20 +300,23 @@ std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
     // A job from another thread waits in the window's queue; a window that
     // goes first drops it, unrun.
     brett->fensterwegMit([&fenster](std::function<void()> auftrag) {
-      if (QThread::currentThread() == fenster.thread())
-        auftrag();
-      else
-        QMetaObject::invokeMethod(&fenster, std::move(auftrag), Qt::QueuedConnection);
+      if (QThread::currentThread() == fenster.thread()) return false;
+      QMetaObject::invokeMethod(&fenster, std::move(auftrag), Qt::QueuedConnection);
+      return true;
     });
     brett->offen = true;
     // The client thread keeps the board alive for as long as it runs.
-    std::thread([brett, f = std::move(f)] { brett->laufen(f); }).detach();
+    std::thread([brett, zurueck, f = std::move(f)] {
+      brett->laufen(f);
+      zurueck->melden();
+    }).detach();
     fenster.show();
     schleife.exec();
     brett->schliessenMit(nullptr);
     brett->fensterwegMit(nullptr);
     brett->offen = false;
   }
+  zurueck->abwarten(nachlauf);
   return brett;
 }
 

@@ -55,7 +55,11 @@ public:
   void Schliessen();    // closes the window as the user's close does; without a window, ends the run
   // Writes the picture as the window shows it at zoom 1, frame included: 400 x
   // 500 pixels, black and white, as PNG, or as PBM when the name ends in
-  // ".pbm". The file is replaced only by a complete picture. True when it worked.
+  // ".pbm". The file is replaced only by a complete picture, through symbolic
+  // links, keeping its mode; a directory, FIFO, socket, device, a link that
+  // leads nowhere and a file this process may not write are refused. True
+  // when it worked; else one line on standard error names the path and the
+  // reason. A save that has begun completes, also when the program ends.
   bool Speichern(const std::string& pfad) const;
   // An exception ended the client function (its message went to standard
   // error), or the picture of a run without a window could not be saved.
@@ -88,7 +92,9 @@ private:
   static std::shared_ptr<Zeichenpult> ohneFenster(Lauf f, const std::string& bild);  // the run without a window
   void laufen(const Lauf& f);                        // f(*this) on the client thread, exceptions caught
   void schliessenMit(std::function<void()> auftrag);  // how Schliessen reaches the run; empty: nothing to close
-  using Fensterweg = std::function<void(std::function<void()>)>;
+  // Queues a job for the window's thread; false, queuing nothing, when called
+  // on that thread, where the caller does the job itself.
+  using Fensterweg = std::function<bool(std::function<void()>)>;
   void fensterwegMit(Fensterweg weg);  // how a job reaches the window's thread; empty: no window
 
   Brettfenster* Fenster = nullptr;  // while the window is open; the window's thread only
@@ -105,14 +111,16 @@ private:
 
 // Fixes the display scale so that one toolkit unit is one physical pixel,
 // opens the board's window, runs f(board) on a thread of its own and runs the
-// window's event loop until the window is closed; then returns the board.
-// Call it on the main thread. The client thread is neither stopped nor joined.
+// window's event loop until the window is closed; then waits for f to
+// return, but for a second at most, and returns the board. Call it on the
+// main thread. The client thread is neither stopped nor joined.
 // An exception out of f is reported on standard error and leaves the window
 // open; Fehlgeschlagen() then tells the caller.
 //
 // With ZEICHENPULT_OHNE_FENSTER=<bild.png> in the environment no window is
 // opened and no display is needed: f runs, and when it returns (or calls
-// Schliessen) the picture is saved to that file and NewZeichenpult returns.
+// Schliessen) the picture is saved to that file and NewZeichenpult returns
+// (after Schliessen, once f has returned too, or a second has passed).
 // With neither a display nor that variable the program ends with status 1
 // and one line on standard error saying so.
 std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f);
