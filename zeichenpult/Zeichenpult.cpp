@@ -56,6 +56,13 @@ void meldung(const std::string& zeile) {
   std::fflush(stderr);
 }
 
+// A run without a window whose picture could never be saved ends before the
+// client function starts, as a wrong argument would.
+[[noreturn]] void bildnameAblehnen(const std::string& bild) {
+  meldung("das Bild liess sich nicht als " + bild + " speichern: " + Bilddatei::NurPngUndPbm);
+  std::exit(2);
+}
+
 // A type's name as the source spells it, where the compiler can tell.
 std::string typname([[maybe_unused]] const std::type_info* typ) {
   if (!typ) return "unbekannter Art";
@@ -279,7 +286,10 @@ std::shared_ptr<Zeichenpult> Zeichenpult::ohneFenster(Zeichenpult::Lauf f, const
 
 std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
   plattform::fehlendeStandardkanaeleOeffnen();
-  if (const char* bild = std::getenv(ohneFensterVariable); bild && *bild) return Zeichenpult::ohneFenster(std::move(f), bild);
+  if (const char* bild = std::getenv(ohneFensterVariable); bild && *bild) {
+    if (!Bilddatei::unterstuetzt(bild)) bildnameAblehnen(bild);
+    return Zeichenpult::ohneFenster(std::move(f), bild);
+  }
   std::unique_ptr<QApplication> anwendung;
   if (!QApplication::instance()) {
     // Before the toolkit starts: from then on it is aware of display scaling.
