@@ -293,8 +293,10 @@ std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
   std::unique_ptr<QApplication> anwendung;
   if (!QApplication::instance()) {
     // Before the toolkit starts: from then on it is aware of display scaling.
-    plattform::setzeBenutzerskala(plattform::anzeigeverhaeltnis());
-    anwendung = anwendungStarten();
+    plattform::mitAnzeigeverhaeltnis([&anwendung](std::optional<float> verhaeltnis) {
+      plattform::setzeBenutzerskala(verhaeltnis);
+      anwendung = anwendungStarten();
+    });
   }
   auto brett = std::make_shared<Zeichenpult>();
   auto zurueck = std::make_shared<Laufende>();
