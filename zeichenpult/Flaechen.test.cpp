@@ -43,10 +43,12 @@ std::set<Pixel> block(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::in
   return p;
 }
 
+// The expected pixels are worked out when the case runs, not when the table
+// is registered, which every run of the test program does for every case.
 struct Flaeche {
   const char* name;
   std::function<std::shared_ptr<Geo>()> figur;
-  std::set<Pixel> pixel;
+  std::function<std::set<Pixel>()> pixel;
 };
 void PrintTo(const Flaeche& f, std::ostream* os) { *os << f.name; }
 
@@ -54,18 +56,19 @@ class FlaecheZeichnen : public testing::TestWithParam<Flaeche> {};
 
 TEST_P(FlaecheZeichnen, DrawsExactlyTheRuleAndIsHitExactlyThere) {
   const auto figur = GetParam().figur();
-  EXPECT_EQ(gezeichnet(*figur), GetParam().pixel);
-  EXPECT_EQ(getroffen(*figur), GetParam().pixel);
+  const std::set<Pixel> pixel = GetParam().pixel();
+  EXPECT_EQ(gezeichnet(*figur), pixel);
+  EXPECT_EQ(getroffen(*figur), pixel);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FlaecheZeichnen,
     testing::Values(
-        Flaeche{"DiscRadius0", [] { return NewKreisflaeche(5, 6, 0); }, {{5, 6}}},
-        Flaeche{"CircleRadius0", [] { return NewKreis(5, 6, 0); }, {{5, 6}}},
-        Flaeche{"DiscRadius1", [] { return NewKreisflaeche(5, 6, 1); }, block(4, 6, 5, 7)},
+        Flaeche{"DiscRadius0", [] { return NewKreisflaeche(5, 6, 0); }, [] { return std::set<Pixel>{{5, 6}}; }},
+        Flaeche{"CircleRadius0", [] { return NewKreis(5, 6, 0); }, [] { return std::set<Pixel>{{5, 6}}; }},
+        Flaeche{"DiscRadius1", [] { return NewKreisflaeche(5, 6, 1); }, [] { return block(4, 6, 5, 7); }},
         Flaeche{"CircleRadius1", [] { return NewKreis(5, 6, 1); },
-                {{4, 5}, {5, 5}, {6, 5}, {4, 6}, {6, 6}, {4, 7}, {5, 7}, {6, 7}}},
+                [] { return std::set<Pixel>{{4, 5}, {5, 5}, {6, 5}, {4, 6}, {6, 6}, {4, 7}, {5, 7}, {6, 7}}; }},
         // x^2 + y^2 <= 6: rows of half-widths 1, 2, 2, 2, 1.
         Flaeche{"DiscRadius2", [] { return NewKreisflaeche(10, 10, 2); },
                 [] {
@@ -73,34 +76,34 @@ INSTANTIATE_TEST_SUITE_P(
                   p.merge(block(9, 11, 8, 8));
                   p.merge(block(9, 11, 12, 12));
                   return p;
-                }()},
+                }},
         Flaeche{"CircleRadius2", [] { return NewKreis(10, 10, 2); },
                 [] {
                   auto p = block(9, 11, 8, 8);
                   p.merge(block(9, 11, 12, 12));
                   for (std::int64_t y = 9; y <= 11; ++y) p.insert({{8, y}, {12, y}});
                   return p;
-                }()},
-        Flaeche{"DiscNegativeRadius", [] { return NewKreisflaeche(5, 6, -1); }, {}},
-        Flaeche{"CircleNegativeRadius", [] { return NewKreis(5, 6, -1); }, {}},
-        Flaeche{"DiscClippedAtTheCorner", [] { return NewKreisflaeche(0, 0, 1); }, block(0, 1, 0, 1)},
-        Flaeche{"DiscCoversTheBoard", [] { return NewKreisflaeche(200, 250, groesste); }, block(0, 399, 0, 499)},
-        Flaeche{"CircleAroundTheBoard", [] { return NewKreis(200, 250, groesste); }, {}},
+                }},
+        Flaeche{"DiscNegativeRadius", [] { return NewKreisflaeche(5, 6, -1); }, [] { return std::set<Pixel>{}; }},
+        Flaeche{"CircleNegativeRadius", [] { return NewKreis(5, 6, -1); }, [] { return std::set<Pixel>{}; }},
+        Flaeche{"DiscClippedAtTheCorner", [] { return NewKreisflaeche(0, 0, 1); }, [] { return block(0, 1, 0, 1); }},
+        Flaeche{"DiscCoversTheBoard", [] { return NewKreisflaeche(200, 250, groesste); }, [] { return block(0, 399, 0, 499); }},
+        Flaeche{"CircleAroundTheBoard", [] { return NewKreis(200, 250, groesste); }, [] { return std::set<Pixel>{}; }},
         // The bottom of a huge circle: row 250 has half-width 2^31, the row
         // above it one beyond the board on both sides.
-        Flaeche{"CircleEdgeAcrossTheBoard", [] { return NewKreis(200, -p62, p62 + 250); }, block(0, 399, 250, 250)},
-        Flaeche{"DiscEdgeAcrossTheBoard", [] { return NewKreisflaeche(200, -p62, p62 + 250); }, block(0, 399, 0, 250)},
-        Flaeche{"DiscJustOffTheBoard", [] { return NewKreisflaeche(0, kleinste, groesste); }, {}},
-        Flaeche{"FilledRectangle", [] { return NewRechteckflaeche(10, 20, 2, 1); }, block(10, 12, 20, 21)},
-        Flaeche{"FilledRectangleOnePixel", [] { return NewRechteckflaeche(10, 20, 0, 0); }, {{10, 20}}},
-        Flaeche{"FilledRectangleNegativeWidth", [] { return NewRechteckflaeche(10, 20, -1, 3); }, {}},
-        Flaeche{"FilledRectangleNegativeHeight", [] { return NewRechteckflaeche(10, 20, 3, -1); }, {}},
-        Flaeche{"FilledRectangleClipped", [] { return NewRechteckflaeche(-5, 495, 10, 10); }, block(0, 5, 495, 499)},
+        Flaeche{"CircleEdgeAcrossTheBoard", [] { return NewKreis(200, -p62, p62 + 250); }, [] { return block(0, 399, 250, 250); }},
+        Flaeche{"DiscEdgeAcrossTheBoard", [] { return NewKreisflaeche(200, -p62, p62 + 250); }, [] { return block(0, 399, 0, 250); }},
+        Flaeche{"DiscJustOffTheBoard", [] { return NewKreisflaeche(0, kleinste, groesste); }, [] { return std::set<Pixel>{}; }},
+        Flaeche{"FilledRectangle", [] { return NewRechteckflaeche(10, 20, 2, 1); }, [] { return block(10, 12, 20, 21); }},
+        Flaeche{"FilledRectangleOnePixel", [] { return NewRechteckflaeche(10, 20, 0, 0); }, [] { return std::set<Pixel>{{10, 20}}; }},
+        Flaeche{"FilledRectangleNegativeWidth", [] { return NewRechteckflaeche(10, 20, -1, 3); }, [] { return std::set<Pixel>{}; }},
+        Flaeche{"FilledRectangleNegativeHeight", [] { return NewRechteckflaeche(10, 20, 3, -1); }, [] { return std::set<Pixel>{}; }},
+        Flaeche{"FilledRectangleClipped", [] { return NewRechteckflaeche(-5, 495, 10, 10); }, [] { return block(0, 5, 495, 499); }},
         Flaeche{"FilledRectangleWholeBoard", [] { return NewRechteckflaeche(0, 0, groesste, groesste); },
-                block(0, 399, 0, 499)},
-        Flaeche{"FilledRectangleEndsLeftOfTheBoard", [] { return NewRechteckflaeche(kleinste, 0, groesste, 5); }, {}},
+                [] { return block(0, 399, 0, 499); }},
+        Flaeche{"FilledRectangleEndsLeftOfTheBoard", [] { return NewRechteckflaeche(kleinste, 0, groesste, 5); }, [] { return std::set<Pixel>{}; }},
         Flaeche{"FilledRectangleFromFarLeft",
-                [] { return NewRechteckflaeche(-4'000'000'000'000'000'000, 7, groesste, 0); }, block(0, 399, 7, 7)}),
+                [] { return NewRechteckflaeche(-4'000'000'000'000'000'000, 7, groesste, 0); }, [] { return block(0, 399, 7, 7); }}),
     [](const testing::TestParamInfo<Flaeche>& info) { return std::string(info.param.name); });
 
 // The rules, worked out directly for small coordinates.
