@@ -76,7 +76,9 @@ TEST_F(MalflaecheTest, FigureShortcutsDrawTheirFigureAndRequestOneRefresh) {
     auto erwartet = NewMatrix();
     figur->Zeichnen(*erwartet);
     ASSERT_EQ(mal->GetObjekte().size(), 1u);
-    EXPECT_EQ(typeid(*mal->GetObjekte()[0]), typeid(*figur));
+    const Geo& hinzugefuegt = *mal->GetObjekte()[0];
+    const Geo& vorbild = *figur;
+    EXPECT_EQ(typeid(hinzugefuegt), typeid(vorbild));
     EXPECT_EQ(schwarzePixel(mal->GetMatrix()), schwarzePixel(*erwartet));
     EXPECT_EQ(raster->aufrufe, 1);
   }
