@@ -1,7 +1,7 @@
 #include "zeichenpult/Zeichenpult.h"
 
-#include "zeichenpult/Bilddatei.h"
-#include "zeichenpult/Zoomtext.h"
+#include "zeichenpult/intern/Bilddatei.h"
+#include "zeichenpult/intern/Zoomtext.h"
 #include "zeichenpult/plattform/Bildschirmskala.h"
 #include "zeichenpult/plattform/Standardkanaele.h"
 #include "zeichenpult/qt/Brettfenster.h"

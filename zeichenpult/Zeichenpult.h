@@ -2,7 +2,7 @@
 
 #include "zeichenpult/Funktionsempfaenger.h"
 #include "zeichenpult/Funktionstastatur.h"
-#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/MausInterface.h"
 #include "zeichenpult/Punkt.h"
 #include "zeichenpult/Rechteck.h"

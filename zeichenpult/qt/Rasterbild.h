@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zeichenpult/Bildstand.h"
-#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/intern/Bildstand.h"
+#include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/qt/Tastenleser.h"
 
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "zeichenpult/Grundschicht.h"
+#include "zeichenpult/intern/Grundschicht.h"
 
 #include "zeichenpult/Punkt.h"
 #include "zeichenpult/Rechteck.h"

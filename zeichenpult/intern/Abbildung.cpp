@@ -1,4 +1,4 @@
-#include "zeichenpult/Abbildung.h"
+#include "zeichenpult/intern/Abbildung.h"
 
 #include "zeichenpult/Matrix.h"
 

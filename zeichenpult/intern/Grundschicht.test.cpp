@@ -1,6 +1,6 @@
 // A drag step that keeps the plain figures' layer must leave exactly the
 // picture that a full rebuild would make, whatever changed in between.
-#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/intern/Malflaeche.h"
 
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Text.h"

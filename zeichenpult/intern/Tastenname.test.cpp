@@ -1,4 +1,4 @@
-#include "zeichenpult/Tastenname.h"
+#include "zeichenpult/intern/Tastenname.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "zeichenpult/Zoomtext.h"
+#include "zeichenpult/intern/Zoomtext.h"
 
 #include <charconv>
 

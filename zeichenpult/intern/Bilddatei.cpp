@@ -1,4 +1,4 @@
-#include "zeichenpult/Bilddatei.h"
+#include "zeichenpult/intern/Bilddatei.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/intern/Malflaeche.h"
 
-#include "zeichenpult/Bildstand.h"
+#include "zeichenpult/intern/Bildstand.h"
 #include "zeichenpult/Figuren.testhilfe.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Text.h"

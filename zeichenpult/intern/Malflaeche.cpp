@@ -1,10 +1,10 @@
-#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/intern/Malflaeche.h"
 
-#include "zeichenpult/Abbildung.h"
-#include "zeichenpult/Bildstand.h"
-#include "zeichenpult/Grundschicht.h"
+#include "zeichenpult/intern/Abbildung.h"
+#include "zeichenpult/intern/Bildstand.h"
+#include "zeichenpult/intern/Grundschicht.h"
 #include "zeichenpult/Rechteck.h"
-#include "zeichenpult/Saettigung.h"
+#include "zeichenpult/intern/Saettigung.h"
 #include "zeichenpult/Text.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "zeichenpult/Ereignisse.h"
+#include "zeichenpult/intern/Ereignisse.h"
 #include "zeichenpult/Geo.h"
 #include "zeichenpult/Matrix.h"
-#include "zeichenpult/Raster.h"
+#include "zeichenpult/intern/Raster.h"
 #include "zeichenpult/TastaturInterface.h"
 #include "zeichenpult/Verschiebbar.h"
 

@@ -1,4 +1,4 @@
-#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/intern/Malflaeche.h"
 
 #include "zeichenpult/Figuren.testhilfe.h"
 #include "zeichenpult/Rechteck.h"
