@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
-# The Windows build, run under Wine: cross-compiles the toolkit-free
-# libraries, the Windows platform layer and their tests with MinGW-w64 and
-# runs them under wine64 in a fresh prefix, with no display (Wine's user32
-# then answers from its built-in screen and US keyboard).
+# The Windows build, run under Wine: cross-compiles with MinGW-w64 the
+# toolkit-free libraries and their tests, the chart program and the demos with
+# the native board window (statically linked: no DLL beside them), and runs
+# under wine64 in a fresh prefix
+#  - the toolkit-free tests, with no display (Wine's user32 then answers from
+#    its built-in screen and US keyboard);
+#  - the board window's tests in Xvfb, driven from here with real input
+#    (tests/wine, built in the normal build);
+#  - the Windows package: unpacked, a client built against it and run.
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 
 ordner="$wurzel/build-windows"
 tests=(zeichenpult/zeichenpult_kern_tests zeichenpult/plattform/zeichenpult_plattform_tests einUndAusgabe/einUndAusgabe_tests)
 skala=zeichenpult/plattform/bildschirmskala_zeigen
-bauen "$ordner" "-DCMAKE_TOOLCHAIN_FILE=$wurzel/cmake/mingw-w64.cmake" -DZEICHENPULT_NUR_KERN=ON \
-  -- "${tests[@]##*/}" "${skala##*/}"
+programme=(stabgrafik/stabgrafik examples/zeichenpult_demo examples/zeichenpult_ziehdemo)
+# A folder from the time when only the toolkit-free code was cross-built.
+if grep -qs '^ZEICHENPULT_NUR_KERN:BOOL=ON' "$ordner/CMakeCache.txt"; then rm -rf "$ordner"; fi
+bauen "$ordner" "-DCMAKE_TOOLCHAIN_FILE=$wurzel/cmake/mingw-w64.cmake" \
+  -- "${tests[@]##*/}" "${skala##*/}" "${programme[@]##*/}"
+# The driver of the window tests runs here, on Linux.
+bauen "$wurzel/build" -- winefenster_test
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
@@ -33,4 +43,30 @@ done
 gesetzt=$("$wine" "$ordner/$skala.exe" </dev/null | tr -d '\r')
 echo "display scale setting under Wine: $gesetzt"
 [ "$gesetzt" = "QT_SCALE_FACTOR=1.000000" ] || ergebnis=1
+"$wineserver" -w
+
+echo "== Windows board window under Wine"
+# The same prefix on an X server: one wineserver for the whole run, started
+# with the display, so no program waits for a fresh one.
+fenster=0
+ZEICHENPULT_WINE=$wine ZEICHENPULT_WINDOWS_BAU=$ordner QT_QPA_PLATFORM=xcb \
+  xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+  bash -c '"$1" -p && "$2"; status=$?; "$1" -k; exit $status' _ "$wineserver" "$wurzel/build/tests/wine/winefenster_test" \
+  </dev/null || fenster=1
+if [ $fenster -eq 0 ]; then
+  echo "Windows board window under Wine: passed"
+else
+  echo "Windows board window under Wine: FAILED"
+  ergebnis=1
+fi
+
+echo "== Windows package"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$ordner/CMakeCache.txt")
+if cmake -DBAUORDNER="$ordner" -DQUELLE="$wurzel/tests/installation" -DARBEIT="$ordner/windowspaket" \
+  -DVERSION="$version" -DWERKZEUGE="$wurzel/cmake/mingw-w64.cmake" -DWINE="$wine" -P "$wurzel/tests/installation/windowspaket.cmake"; then
+  echo "Windows package: passed"
+else
+  echo "Windows package: FAILED"
+  ergebnis=1
+fi
 exit $ergebnis

@@ -105,4 +105,5 @@ void Xsitzung::schliessen() {
   XCloseDisplay(anzeige);
 }
 
-bool Xsitzung::endet(int ms) { return Prozess.waitForFinished(ms); }
+// waitForFinished answers false for a program that has ended already.
+bool Xsitzung::endet(int ms) { return Prozess.state() == QProcess::NotRunning || Prozess.waitForFinished(ms); }

@@ -105,6 +105,7 @@ void Bildflaeche::erneuern() {
 LRESULT CALLBACK Bildflaeche::fensterfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
   if (nachricht == WM_NCCREATE) {
     auto* flaeche = static_cast<Bildflaeche*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+    flaeche->Fenster = fenster;
     SetWindowLongPtrW(fenster, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(flaeche));
   }
   auto* flaeche = reinterpret_cast<Bildflaeche*>(GetWindowLongPtrW(fenster, GWLP_USERDATA));
