@@ -1,10 +1,10 @@
 #pragma once
 
+#include "zeichenpult/Matrix.h"
+
 #include <cstdint>
 
 namespace zeichenpult {
-
-struct Matrix;
 
 // A figure on the board: it knows its reference point, can be moved, says
 // whether a board pixel is in its hit area and draws itself by setting pixels

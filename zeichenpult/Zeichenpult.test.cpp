@@ -3,6 +3,8 @@
 #include "zeichenpult/Figuren.testhilfe.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Text.h"
+#include "zeichenpult/intern/Brettzugang.h"
+#include "zeichenpult/intern/Malflaeche.h"
 
 #include <QApplication>
 #include <QImage>
@@ -100,7 +102,7 @@ private slots:
     auto erwartet = NewMatrix();
     NewRechteck(10, 20, 5, 3)->Zeichnen(*erwartet);
     NewText(10, 40, "A")->Zeichnen(*erwartet);
-    QVERIFY(test::schwarzePixel(brett->Mal->GetMatrix()) == test::schwarzePixel(*erwartet));
+    QVERIFY(test::schwarzePixel(flaecheVon(*brett)->GetMatrix()) == test::schwarzePixel(*erwartet));
     QCOMPARE(brett->GetZoom(), 1.0f);
   }
 
@@ -152,7 +154,7 @@ private slots:
     beobachter.join();
     QVERIFY(fensterNachDemWurf);
     QVERIFY(brett->Fehlgeschlagen());
-    QCOMPARE(brett->Mal->GetObjekte().size(), size_t{1});
+    QCOMPARE(flaecheVon(*brett)->GetObjekte().size(), size_t{1});
   }
 
   void anEmptyClientFunctionIsNoFailure() {
@@ -237,7 +239,7 @@ private slots:
       else
         b.SetZoom(zoom);
       brettZoom = b.GetZoom();
-      flaechenZoom = b.Mal->GetZoom();
+      flaechenZoom = flaecheVon(b)->GetZoom();
       feldtext = zoomfeldText();
       b.Schliessen();
     });
@@ -263,7 +265,7 @@ private slots:
     QTRY_VERIFY(nachDemSchliessen > 100);
     weiter = false;
     QTRY_VERIFY(fertig);
-    QCOMPARE(brett->GetZoom(), brett->Mal->GetZoom());
+    QCOMPARE(brett->GetZoom(), flaecheVon(*brett)->GetZoom());
   }
 
   // With no window, in the run without one or after the window closed, the
@@ -300,7 +302,7 @@ private slots:
       b.SetZoom(2);
       b.SetZoom(zoom);
       brettZoom = b.GetZoom();
-      flaechenZoom = b.Mal->GetZoom();
+      flaechenZoom = flaecheVon(b)->GetZoom();
       fertig = true;
     });
     qunsetenv("ZEICHENPULT_OHNE_FENSTER");

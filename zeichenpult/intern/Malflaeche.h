@@ -1,11 +1,12 @@
 #pragma once
 
-#include "zeichenpult/intern/Ereignisse.h"
 #include "zeichenpult/Geo.h"
 #include "zeichenpult/Matrix.h"
-#include "zeichenpult/intern/Raster.h"
 #include "zeichenpult/TastaturInterface.h"
 #include "zeichenpult/Verschiebbar.h"
+#include "zeichenpult/intern/Ereignisse.h"
+#include "zeichenpult/intern/Raster.h"
+#include "zeichenpult/intern/Zeigerziel.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,10 +27,10 @@ class Grundschicht;
 // the clients that made them. Every operation may be called from any thread:
 // one lock over the whole state is held by each operation and by each image
 // regeneration.
-class Malflaeche {
+class Malflaeche : public Zeigerziel {
 public:
   Malflaeche();
-  ~Malflaeche();
+  ~Malflaeche() override;
 
   // Figures and redraws. An absent figure is ignored.
   void Hinzu(std::shared_ptr<Geo> o);              // appends o, draws it, refreshes
@@ -79,10 +80,10 @@ public:
 
   // Events from the window layer, on its thread. An exception from client code
   // stops at these handlers: one line on standard error, the event refused.
-  void Tapped(const Zeigerereignis& ev);           // primary tap: click report to the entry hit
+  void Tapped(const Zeigerereignis& ev) override;         // primary tap: click report to the entry hit
   void TappedSecondary(const Zeigerereignis&) {}
-  void Dragged(const Ziehereignis& ev);            // grab or move the held entry
-  void DragEnd();                                  // final placement of the held entry
+  void Dragged(const Ziehereignis& ev) override;          // grab or move the held entry
+  void DragEnd() override;                                // final placement of the held entry
   void KeyDown(const Tastenereignis& ev) { taste(ev); }
   void KeyUp(const Tastenereignis&) {}
   void TypedKey(const Tastenereignis&) {}

@@ -16,19 +16,23 @@ std::optional<double> zoomWunsch(float zoom, const std::string& eingabe) {
   return zoomLesen(eingabe);
 }
 
-Zoomregler::Zoomregler(std::shared_ptr<Malflaeche> mal) : mal(std::move(mal)) {}
+Zoomregler::Zoomregler(std::shared_ptr<Malflaeche> m) : mal(std::move(m)) {
+  mal->SetzeZoomfeld([this](const std::string& eingabe) { aendern(eingabe); });
+}
+
+Zoomregler::~Zoomregler() { mal->SetzeZoomfeld(nullptr); }
 
 void Zoomregler::SetzeFenster(Fenster* f) { fenster = f; }
 
-void Zoomregler::aendern(const std::string& eingabe) { nehmen(zoomWunsch(zoom, eingabe)); }
+void Zoomregler::aendern(const std::string& eingabe) { uebernehmen(zoomWunsch(zoom, eingabe)); }
 
 bool Zoomregler::nehmen(float z) {
   if (!fenster || !fenster->offen()) return false;
-  nehmen(static_cast<double>(z));
+  uebernehmen(static_cast<double>(z));
   return true;
 }
 
-void Zoomregler::nehmen(std::optional<double> v) {
+void Zoomregler::uebernehmen(std::optional<double> v) {
   if (!fenster) return;
   const bool angenommen = zoomAnnehmbar(v);
   if (angenommen) {

@@ -32,7 +32,10 @@ std::optional<double> zoomWunsch(float zoom, const std::string& eingabe);
 // on the window's thread.
 class Zoomregler {
 public:
-  explicit Zoomregler(std::shared_ptr<Malflaeche> mal);
+  explicit Zoomregler(std::shared_ptr<Malflaeche> mal);  // becomes the surface's zoom handler (wheel steps)
+  ~Zoomregler();
+  Zoomregler(const Zoomregler&) = delete;
+  Zoomregler& operator=(const Zoomregler&) = delete;
 
   void SetzeFenster(Fenster* fenster);  // the window whose field shows the zoom; nullptr: none
   // The field's change handler: takes the wish when it is in range, then
@@ -44,7 +47,7 @@ public:
   float GetZoom() const;
 
 private:
-  void nehmen(std::optional<double> v);
+  void uebernehmen(std::optional<double> v);  // take v or refuse it, then show the zoom
 
   std::shared_ptr<Malflaeche> mal;
   Fenster* fenster = nullptr;  // the window's thread only

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <cstring>
 #include <mutex>
 
@@ -39,6 +38,25 @@ std::uint32_t pixelwert(QImage::Format format, Qt::GlobalColor farbe) {
   std::uint32_t wert;
   std::memcpy(&wert, probe.constBits(), sizeof wert);
   return wert;
+}
+
+Knopf knopf(Qt::MouseButton k) {
+  switch (k) {
+    case Qt::NoButton: return KeinKnopf;
+    case Qt::LeftButton: return KnopfLinks;
+    case Qt::RightButton: return KnopfRechts;
+    case Qt::MiddleButton: return KnopfMitte;
+    default: return KnopfAndere;
+  }
+}
+
+unsigned knoepfe(Qt::MouseButtons k) {
+  unsigned menge = KeinKnopf;
+  if (k & Qt::LeftButton) menge |= KnopfLinks;
+  if (k & Qt::RightButton) menge |= KnopfRechts;
+  if (k & Qt::MiddleButton) menge |= KnopfMitte;
+  if (k & ~(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) menge |= KnopfAndere;
+  return menge;
 }
 
 }  // namespace
@@ -70,7 +88,7 @@ private:
 };
 
 Rasterbild::Rasterbild(std::shared_ptr<Malflaeche> mal, QWidget* eltern)
-    : QWidget(eltern), mal(std::move(mal)), verbindung(std::make_shared<Verbindung>(this)) {
+    : QWidget(eltern), mal(std::move(mal)), verbindung(std::make_shared<Verbindung>(this)), geste(*this->mal) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   takt.setSingleShot(true);
@@ -162,48 +180,32 @@ bool Rasterbild::eventFilter(QObject* objekt, QEvent* ev) {
 
 void Rasterbild::zeiger(QMouseEvent& ev) {
   const QPointF position = ev.position();
+  const Zeigerlage hier = lage(position);
   switch (ev.type()) {
-    case QEvent::MouseButtonPress:
-      if (ev.buttons() == ev.button()) {  // the first button of a gesture
-        ziehend = false;
-        const QWidget* unter = window()->childAt(position.toPoint());
-        andererZug = qobject_cast<const QLineEdit*>(unter) != nullptr;
-      }
-      if (ev.button() == Qt::LeftButton) druckAufMir = ueberMir(position);
+    case QEvent::MouseButtonPress: {
+      const bool feld = qobject_cast<const QLineEdit*>(window()->childAt(position.toPoint())) != nullptr;
+      geste.druecken(knopf(ev.button()), knoepfe(ev.buttons()), hier, feld);
       fokusNach(position);
       break;
+    }
     case QEvent::MouseMove:
-      if (ev.buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton) && !ziehend && !andererZug &&
-          ueberMir(letztePosition))
-        ziehend = true;
-      if (ziehend) {
-        const QPointF p = aufMir(position);
-        mal->Dragged({static_cast<float>(p.x()), static_cast<float>(p.y())});
-      }
+      geste.bewegen(knoepfe(ev.buttons()), hier);
       break;
     case QEvent::MouseButtonRelease:
-      if (ziehend) {
-        ziehend = false;
-        mal->DragEnd();
-      }
-      if (ev.button() == Qt::LeftButton && druckAufMir && ueberMir(position)) {
-        const QPointF p = aufMir(position);
-        mal->Tapped({static_cast<float>(p.x()), static_cast<float>(p.y())});
-      }
-      if (ev.button() == Qt::LeftButton) druckAufMir = false;
-      if (ev.buttons() == Qt::NoButton) andererZug = false;
+      geste.loslassen(knopf(ev.button()), knoepfe(ev.buttons()), hier);
       fokusNach(position);
       break;
     default:
       break;
   }
-  letztePosition = position;
 }
 
-bool Rasterbild::ueberMir(QPointF imFenster) const {
-  const QPointF p = aufMir(imFenster);
+// Qt gives positions as the native pixel divided by the device pixel ratio;
+// the gesture multiplies them back (see geraetepixel).
+Zeigerlage Rasterbild::lage(QPointF imFenster) const {
+  const QPointF p = imFenster - QPointF(mapTo(window(), QPoint(0, 0)));
   const qreal skala = zeigerskala();
-  return p.x() >= 0 && p.y() >= 0 && p.x() < qRound(width() * skala) && p.y() < qRound(height() * skala);
+  return zeigerlage(p.x(), p.y(), skala, qRound(width() * skala), qRound(height() * skala));
 }
 
 // The ratio by which Qt divided the native positions. The widget's own
@@ -212,22 +214,6 @@ bool Rasterbild::ueberMir(QPointF imFenster) const {
 qreal Rasterbild::zeigerskala() const {
   const QWindow* fenster = window()->windowHandle();
   return fenster ? fenster->devicePixelRatio() : devicePixelRatioF();
-}
-
-// Qt gives positions as the native pixel divided by the device pixel ratio,
-// which under the user scale is close to 1 but not 1 (1.5 x 0.666667 =
-// 1.0000005): device x = 40 comes as 39.99998 and would truncate to 39.
-// Multiplied back, the native pixel returns up to a rounding residue, which
-// is dropped; a true fraction of a pixel is kept, as the surface expects.
-// The residue can reach 3/256 of a pixel: a Wayland compositor sends
-// positions in 1/256 of its unit, which at output scale 3 is three pixels.
-QPointF Rasterbild::aufMir(QPointF imFenster) const {
-  const QPointF p = (imFenster - QPointF(mapTo(window(), QPoint(0, 0)))) * zeigerskala();
-  const auto ganz = [](qreal geraet) {
-    const qreal naechstes = std::round(geraet);
-    return std::abs(geraet - naechstes) < 1.0 / 64 ? naechstes : geraet;
-  };
-  return {ganz(p.x()), ganz(p.y())};
 }
 
 // A press or release over the surface focuses it, over the zoom field the

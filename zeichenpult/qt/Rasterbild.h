@@ -2,6 +2,7 @@
 
 #include "zeichenpult/intern/Bildstand.h"
 #include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/Zeigergeste.h"
 #include "zeichenpult/qt/Tastenleser.h"
 
 #include <QElapsedTimer>
@@ -53,8 +54,8 @@ private:
   void anfordern();                       // a refresh request reached this thread
   void regenerieren();                    // the image, in the backing store's format, as the surface shows
   void zeiger(QMouseEvent& ev);           // the window's pointer events, in order
-  bool ueberMir(QPointF imFenster) const;
-  QPointF aufMir(QPointF imFenster) const;  // a window position in the surface's device pixels
+  Zeigerlage lage(QPointF imFenster) const;  // a window position in the surface's device pixels
+  bool ueberMir(QPointF imFenster) const { return lage(imFenster).ueber(); }
   qreal zeigerskala() const;                // device pixels per unit of Qt's pointer positions
   void fokusNach(QPointF imFenster);
 
@@ -68,12 +69,7 @@ private:
   QTimer takt;
   QElapsedTimer seitLetztemBild;
   int erneuerungen = 0;
-
-  // The pointer gesture in progress.
-  QPointF letztePosition;                 // in window coordinates
-  bool ziehend = false;                   // the surface's drag runs
-  bool andererZug = false;                // the press began a drag of another widget
-  bool druckAufMir = false;               // the primary press was over the surface
+  Zeigergeste geste;                      // the pointer gesture in progress
 };
 
 }  // namespace zeichenpult
