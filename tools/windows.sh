@@ -16,7 +16,8 @@ skala=zeichenpult/plattform/bildschirmskala_zeigen
 programme=(stabgrafik/stabgrafik examples/zeichenpult_demo examples/zeichenpult_ziehdemo)
 # A folder from the time when only the toolkit-free code was cross-built.
 if grep -qs '^ZEICHENPULT_NUR_KERN:BOOL=ON' "$ordner/CMakeCache.txt"; then rm -rf "$ordner"; fi
-bauen "$ordner" "-DCMAKE_TOOLCHAIN_FILE=$wurzel/cmake/mingw-w64.cmake" \
+# The package is made of what these targets build: cpack need not build all.
+bauen "$ordner" "-DCMAKE_TOOLCHAIN_FILE=$wurzel/cmake/mingw-w64.cmake" -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
   -- "${tests[@]##*/}" "${skala##*/}" "${programme[@]##*/}"
 # The driver of the window tests runs here, on Linux.
 bauen "$wurzel/build" -- winefenster_test
