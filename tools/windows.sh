@@ -48,11 +48,12 @@ echo "display scale setting under Wine: $gesetzt"
 
 echo "== Windows board window under Wine"
 # The same prefix on an X server: one wineserver for the whole run, started
-# with the display, so no program waits for a fresh one.
+# with the display, so no program waits for a fresh one. A screenshot that
+# differs stays in the driver's build folder.
 fenster=0
 ZEICHENPULT_WINE=$wine ZEICHENPULT_WINDOWS_BAU=$ordner QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
-  bash -c '"$1" -p && "$2"; status=$?; "$1" -k; exit $status' _ "$wineserver" "$wurzel/build/tests/wine/winefenster_test" \
+  bash -c 'cd "$(dirname "$2")" && "$1" -p && "$2"; status=$?; "$1" -k; exit $status' _ "$wineserver" "$wurzel/build/tests/wine/winefenster_test" \
   </dev/null || fenster=1
 if [ $fenster -eq 0 ]; then
   echo "Windows board window under Wine: passed"
