@@ -28,6 +28,8 @@ Zoomeingabe::Zoomeingabe(HWND eltern, Aenderung aendern, std::function<void()> t
   SetWindowSubclass(Fenster, &Zoomeingabe::unterfunktion, unterkennung, reinterpret_cast<DWORD_PTR>(this));
 }
 
+Zoomeingabe::~Zoomeingabe() { RemoveWindowSubclass(Fenster, &Zoomeingabe::unterfunktion, unterkennung); }
+
 std::string Zoomeingabe::text() const {
   std::wstring inhalt(static_cast<std::size_t>(GetWindowTextLengthW(Fenster)) + 1, L'\0');
   inhalt.resize(static_cast<std::size_t>(GetWindowTextW(Fenster, inhalt.data(), static_cast<int>(inhalt.size()))));

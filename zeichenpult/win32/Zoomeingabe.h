@@ -18,6 +18,7 @@ public:
   using Aenderung = std::function<void(const std::string&)>;
 
   Zoomeingabe(HWND eltern, Aenderung aendern, std::function<void()> tab);
+  ~Zoomeingabe();  // the control stays (see Win32fenster), without the handler
   Zoomeingabe(const Zoomeingabe&) = delete;
   Zoomeingabe& operator=(const Zoomeingabe&) = delete;
 
