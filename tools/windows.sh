@@ -6,7 +6,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 
 ordner="$wurzel/build-windows"
-tests=(zeichenpult/zeichenpult_kern_tests zeichenpult/plattform/zeichenpult_plattform_tests einUndAusgabe/einUndAusgabe_tests)
+tests=(zeichenpult/zeichenpult_kern_tests zeichenpult/zeichenpult_brett_tests zeichenpult/plattform/zeichenpult_plattform_tests
+       einUndAusgabe/einUndAusgabe_tests)
 skala=zeichenpult/plattform/bildschirmskala_zeigen
 bauen "$ordner" "-DCMAKE_TOOLCHAIN_FILE=$wurzel/cmake/mingw-w64.cmake" -DZEICHENPULT_NUR_KERN=ON \
   -- "${tests[@]##*/}" "${skala##*/}"
