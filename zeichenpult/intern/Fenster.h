@@ -34,7 +34,7 @@ public:
   virtual void erneuern() = 0;                                  // redraw the whole content, image included
 
   // Any thread, while the run lasts; each returns at once.
-  virtual bool offen() const = 0;            // shown and not yet closed
+  virtual bool offen() const = 0;            // from starten until the window is closed
   virtual void schliessen() = 0;             // as the user's close: zeigen then returns
   virtual bool aufFensterfaden() const = 0;  // the caller runs on the window's thread
   // Queues a job for the window's thread; a window that closes first drops
