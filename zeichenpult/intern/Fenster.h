@@ -47,8 +47,4 @@ public:
 // it once, so a program links exactly one layer.
 std::unique_ptr<Fenster> NewFenster();
 
-// The environment variable that asks for the run without a window, and the
-// picture file that run saves.
-inline constexpr const char* ohneFensterVariable = "ZEICHENPULT_OHNE_FENSTER";
-
 }  // namespace zeichenpult

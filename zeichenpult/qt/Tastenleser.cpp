@@ -112,13 +112,24 @@ std::shared_ptr<Tastaturquelle> tastaturOeffnen() {
   return nullptr;
 }
 
+// Qt's Windows key mapper sends a character that came without a key of its
+// own (a WM_CHAR, as Alt+keypad input and input methods make) as a key event
+// with no Qt key code and the character in place of the virtual-key code:
+// Alt+keypad 9 gives a tab character whose code is VK_TAB's.
+bool nurZeichen(const QKeyEvent& ev) {
+  return ev.key() == 0 && ev.text().size() == 1 && ev.nativeVirtualKey() == ev.text().front().unicode();
+}
+
 }  // namespace
 
 Tastenleser::Tastenleser() : quelle(tastaturOeffnen()) {}
 
+Tastenleser::Tastenleser(std::shared_ptr<Tastaturquelle> quelle) : quelle(std::move(quelle)) {}
+
 Tastenleser::~Tastenleser() = default;
 
 std::optional<std::string> Tastenleser::name(const QKeyEvent& ev) const {
+  if (nurZeichen(ev)) return std::nullopt;
 #ifdef _WIN32
   // Qt keeps the message's extended flag in bit 8 of the scan code and in
   // its native modifiers (0x01000000).
