@@ -1,5 +1,6 @@
 #include "zeichenpult/qt/Qtfenster.h"
 
+#include "zeichenpult/intern/Fensteroptionen.h"
 #include "zeichenpult/plattform/Bildschirmskala.h"
 #include "zeichenpult/qt/Anwendungsstart.h"
 #include "zeichenpult/qt/Brettfenster.h"
@@ -13,6 +14,10 @@
 namespace zeichenpult {
 
 std::unique_ptr<Fenster> NewFenster() { return std::make_unique<Qtfenster>(); }
+
+std::size_t fensteroptionLaenge(std::string_view argument) { return qtOptionLaenge(argument); }
+
+void SetzeFensteroptionen(std::vector<std::string> optionen) { SetzeQtOptionen(std::move(optionen)); }
 
 Qtfenster::Qtfenster() = default;
 
