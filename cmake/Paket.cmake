@@ -7,8 +7,11 @@ install(TARGETS stabgrafik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# A project that takes this one in makes its own packages.
-if(NOT PROJECT_IS_TOP_LEVEL)
+# A project that takes this one in makes its own packages; a system without
+# dpkg and pkg-config gets none, as its Depends could not be found.
+find_program(ZEICHENPULT_DPKG_QUERY dpkg-query)
+find_package(PkgConfig)
+if(NOT PROJECT_IS_TOP_LEVEL OR NOT ZEICHENPULT_DPKG_QUERY OR NOT PKG_CONFIG_FOUND)
   return()
 endif()
 set(CPACK_PACKAGE_NAME zeichenpult)
@@ -25,7 +28,51 @@ endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
-# The library is static: a client links Qt and the X libraries itself.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-base-dev, qt6-qpa-plugins, libx11-dev, libxrandr-dev, libxkbcommon-dev, libxkbcommon-x11-dev")
+
+# Depends: the library is static, so a client links what it links. The
+# packages are the ones that hold what the installed files require: each
+# module in zeichenpult.pc's Requires (the CMake file finds the same
+# libraries), Qt's CMake package, and pkg-config, which reads the one and
+# which the other calls. The program loads Qt's platform plugins at run time.
+# The package that installed a file, or "" when none did.
+function(debianpaket datei ergebnis)
+  set(paket "")
+  file(REAL_PATH ${datei} echt)
+  foreach(pfad IN ITEMS ${datei} ${echt})
+    execute_process(COMMAND ${ZEICHENPULT_DPKG_QUERY} -S ${pfad} OUTPUT_VARIABLE ausgabe RESULT_VARIABLE status
+                    ERROR_QUIET)
+    # "libx11-dev:amd64: /usr/lib/.../x11.pc"
+    if(status EQUAL 0 AND ausgabe MATCHES "^([^:, ]+)")
+      set(paket ${CMAKE_MATCH_1})
+      break()
+    endif()
+  endforeach()
+  set(${ergebnis} "${paket}" PARENT_SCOPE)
+endfunction()
+
+file(STRINGS ${PROJECT_BINARY_DIR}/zeichenpult/qt/zeichenpult.pc pc_requires REGEX "^Requires:")
+string(REGEX REPLACE "^Requires:|,|[<>=!]+ *[^ ]+" " " pc_requires "${pc_requires}")
+separate_arguments(pc_requires UNIX_COMMAND "${pc_requires}")
+set(benoetigt ${PKG_CONFIG_EXECUTABLE} ${Qt6Widgets_DIR}/Qt6WidgetsConfig.cmake)
+foreach(modul IN LISTS pc_requires)
+  execute_process(COMMAND ${PKG_CONFIG_EXECUTABLE} --variable=pcfiledir ${modul}
+                  OUTPUT_VARIABLE ordner OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "zeichenpult.pc requires ${modul}, which pkg-config does not find")
+  endif()
+  list(APPEND benoetigt ${ordner}/${modul}.pc)
+endforeach()
+set(abhaengig qt6-qpa-plugins)
+foreach(datei IN LISTS benoetigt)
+  debianpaket(${datei} paket)
+  if(paket)
+    list(APPEND abhaengig ${paket})
+  else()
+    message(WARNING "${datei} is from no Debian package: the package's Depends cannot name it")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES abhaengig)
+list(SORT abhaengig)
+list(JOIN abhaengig ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+message(STATUS "Debian package depends on: ${CPACK_DEBIAN_PACKAGE_DEPENDS}")
 include(CPack)

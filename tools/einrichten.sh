@@ -8,7 +8,7 @@ kerne=$(nproc 2>/dev/null || echo 2)
 pakete=(g++ make cmake pkg-config libgtest-dev libbenchmark-dev
         qt6-base-dev qt6-qpa-plugins libx11-dev libxrandr-dev
         libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev
-        xvfb xauth xdotool x11-xkb-utils x11-xserver-utils locales
+        xvfb xauth xdotool x11-xkb-utils x11-xserver-utils openbox locales
         qt6-wayland weston clang g++-mingw-w64-x86-64 wine64)
 
 installieren() {

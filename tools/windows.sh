@@ -11,7 +11,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 
 ordner="$wurzel/build-windows"
-tests=(zeichenpult/zeichenpult_kern_tests zeichenpult/plattform/zeichenpult_plattform_tests einUndAusgabe/einUndAusgabe_tests)
+tests=(zeichenpult/zeichenpult_kern_tests zeichenpult/zeichenpult_brett_tests zeichenpult/plattform/zeichenpult_plattform_tests
+       einUndAusgabe/einUndAusgabe_tests)
 skala=zeichenpult/plattform/bildschirmskala_zeigen
 programme=(stabgrafik/stabgrafik examples/zeichenpult_demo examples/zeichenpult_ziehdemo)
 # A folder from the time when only the toolkit-free code was cross-built.

@@ -117,7 +117,17 @@ private slots:
     QFETCH(bool, vomClient);
     std::atomic<bool> offenAmAnfang{false};
     std::atomic<bool> nochOffen{false};
-    std::thread fremd;
+    // A run that Schliessen did not end is ended by hand, and fails.
+    bool vonHand = false;
+    QTimer notfall;
+    notfall.setSingleShot(true);
+    connect(&notfall, &QTimer::timeout, [&vonHand] {
+      if (QWidget* w = brettfenster()) {
+        vonHand = true;
+        w->close();
+      }
+    });
+    notfall.start(5000);
     const auto brett = NewZeichenpult([&](Zeichenpult& b) {
       offenAmAnfang = b.Offen();
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -125,9 +135,10 @@ private slots:
       if (vomClient)
         b.Schliessen();
       else
-        fremd = std::thread([&b] { b.Schliessen(); });
+        std::thread([&b] { b.Schliessen(); }).join();
     });
-    if (fremd.joinable()) fremd.join();
+    notfall.stop();
+    QVERIFY(!vonHand);
     QVERIFY(offenAmAnfang);
     QVERIFY(nochOffen);
     QVERIFY(!brett->Offen());

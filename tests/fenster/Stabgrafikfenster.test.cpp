@@ -4,6 +4,8 @@
 #include "stabgrafik/Stabgrafik.h"
 #include "zeichenpult/intern/Malflaeche.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -106,6 +108,38 @@ private slots:
     x.schliessen();
     QVERIFY(x.endet(5000));
     QCOMPARE(x.prozess().exitCode(), 0);
+  }
+
+  // xvfb-run's server wants its cookie: without it the connection is refused,
+  // and the program names the display and gives Qt's reason.
+  void aServerThatRefusesTheConnectionIsNamedWithQtsReason() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    QFile leer(ordner.filePath("Xauthority"));
+    QVERIFY(leer.open(QIODevice::WriteOnly));
+    leer.close();
+    const QString anzeige = qEnvironmentVariable("DISPLAY");
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert("XAUTHORITY", leer.fileName());
+    umgebung.insert("HOME", ordner.path());
+    umgebung.remove("WAYLAND_DISPLAY");
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.start(QStringLiteral(STABGRAFIK_PROGRAMM));
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(p.readAllStandardOutput(), QByteArray());
+    // The X library's own complaint may come first; the program's two lines end it.
+    const QList<QByteArray> zeilen = p.readAllStandardError().trimmed().split('\n');
+    QVERIFY(zeilen.size() >= 2);
+    const QByteArray& rat = zeilen[zeilen.size() - 2];
+    const QByteArray& grund = zeilen.back();
+    const QByteArray genannt = ("(DISPLAY=" + anzeige).toUtf8();
+    QVERIFY2(rat.startsWith("zeichenpult: ") && (rat.contains(genannt + ")") || rat.contains(genannt + ", ")) &&
+                 !rat.contains("kein Bildschirm"),
+             rat);
+    QVERIFY2(grund.startsWith("zeichenpult: Qt: ") && grund.contains(anzeige.toUtf8()), grund);
   }
 };
 

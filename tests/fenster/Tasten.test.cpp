@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -194,6 +195,19 @@ private slots:
       const Last last(32);
       QCOMPARE(halte("b"), QStringList{"Taste B"});
     }
+  }
+
+  // The demo stopped while a key is held with a fast repeat: the press and
+  // its hundred-odd repeats wait for it together, and still count once.
+  void aHeldKeyCountsOnceAfterTheProgramStalled() {
+    const auto pid = static_cast<pid_t>(x.prozess().processId());
+    QCOMPARE(QProcess::execute("xset", {"r", "rate", "100", "100"}), 0);
+    QCOMPARE(kill(pid, SIGSTOP), 0);
+    const bool gehalten = x.xdotool({"keydown", "b"}) && (QTest::qWait(1500), x.xdotool({"keyup", "b"}));
+    QCOMPARE(kill(pid, SIGCONT), 0);
+    QCOMPARE(QProcess::execute("xset", {"r", "rate"}), 0);
+    QVERIFY(gehalten);
+    QCOMPARE(ausgabe(), QStringList{"Taste B"});
   }
 
   // Grabbed at the first movement, (60, 75): 20 and 15 from the figure's

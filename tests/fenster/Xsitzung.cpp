@@ -17,20 +17,24 @@ Xsitzung::~Xsitzung() {
   }
 }
 
-bool Xsitzung::starte(const QString& programm, const QStringList& argumente, const QStringList& umgebung) {
+bool Xsitzung::starte(const QString& programm, const QStringList& argumente, const QStringList& umgebung,
+                     const QString& titel) {
   QProcessEnvironment prozessumgebung = QProcessEnvironment::systemEnvironment();
   prozessumgebung.remove("QT_QPA_PLATFORM");  // the real X server, not the offscreen platform
   for (const QString& setzung : umgebung)
     prozessumgebung.insert(setzung.section('=', 0, 0), setzung.section('=', 1));
   Prozess.setProcessEnvironment(prozessumgebung);
   Prozess.start(programm, argumente);
-  if (!Prozess.waitForStarted(5000)) return false;
+  return Prozess.waitForStarted(5000) && warteAufFenster(titel);
+}
+
+bool Xsitzung::warteAufFenster(const QString& titel) {
   QElapsedTimer uhr;
   uhr.start();
   while (uhr.elapsed() < 10000) {
     QProcess suche;
-    suche.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(Prozess.processId()), "--name",
-                            "^Zeichenpult$"});
+    suche.start("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(Prozess.processId()), "--name",
+                            "^" + titel + "$"});
     suche.waitForFinished(5000);
     const QStringList ids = QString::fromLatin1(suche.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     if (!ids.isEmpty()) {

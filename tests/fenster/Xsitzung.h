@@ -19,8 +19,10 @@ public:
   ~Xsitzung();
 
   // Starts the program, with "NAME=value" settings added to the environment,
-  // and waits for its window.
-  bool starte(const QString& programm, const QStringList& argumente = {}, const QStringList& umgebung = {});
+  // and waits for its window of that title.
+  bool starte(const QString& programm, const QStringList& argumente = {}, const QStringList& umgebung = {},
+              const QString& titel = "Zeichenpult");
+  bool warteAufFenster(const QString& titel);  // the program's window of that title, from now on; 10 s at most
   QProcess& prozess() { return Prozess; }
   std::uint64_t fenster() const { return Fenster; }
 

@@ -1,42 +1,45 @@
-# Builds the Debian package, unpacks it into a fresh root as dpkg would lay it
-# out, and builds the client against that root twice: through find_package
-# and through pkg-config. Called by CTest with -DBAUORDNER=... -DQUELLE=...
-# -DARBEIT=... -DVERSION=...
+# Builds the Debian package, installs it with apt-get as a user would, its
+# dependencies resolved, and runs paketkunde.cmake against it; the package is
+# removed again afterwards, whatever the outcome. Installing needs root or
+# sudo without a password: without either the test is skipped. Called by
+# CTest with -DBAUORDNER=... -DQUELLE=... -DARBEIT=... -DVERSION=...
 include(${CMAKE_CURRENT_LIST_DIR}/schritte.cmake)
+find_program(apt_get apt-get)
+if(NOT apt_get OR NOT EXISTS ${BAUORDNER}/CPackConfig.cmake)
+  message("paket: skipped, this system makes no Debian package or cannot install one")
+  return()
+endif()
 file(REMOVE_RECURSE ${ARBEIT})
 schritt(cpack -G DEB --config ${BAUORDNER}/CPackConfig.cmake -B ${ARBEIT}/pakete)
 file(GLOB paket ${ARBEIT}/pakete/zeichenpult_${VERSION}_*.deb)
 if(NOT paket)
   message(FATAL_ERROR "no package zeichenpult_${VERSION}_*.deb in ${ARBEIT}/pakete")
 endif()
-set(wurzel ${ARBEIT}/wurzel)
-schritt(dpkg-deb -x ${paket} ${wurzel})
-foreach(datei usr/bin/stabgrafik usr/include/zeichenpult/Zeichenpult.h usr/share/doc/zeichenpult/LICENSE)
-  if(NOT EXISTS ${wurzel}/${datei})
-    message(FATAL_ERROR "the package lacks ${datei}")
-  endif()
-endforeach()
 
-schritt(${CMAKE_COMMAND} -S ${QUELLE} -B ${ARBEIT}/cmake -DCMAKE_PREFIX_PATH=${wurzel}/usr -DZEICHENPULT_ERWARTET=${VERSION})
-schritt(${CMAKE_COMMAND} --build ${ARBEIT}/cmake)
-kunde_laufen(${ARBEIT}/cmake/kunde)
-
-file(GLOB_RECURSE pc_datei ${wurzel}/zeichenpult.pc)
-get_filename_component(pc_ordner "${pc_datei}" DIRECTORY)
-function(pkg_config ergebnis)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_ordner} pkg-config ${ARGN} zeichenpult
-                  OUTPUT_VARIABLE ausgabe OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+execute_process(COMMAND id -u OUTPUT_VARIABLE benutzer OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(als_root)
+if(NOT benutzer STREQUAL "0")
+  execute_process(COMMAND sudo -n true RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "pkg-config ${ARGN} zeichenpult failed")
+    message("paket: skipped, installing the package needs root or sudo without a password")
+    return()
   endif()
-  separate_arguments(ausgabe UNIX_COMMAND "${ausgabe}")
-  set(${ergebnis} ${ausgabe} PARENT_SCOPE)
-endfunction()
-pkg_config(pc_version --modversion)
-if(NOT pc_version STREQUAL VERSION)
-  message(FATAL_ERROR "pkg-config gives version ${pc_version}, the build ${VERSION}")
+  set(als_root sudo -n)
 endif()
-pkg_config(pc_schalter --cflags --libs)
-file(MAKE_DIRECTORY ${ARBEIT}/pkgconfig)
-schritt(c++ -std=c++20 "-DERWARTETE_VERSION=\"${pc_version}\"" ${QUELLE}/kunde.cpp -o ${ARBEIT}/pkgconfig/kunde ${pc_schalter})
-kunde_laufen(${ARBEIT}/pkgconfig/kunde)
+
+# One installation at a time on this machine, whichever build folder runs it.
+file(LOCK /tmp/zeichenpult-paket.lock GUARD PROCESS TIMEOUT 1200)
+execute_process(COMMAND dpkg-query -W -f=\${Status} zeichenpult OUTPUT_VARIABLE stand ERROR_QUIET)
+if(stand MATCHES "installed")
+  message(FATAL_ERROR "a zeichenpult package is already installed here (${stand}); "
+                      "the test installs and removes its own: remove it first (apt-get purge zeichenpult)")
+endif()
+set(apt ${als_root} env DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=600)
+schritt(${apt} install ${paket})
+execute_process(COMMAND ${CMAKE_COMMAND} -DQUELLE=${QUELLE} -DARBEIT=${ARBEIT} -DVERSION=${VERSION}
+                        -P ${CMAKE_CURRENT_LIST_DIR}/paketkunde.cmake
+                RESULT_VARIABLE kunde)
+schritt(${apt} purge zeichenpult)
+if(NOT kunde EQUAL 0)
+  message(FATAL_ERROR "the client against the installed package failed")
+endif()

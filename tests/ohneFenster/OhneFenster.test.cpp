@@ -1,8 +1,10 @@
 #include "stabgrafik/Stabgrafik.h"
 #include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/Rechteck.h"
+#include "zeichenpult/Version.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -44,6 +46,15 @@ Ergebnis laufen(const QString& programm, const QStringList& argumente, const QPr
   e.ausgabe = p.readAllStandardOutput();
   e.fehler = p.readAllStandardError();
   return e;
+}
+
+// A display number that no X server of this machine has taken.
+int freieAnzeige() {
+  int n = 990;
+  while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
+         QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+    ++n;
+  return n;
 }
 
 // The window's image at zoom 1, by the surface's own pixel rule.
@@ -109,14 +120,117 @@ private slots:
     QCOMPARE(QDir(ordner->path()).entryList(QDir::Files), QStringList{datei});  // nothing left beside it
   }
 
-  void withNeitherDisplayNorVariableOneLineAndStatusOne() {
-    const Ergebnis e = laufen(STABGRAFIK_PROGRAMM, {}, sauber({}), "0\n");
+  // A window that cannot open: the way out in one line, Qt's own reason in
+  // the next; "kein Bildschirm" only when no display was named at all.
+  void aStartThatFailsGivesTheWayOutAndQtsReason_data() {
+    const QString weg = QStringLiteral(":%1").arg(freieAnzeige());
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QStringList>("umgebung");
+    QTest::addColumn<QByteArray>("rat");
+    QTest::addColumn<QByteArray>("grund");
+    QTest::newRow("no display at all") << QStringList{} << QStringList{} << QByteArray("kein Bildschirm fuer das Fenster")
+                                       << QByteArray("xcb");
+    QTest::newRow("DISPLAY of a server that is gone")
+        << QStringList{} << QStringList{"DISPLAY=" + weg} << ("(DISPLAY=" + weg + ")").toUtf8() << weg.toUtf8();
+    QTest::newRow("WAYLAND_DISPLAY of a compositor that is gone")
+        << QStringList{} << QStringList{"WAYLAND_DISPLAY=zeichenpult-weg", "QT_QPA_PLATFORM=wayland"}
+        << QByteArray("(WAYLAND_DISPLAY=zeichenpult-weg, QT_QPA_PLATFORM=wayland)") << QByteArray("\"wayland\"");
+    QTest::newRow("platform plugin missing") << QStringList{} << QStringList{"DISPLAY=" + weg, "QT_QPA_PLATFORM=gibtsnicht"}
+                                             << QByteArray("QT_QPA_PLATFORM=gibtsnicht)") << QByteArray("\"gibtsnicht\"");
+    QTest::newRow("platform plugin missing, named by -platform")
+        << QStringList{"-platform", "gibtsnicht"} << QStringList{} << QByteArray("kein Bildschirm fuer das Fenster")
+        << QByteArray("\"gibtsnicht\"");
+  }
+  void aStartThatFailsGivesTheWayOutAndQtsReason() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QStringList, umgebung);
+    QFETCH(QByteArray, rat);
+    QFETCH(QByteArray, grund);
+    QProcessEnvironment env = sauber({});
+    env.insert("XDG_RUNTIME_DIR", ordner->path());  // else libwayland says so in a line of its own
+    for (const QString& u : umgebung) env.insert(u.section('=', 0, 0), u.section('=', 1));
+    const Ergebnis e = laufen(STABGRAFIK_PROGRAMM, argumente, env, "0\n");
     QVERIFY(e.beendet);
     QCOMPARE(e.art, QProcess::NormalExit);  // no abort, no core
     QCOMPARE(e.status, 1);
-    QCOMPARE(e.fehler.count('\n'), 1);
-    QVERIFY2(e.fehler.contains("DISPLAY") && e.fehler.contains("ZEICHENPULT_OHNE_FENSTER=<bild.png>"), e.fehler);
     QCOMPARE(e.ausgabe, QByteArray());  // the client function never started
+    const QList<QByteArray> zeilen = e.fehler.split('\n');
+    QCOMPARE(zeilen.size(), 3);  // two lines, each ended
+    QVERIFY2(zeilen[0].startsWith("zeichenpult: ") && zeilen[0].contains(rat) &&
+                 zeilen[0].contains("ZEICHENPULT_OHNE_FENSTER=<bild.png>"),
+             zeilen[0]);
+    QCOMPARE(zeilen[0].contains("kein Bildschirm"), rat.contains("kein Bildschirm"));
+    QVERIFY2(zeilen[1].startsWith("zeichenpult: Qt: ") && zeilen[1].contains(grund), zeilen[1]);
+  }
+
+  void theChartProgramsArguments_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("ausgabe");  // the start of standard output
+    QTest::addColumn<QByteArray>("fehler");
+    const QByteArray hinweis = " (stabgrafik --help zeigt den Aufruf)\n";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << QByteArray("Aufruf: stabgrafik ") << QByteArray();
+    QTest::newRow("--version") << QStringList{"--version"} << 0
+                               << "stabgrafik " + QByteArray(zeichenpult::Version) + "\n" << QByteArray();
+    QTest::newRow("a Qt option beside --version") << QStringList{"-platform", "offscreen", "--version"} << 0
+                                                  << "stabgrafik " + QByteArray(zeichenpult::Version) + "\n"
+                                                  << QByteArray();
+    QTest::newRow("unknown option") << QStringList{"--hilfe"} << 2 << QByteArray()
+                                    << "stabgrafik: unbekanntes Argument \"--hilfe\"" + hinweis;
+    QTest::newRow("a file name") << QStringList{"daten.txt"} << 2 << QByteArray()
+                                 << "stabgrafik: unbekanntes Argument \"daten.txt\"" + hinweis;
+    QTest::newRow("unknown wins over --help") << QStringList{"--help", "-x"} << 2 << QByteArray()
+                                              << "stabgrafik: unbekanntes Argument \"-x\"" + hinweis;
+    QTest::newRow("a Qt option without its value") << QStringList{"-platform"} << 2 << QByteArray()
+                                                   << "stabgrafik: dem Argument \"-platform\" fehlt sein Wert" + hinweis;
+  }
+  void theChartProgramsArguments() {
+    QFETCH(QStringList, argumente);
+    QFETCH(int, status);
+    QFETCH(QByteArray, ausgabe);
+    QFETCH(QByteArray, fehler);
+    const Ergebnis e = laufen(STABGRAFIK_PROGRAMM, argumente, sauber({}), "0\n");
+    QVERIFY(e.beendet);
+    QCOMPARE(e.art, QProcess::NormalExit);
+    QCOMPARE(e.status, status);
+    QVERIFY2(ausgabe.isEmpty() ? e.ausgabe.isEmpty() : e.ausgabe.startsWith(ausgabe), e.ausgabe);
+    QCOMPARE(e.fehler, fehler);
+  }
+
+  void theHelpNamesTheEnvironmentAndTheExitStatuses() {
+    const Ergebnis e = laufen(STABGRAFIK_PROGRAMM, {"--help"}, sauber({}), {});
+    for (const char* teil : {"ZEICHENPULT_OHNE_FENSTER=<bild.png>", "DISPLAY", "WAYLAND_DISPLAY", "Exit-Status",
+                             "\n  0  ", "\n  1  ", "\n  2  ", "-platform offscreen"})
+      QVERIFY2(e.ausgabe.contains(teil), teil);
+  }
+
+  // Qt's own options reach Qt: the chart opens on the offscreen platform,
+  // with no display, and its dialog runs.
+  void qtOptionsReachQt_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"};
+    QTest::newRow("--platform offscreen") << QStringList{"--platform", "offscreen"};
+    QTest::newRow("with -reverse") << QStringList{"-reverse", "-platform", "offscreen"};
+  }
+  void qtOptionsReachQt() {
+    QFETCH(QStringList, argumente);
+    QProcess p;
+    p.setProcessEnvironment(sauber({}));
+    p.start(STABGRAFIK_PROGRAMM, argumente);
+    QVERIFY(p.waitForStarted(5000));
+    p.write("1\nA\n5\n");
+    const QByteArray menue = "0 - Programm beenden\n1 - Saeule hinzufuegen\n2 - Saeule loeschen\n";
+    const QByteArray erwartet = menue + "neuer Titel: Wert: " + menue;
+    QByteArray gelesen;
+    for (int i = 0; i < 100 && gelesen.size() < erwartet.size() && p.state() == QProcess::Running; ++i) {
+      p.waitForReadyRead(100);
+      gelesen += p.readAllStandardOutput();
+    }
+    const bool laeuft = p.state() == QProcess::Running;  // the window stays until it is closed
+    p.kill();
+    p.waitForFinished(5000);
+    QVERIFY2(laeuft, p.readAllStandardError());
+    QCOMPARE(gelesen, erwartet);
   }
 
   void clientFunctionsEndingEachWay_data() {

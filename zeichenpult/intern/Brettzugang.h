@@ -1,13 +1,13 @@
 #pragma once
 
-#include "zeichenpult/Zeichenpult.h"
-
+#include <functional>
 #include <memory>
 
 namespace zeichenpult {
 
 class Fenster;
 class Malflaeche;
+class Zeichenpult;
 
 // Beneath the board facade, for the tests and benchmarks that look at the
 // surface and for runs with a window of their own choosing.
@@ -17,6 +17,6 @@ std::shared_ptr<Malflaeche> flaecheVon(const Zeichenpult& brett);
 
 // NewZeichenpult with the given window instead of the linked layer's (or the
 // run without a window that the environment asks for).
-std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, Zeichenpult::Lauf f);
+std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, std::function<void(Zeichenpult&)> f);
 
 }  // namespace zeichenpult

@@ -34,7 +34,7 @@ public:
   virtual void erneuern() = 0;                                  // redraw the whole content, image included
 
   // Any thread, while the run lasts; each returns at once.
-  virtual bool offen() const = 0;            // shown and not yet closed
+  virtual bool offen() const = 0;            // from starten until the window is closed
   virtual void schliessen() = 0;             // as the user's close: zeigen then returns
   virtual bool aufFensterfaden() const = 0;  // the caller runs on the window's thread
   // Queues a job for the window's thread; a window that closes first drops
@@ -46,9 +46,5 @@ public:
 // The window of the layer linked into the program: each window layer defines
 // it once, so a program links exactly one layer.
 std::unique_ptr<Fenster> NewFenster();
-
-// The environment variable that asks for the run without a window, and the
-// picture file that run saves.
-inline constexpr const char* ohneFensterVariable = "ZEICHENPULT_OHNE_FENSTER";
 
 }  // namespace zeichenpult

@@ -9,6 +9,10 @@
 
 namespace zeichenpult {
 
+// The environment variable that asks for the run without a window, and the
+// picture file that run saves.
+inline constexpr const char* ohneFensterVariable = "ZEICHENPULT_OHNE_FENSTER";
+
 // The run without a window: no toolkit and no display. The run ends when the
 // client function returns or the board is closed, whichever comes first;
 // then the picture is saved to the file given (see Brettbild), and a picture

@@ -20,20 +20,19 @@ constexpr std::array<std::pair<std::string_view, const char*>, 30> tastencodes =
 }};
 
 constexpr std::array<std::pair<std::uint32_t, const char*>, 28> identitaet = {{
-    {0xff1b, "Escape"},      {0xff0d, "Return"},      {0xff8d, "KP_Enter"},    {0xff09, "Tab"},
-    {0xfe20, "Tab"},  // ISO_Left_Tab: Tab with Shift held
-    {0xff08, "BackSpace"},   {0xff63, "Insert"},      {0xffff, "Delete"},      {0xff51, "Left"},
-    {0xff53, "Right"},       {0xff52, "Up"},          {0xff54, "Down"},        {0xff55, "Prior"},
-    {0xff56, "Next"},        {0xff50, "Home"},        {0xff57, "End"},         {0x0020, "Space"},
-    {0xffe1, "LeftShift"},   {0xffe2, "RightShift"},  {0xffe3, "LeftControl"}, {0xffe4, "RightControl"},
-    {0xffe9, "LeftAlt"},     {0xffea, "RightAlt"},    {0xffeb, "LeftSuper"},   {0xffec, "RightSuper"},
-    {0xff67, "Menu"},        {0xff61, "PrintScreen"}, {0xffe5, "CapsLock"},
+    {keysym::Escape, "Escape"},       {keysym::Return, "Return"},          {keysym::KP_Enter, "KP_Enter"},
+    {keysym::Tab, "Tab"},             {keysym::ISO_Left_Tab, "Tab"},  // Tab with Shift held
+    {keysym::BackSpace, "BackSpace"}, {keysym::Insert, "Insert"},          {keysym::Delete, "Delete"},
+    {keysym::Left, "Left"},           {keysym::Right, "Right"},            {keysym::Up, "Up"},
+    {keysym::Down, "Down"},           {keysym::Prior, "Prior"},            {keysym::Next, "Next"},
+    {keysym::Home, "Home"},           {keysym::End, "End"},                {keysym::Space, "Space"},
+    {keysym::Shift_L, "LeftShift"},   {keysym::Shift_R, "RightShift"},     {keysym::Control_L, "LeftControl"},
+    {keysym::Control_R, "RightControl"}, {keysym::Alt_L, "LeftAlt"},       {keysym::Alt_R, "RightAlt"},
+    {keysym::Super_L, "LeftSuper"},   {keysym::Super_R, "RightSuper"},     {keysym::Menu, "Menu"},
+    {keysym::Print, "PrintScreen"},   {keysym::Caps_Lock, "CapsLock"},
 }};
 
 constexpr std::string_view satzzeichen = "',-./*`;+=[\\]";
-
-constexpr std::uint32_t keysymF1 = 0xffbe;
-constexpr std::uint32_t keysymKP0 = 0xffb0;
 
 bool ziffer(char c) { return c >= '0' && c <= '9'; }
 
@@ -71,8 +70,8 @@ std::optional<char> zeichen(std::uint32_t k) {
 }
 
 std::optional<std::string> nachKeysym(std::uint32_t k) {
-  if (k >= keysymF1 && k < keysymF1 + 12) return funktionstaste(k - keysymF1 + 1);
-  if (k >= keysymKP0 && k < keysymKP0 + 10) return std::string(1, static_cast<char>('0' + (k - keysymKP0)));
+  if (k >= keysym::F1 && k < keysym::F1 + 12) return funktionstaste(k - keysym::F1 + 1);
+  if (k >= keysym::KP_0 && k < keysym::KP_0 + 10) return std::string(1, static_cast<char>('0' + (k - keysym::KP_0)));
   if (k >= '0' && k <= '9') return std::string(1, static_cast<char>(k));
   if (k >= 'a' && k <= 'z') return std::string(1, static_cast<char>(k - 'a' + 'A'));
   if (k >= 'A' && k <= 'Z') return std::string(1, static_cast<char>(k));

@@ -95,6 +95,23 @@ private slots:
     QCOMPARE(QApplication::focusWidget(), fenster->zoomfeld());
   }
 
+  // Without a window manager a click brings its window to the front only
+  // after the click: the focus it gave the field comes with the activation,
+  // and typing goes into the field at once.
+  void aClickInTheBackgroundFocusesTheFieldOnActivation() {
+    QWidget anderes;
+    anderes.show();
+    anderes.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&anderes));
+    QTest::mouseClick(fenster->zoomfeld(), Qt::LeftButton);
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster));
+    QCOMPARE(QApplication::focusWidget(), fenster->zoomfeld());
+    QTest::keyClick(fenster->windowHandle(), Qt::Key_2);
+    QTest::keyClick(fenster->windowHandle(), Qt::Key_Return);
+    zoomIst(2.0f, "2.0");
+  }
+
   void typedZoom_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<float>("zoom");

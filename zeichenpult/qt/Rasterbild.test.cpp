@@ -1,8 +1,10 @@
 #include "zeichenpult/qt/Rasterbild.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 using namespace zeichenpult;
@@ -66,20 +68,33 @@ private slots:
     gleichDemPixelgenerator(bild, *mal);
   }
 
+  // Requests from another thread for half a second while the window's loop
+  // runs: images keep coming, at about 60 a second at most however many
+  // requests arrive between them.
   void manyRequestsFromAnotherThreadCoalesce() {
     auto mal = NewMalflaeche();
     Rasterbild bild(mal, nullptr);
     QVERIFY(zeige(bild));
     QTRY_VERIFY(bild.Erneuerungen() > 0);
     const int vorher = bild.Erneuerungen();
+    std::atomic<bool> fertig{false};
+    QElapsedTimer uhr;
+    uhr.start();
     std::thread client([&] {
-      for (int i = 0; i < 10000; ++i) mal->NeuesRechteck(i % 400, i % 500, 3, 3);
+      for (int i = 0; i < 10000; ++i) {
+        mal->NeuesRechteck(i % 400, i % 500, 3, 3);
+        if (i % 20 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      fertig = true;
     });
-    while (!client.joinable()) QTest::qWait(1);
+    while (!fertig) QTest::qWait(1);
     client.join();
+    const qint64 dauer = uhr.elapsed();
+    const int bilder = bild.Erneuerungen() - vorher;
+    const QString bericht = QString("%1 images in %2 ms").arg(bilder).arg(dauer);
+    QVERIFY2(bilder >= 2, qPrintable(bericht));
+    QVERIFY2(bilder <= dauer / 14 + 2, qPrintable(bericht));  // 16 ms apart; a coarse timer may fire early
     QTRY_COMPARE_WITH_TIMEOUT(bild.grab().toImage().convertToFormat(QImage::Format_Grayscale8).constScanLine(499)[3], 0, 2000);
-    QTest::qWait(100);
-    QVERIFY2(bild.Erneuerungen() - vorher < 50, qPrintable(QString::number(bild.Erneuerungen() - vorher)));
     gleichDemPixelgenerator(bild, *mal);
   }
 

@@ -28,13 +28,19 @@ namespace zeichenpult {
 namespace {
 
 // The X server's keyboard, one per application. The keymap is compiled once
-// and again after the server reports a new keyboard or a changed map. With
-// detectable auto-repeat the server sends a held key's repeats as presses with
-// no release between, so a press of a key that is down is a repeat, however
-// late the events are handled. Which keys are down comes from the server's key
-// events as Qt receives them, and is forgotten when the window loses the
-// focus, since the releases then go elsewhere.
-class X11Tastatur : public Tastaturquelle, public QAbstractNativeEventFilter {
+// and again after the server reports a new keyboard or a changed map.
+//
+// While it lives, Qt's connection has detectable auto-repeat: the server sends
+// a held key's repeats as presses with no release between, so a press of a
+// key that is down is a repeat, however late the events are handled. That
+// setting is the connection's, so Qt then marks no key event of the process
+// as a repeat; the setting the connection had before comes back when this
+// object goes, with the last board window. Which keys are down comes from the
+// server's key events as Qt receives them, and is forgotten when the window
+// loses the focus, since the releases then go elsewhere. Each press is kept
+// until Qt has delivered its key event or a later one, so every key event
+// that came from the server is answered exactly.
+class X11Tastatur : public QObject, public Tastaturquelle, public QAbstractNativeEventFilter {
 public:
   static std::shared_ptr<X11Tastatur> oeffnen();  // none where Qt runs on no X server
   ~X11Tastatur() override;
@@ -44,16 +50,19 @@ public:
   std::optional<bool> wiederholt(const QKeyEvent& ev) override;
   bool nativeEventFilter(const QByteArray& typ, void* nachricht, qintptr* ergebnis) override;
 
+protected:
+  bool eventFilter(QObject* ziel, QEvent* ev) override;  // Qt's key events, as they reach a window
+
 private:
   struct Druck {
     xcb_keycode_t keycode;
     xcb_timestamp_t zeit;
     bool wiederholt;
   };
-  static constexpr std::size_t gemerkteDrucke = 64;
 
   X11Tastatur() = default;
   bool einrichten(xcb_connection_t* c);
+  void wiederholungSetzen(bool erkennbar);  // the connection's detectable auto-repeat, as the server confirms
   void karteLaden();
   void gedrueckt(xcb_keycode_t keycode, xcb_timestamp_t zeit);
 
@@ -64,8 +73,10 @@ private:
   std::uint8_t xkbEreignis = 0;      // the XKB extension's event code
   bool karteVeraltet = true;
   bool wiederholungErkannt = false;  // the server sends no release between repeats
+  bool vorherErkannt = false;        // the connection's setting before this object
   std::bitset<256> unten;            // the keys down
-  std::deque<Druck> drucke;          // the latest presses, until Qt's key events for them come
+  std::deque<Druck> drucke;          // the presses whose key events Qt has not yet delivered
+  std::optional<Druck> zugestellt;   // the press of the key event Qt is delivering now
 };
 
 std::shared_ptr<X11Tastatur> X11Tastatur::oeffnen() {
@@ -80,7 +91,13 @@ std::shared_ptr<X11Tastatur> X11Tastatur::oeffnen() {
 }
 
 X11Tastatur::~X11Tastatur() {
-  if (auto* anwendung = QCoreApplication::instance()) anwendung->removeNativeEventFilter(this);
+  if (auto* anwendung = QCoreApplication::instance()) {
+    anwendung->removeNativeEventFilter(this);
+    anwendung->removeEventFilter(this);
+  }
+  // Only on the connection it was set on, while it is open.
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (x11 && x11->connection() == verbindung && wiederholungErkannt != vorherErkannt) wiederholungSetzen(vorherErkannt);
   xkb_state_unref(zustand);
   xkb_keymap_unref(karte);
   xkb_context_unref(kontext);
@@ -103,14 +120,27 @@ bool X11Tastatur::einrichten(xcb_connection_t* c) {
                                   XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
   xcb_xkb_select_events(c, XCB_XKB_ID_USE_CORE_KBD, ereignisse, 0, ereignisse, teile, teile, nullptr);
 
-  constexpr std::uint32_t erkennbar = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-  xcb_xkb_per_client_flags_reply_t* antwort = xcb_xkb_per_client_flags_reply(
-      c, xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD, erkennbar, erkennbar, 0, 0, 0), nullptr);
-  wiederholungErkannt = antwort && (antwort->value & erkennbar);
-  std::free(antwort);
+  // A request that changes no flag answers with the flags in force.
+  xcb_xkb_per_client_flags_reply_t* vorher =
+      xcb_xkb_per_client_flags_reply(c, xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD, 0, 0, 0, 0, 0), nullptr);
+  vorherErkannt = vorher && (vorher->value & XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT);
+  std::free(vorher);
+  wiederholungErkannt = vorherErkannt;
+  wiederholungSetzen(true);
 
   QCoreApplication::instance()->installNativeEventFilter(this);
+  QCoreApplication::instance()->installEventFilter(this);
   return true;
+}
+
+void X11Tastatur::wiederholungSetzen(bool erkennbar) {
+  constexpr std::uint32_t flagge = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+  xcb_xkb_per_client_flags_reply_t* antwort = xcb_xkb_per_client_flags_reply(
+      verbindung,
+      xcb_xkb_per_client_flags(verbindung, XCB_XKB_ID_USE_CORE_KBD, flagge, erkennbar ? flagge : 0, 0, 0, 0),
+      nullptr);
+  if (antwort) wiederholungErkannt = antwort->value & flagge;
+  std::free(antwort);
 }
 
 void X11Tastatur::karteLaden() {
@@ -138,21 +168,36 @@ std::optional<std::string> X11Tastatur::name(const QKeyEvent& ev) {
   return benennen(karte, ev.nativeScanCode(), xkb_state_key_get_layout(zustand, ev.nativeScanCode()));
 }
 
+// A key event that Qt made of none of the server's presses (a synthesized
+// one) is a repeat if its maker says so.
 std::optional<bool> X11Tastatur::wiederholt(const QKeyEvent& ev) {
-  if (!wiederholungErkannt) return std::nullopt;
-  for (auto druck = drucke.begin(); druck != drucke.end(); ++druck) {
-    if (druck->keycode != ev.nativeScanCode() || druck->zeit != static_cast<xcb_timestamp_t>(ev.timestamp())) continue;
-    const bool ergebnis = druck->wiederholt;
-    drucke.erase(drucke.begin(), druck + 1);
-    return ergebnis;
-  }
-  return std::nullopt;
+  if (!wiederholungErkannt || !zugestellt || zugestellt->keycode != ev.nativeScanCode() ||
+      zugestellt->zeit != static_cast<xcb_timestamp_t>(ev.timestamp()))
+    return std::nullopt;
+  return zugestellt->wiederholt;
 }
 
 void X11Tastatur::gedrueckt(xcb_keycode_t keycode, xcb_timestamp_t zeit) {
   drucke.push_back({keycode, zeit, unten.test(keycode)});
-  if (drucke.size() > gemerkteDrucke) drucke.pop_front();
   unten.set(keycode);
+}
+
+// Qt delivers the key events of the server's presses in their order, each
+// first to its window and from there to a widget. The presses before the one
+// delivered had no key event (a shortcut took it, or no window could have
+// it), and none will come.
+bool X11Tastatur::eventFilter(QObject* ziel, QEvent* ev) {
+  if (ev->type() != QEvent::KeyPress || !ev->spontaneous() || !ziel->isWindowType()) return false;
+  const auto* taste = static_cast<const QKeyEvent*>(ev);
+  zugestellt.reset();
+  for (auto druck = drucke.begin(); druck != drucke.end(); ++druck) {
+    if (druck->keycode != taste->nativeScanCode() || druck->zeit != static_cast<xcb_timestamp_t>(taste->timestamp()))
+      continue;
+    zugestellt = *druck;
+    drucke.erase(drucke.begin(), druck + 1);
+    break;
+  }
+  return false;
 }
 
 // Sees every event of Qt's connection before Qt handles it, and lets each pass.

@@ -16,11 +16,14 @@ class Tastaturquelle;
 // their physical key, the others by their base-level character on the layout
 // in force (Qt reports Shift+1 as '!'). On Windows from the native virtual-key
 // and scan codes. Elsewhere, and where no keymap can be
-// had, from Qt's key code as far as it tells. The window's thread only; every
-// reader of one application shares one keymap.
+// had, from Qt's key code as far as it tells. An event that carries only a
+// character, no key (Qt's Windows events for Alt+keypad input and input
+// methods), has no name. The window's thread only; every reader of one
+// application shares one keymap.
 class Tastenleser {
 public:
-  Tastenleser();
+  Tastenleser();                                               // with the platform's keymap
+  explicit Tastenleser(std::shared_ptr<Tastaturquelle> quelle);  // with this keymap, or none
   ~Tastenleser();
 
   std::optional<std::string> name(const QKeyEvent& ev) const;  // none for keys without a name

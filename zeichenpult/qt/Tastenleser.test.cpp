@@ -1,10 +1,25 @@
 #include "zeichenpult/qt/Tastenleser.h"
 
+#include "zeichenpult/qt/Tastaturquelle.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTest>
 
 using zeichenpult::Tastenleser;
+
+namespace {
+
+// A keymap that names every key it is asked about, as Windows's virtual-key
+// table names any code it is given.
+class JedeTaste : public zeichenpult::Tastaturquelle {
+public:
+  bool kennt(const QKeyEvent&) override { return true; }
+  std::optional<std::string> name(const QKeyEvent&) override { return "Taste"; }
+  std::optional<bool> wiederholt(const QKeyEvent&) override { return std::nullopt; }
+};
+
+}  // namespace
 
 // Names from Qt's key codes, as on a platform without a keymap (the
 // offscreen one): what Qt's codes tell is named, a shifted symbol whose own
@@ -49,6 +64,33 @@ private slots:
     const QKeyEvent ev(QEvent::KeyPress, taste, gehalten);
     const auto gelesen = tasten.name(ev);
     QCOMPARE(gelesen ? QString::fromStdString(*gelesen) : QString(), name);
+  }
+
+  // Qt's Windows key mapper sends a character that came without a key press
+  // of its own as an event with no Qt key code and the character's code as
+  // the native virtual key: such an event names no key, whatever the keymap
+  // would make of that code. Events of real keys still reach the keymap.
+  void characterOnlyEventsHaveNoName_data() {
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<uint>("virtuell");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("benannt");
+    QTest::newRow("Alt+keypad 0233: e acute, 0xE9") << 0 << 0xe9u << QString(QChar(0xe9)) << false;
+    QTest::newRow("Alt+keypad 65: A, VK_A's code") << 0 << 0x41u << "A" << false;
+    QTest::newRow("Alt+keypad 9: a tab character, VK_TAB's code") << 0 << 0x09u << "\t" << false;
+    QTest::newRow("an input method's character") << 0 << 0x3042u << QString(QChar(0x3042)) << false;
+    QTest::newRow("the A key") << int(Qt::Key_A) << 0x41u << "a" << true;
+    QTest::newRow("the Tab key") << int(Qt::Key_Tab) << 0x09u << "\t" << true;
+    QTest::newRow("a key Qt has no code for") << 0 << 0xc1u << "" << true;
+  }
+  void characterOnlyEventsHaveNoName() {
+    QFETCH(int, taste);
+    QFETCH(uint, virtuell);
+    QFETCH(QString, text);
+    QFETCH(bool, benannt);
+    const Tastenleser tasten(std::make_shared<JedeTaste>());
+    const QKeyEvent ev(QEvent::KeyPress, taste, Qt::NoModifier, 0x38, virtuell, 0, text);
+    QCOMPARE(tasten.name(ev).has_value(), benannt);
   }
 
   // Without a platform that tells them, repeats are what Qt marks as such.

@@ -16,10 +16,14 @@ Zoomfeld::Zoomfeld(Aenderung aendern, QWidget* eltern) : QLineEdit(eltern), aend
 // A window that comes to the front with nothing focused gives the focus to
 // the first widget of its tab chain, this field, and typed keys would go
 // into it instead of to the key listeners. That focus is handed back at
-// once; the focus the field held when the window went to the background it
-// keeps.
+// once. The field keeps the focus it held when the window went to the
+// background, and the one a press on it asked for while the window was
+// there: without a window manager the press brings the window to the front
+// only after it, and the focus then comes with the activation.
 void Zoomfeld::focusInEvent(QFocusEvent* ev) {
-  if (ev->reason() == Qt::ActiveWindowFocusReason && !imHintergrundFokussiert) {
+  const bool gewaehlt = imHintergrundFokussiert || imHintergrundGeklickt;
+  imHintergrundGeklickt = false;
+  if (ev->reason() == Qt::ActiveWindowFocusReason && !gewaehlt) {
     clearFocus();
     return;
   }
@@ -29,6 +33,12 @@ void Zoomfeld::focusInEvent(QFocusEvent* ev) {
 void Zoomfeld::focusOutEvent(QFocusEvent* ev) {
   imHintergrundFokussiert = ev->reason() == Qt::ActiveWindowFocusReason;
   QLineEdit::focusOutEvent(ev);
+}
+
+// In a window at the front the press has focused the field already.
+void Zoomfeld::mousePressEvent(QMouseEvent* ev) {
+  if (!isActiveWindow()) imHintergrundGeklickt = true;
+  QLineEdit::mousePressEvent(ev);
 }
 
 void Zoomfeld::uebernehmen() {

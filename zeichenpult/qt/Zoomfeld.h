@@ -11,8 +11,10 @@ namespace zeichenpult {
 // handler when it is committed (Return, or the field losing the focus), not
 // at every keystroke. The handler's own writes go through `schreiben`, which
 // notifies at once, nested, and only when the text really changes. It takes
-// the focus from a click or Tab only; a window coming to the front gives it
-// back only a focus it held before. Lives on the window's thread.
+// the focus from a click or Tab only, also where the click brings its window
+// to the front and the focus comes with the activation; otherwise a window
+// coming to the front gives it back only a focus it held before. Lives on the
+// window's thread.
 class Zoomfeld : public QLineEdit {
   Q_OBJECT
 
@@ -26,12 +28,14 @@ public:
 protected:
   void focusInEvent(QFocusEvent* ev) override;
   void focusOutEvent(QFocusEvent* ev) override;
+  void mousePressEvent(QMouseEvent* ev) override;
 
 private:
   void uebernehmen();  // the user committed the text
 
   Aenderung aendern;
   bool imHintergrundFokussiert = false;  // held the focus when the window went to the background
+  bool imHintergrundGeklickt = false;    // pressed while its window was in the background
 };
 
 }  // namespace zeichenpult
