@@ -31,7 +31,7 @@ mkdir "$lauf/tmp"
 export WINEPREFIX=$lauf/prefix TMPDIR=$lauf/tmp WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY QT_SCALE_FACTOR
 # A wineserver that outlives the run would keep this prefix's screen.
-trap '"$wineserver" -k 2>/dev/null; rm -rf "$lauf"' EXIT
+trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$lauf"' EXIT
 "$wine" wineboot --init >/dev/null 2>&1
 "$wineserver" -w
 

@@ -1,5 +1,6 @@
 #include "zeichenpult/win32/Win32fenster.h"
 
+#include "zeichenpult/intern/Fensteroptionen.h"
 #include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/intern/Zoomregler.h"
 #include "zeichenpult/plattform/Tastenname_windows.h"
@@ -13,6 +14,10 @@
 namespace zeichenpult {
 
 std::unique_ptr<Fenster> NewFenster() { return std::make_unique<win32::Win32fenster>(); }
+
+// The native window takes no options of its own.
+std::size_t fensteroptionLaenge(std::string_view) { return 0; }
+void SetzeFensteroptionen(std::vector<std::string>) {}
 
 namespace win32 {
 namespace {
