@@ -14,7 +14,7 @@ ordner="$wurzel/build-windows"
 tests=(zeichenpult/zeichenpult_kern_tests zeichenpult/zeichenpult_brett_tests zeichenpult/plattform/zeichenpult_plattform_tests
        einUndAusgabe/einUndAusgabe_tests)
 skala=zeichenpult/plattform/bildschirmskala_zeigen
-programme=(stabgrafik/stabgrafik examples/zeichenpult_demo examples/zeichenpult_ziehdemo)
+programme=(stabgrafik/stabgrafik examples/zeichenpult_demo examples/zeichenpult_ziehdemo tests/wine/probekunde)
 # A folder from the time when only the toolkit-free code was cross-built.
 if grep -qs '^ZEICHENPULT_NUR_KERN:BOOL=ON' "$ordner/CMakeCache.txt"; then rm -rf "$ordner"; fi
 # The package is made of what these targets build: cpack need not build all.

@@ -112,6 +112,22 @@ bool fensterWeg(const Xsitzung& x, int ms) {
 
 const QByteArray menue = "0 - Programm beenden\n1 - Saeule hinzufuegen\n2 - Saeule loeschen\n";
 
+// What a stream of the C++ library wrote, whose text mode ends lines with CR LF on Windows.
+QByteArray zeilen(QByteArray text) { return text.replace("\r\n", "\n"); }
+
+// What the test client draws before anything else.
+std::shared_ptr<zeichenpult::Malflaeche> probekundenbild() {
+  auto mal = zeichenpult::NewMalflaeche();
+  mal->NeuesRechteck(10, 20, 30, 40);
+  return mal;
+}
+
+std::shared_ptr<zeichenpult::Malflaeche> diagramm(const stabgrafik::Stabgrafik& grafik) {
+  auto mal = zeichenpult::NewMalflaeche();
+  grafik.zeichnen(*mal);
+  return mal;
+}
+
 }  // namespace
 
 class WinefensterTest : public QObject {
@@ -259,15 +275,14 @@ private slots:
     Xsitzung x;
     QVERIFY(x.starte(wine(), {programm("stabgrafik/stabgrafik")}));
     QCOMPARE(ausgabeBis(x.prozess(), menue), menue);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*diagramm({})), 0, 5000);  // the blank chart
     x.prozess().write("1\nAlpha\n10\n1\nBeta\n-25\n");
     QCOMPARE(ausgabeBis(x.prozess(), "neuer Titel: Wert: " + menue + "neuer Titel: Wert: " + menue),
              "neuer Titel: Wert: " + menue + "neuer Titel: Wert: " + menue);
     stabgrafik::Stabgrafik grafik;
     grafik.hinzufuegen("Alpha", 10);
     grafik.hinzufuegen("Beta", -25);
-    auto erwartet = zeichenpult::NewMalflaeche();
-    grafik.zeichnen(*erwartet);
-    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*diagramm(grafik)), 0, 5000);
     x.schliessen();
     QVERIFY(fensterWeg(x, 1000));
     QVERIFY(x.endet(1000));
@@ -282,15 +297,79 @@ private slots:
     x.prozess().closeWriteChannel();
     stabgrafik::Stabgrafik grafik;
     grafik.hinzufuegen("B", 7);
-    auto erwartet = zeichenpult::NewMalflaeche();
-    grafik.zeichnen(*erwartet);
-    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*diagramm(grafik)), 0, 5000);
     QTest::qWait(300);
     QCOMPARE(x.prozess().state(), QProcess::Running);
     QVERIFY2(x.prozess().readAllStandardOutput().size() < 1000, "the dialog must not spin writing menus");
     x.schliessen();
     QVERIFY(x.endet(3000));
     QCOMPARE(x.prozess().exitCode(), 0);
+  }
+
+  // Under a German locale the zoom keeps to the values the field shows: the
+  // wheel stops exactly at 29.9 and at 0.1, and a typed «1.25» gives 1.2.
+  void chartZoomsUnderAGermanLocale() {
+    Xsitzung x;
+    QVERIFY(startenMitFokus(x, "stabgrafik/stabgrafik", {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"}));
+    x.prozess().write("1\nA\n5\n");
+    stabgrafik::Stabgrafik grafik;
+    grafik.hinzufuegen("A", 5);
+    const auto erwartet = diagramm(grafik);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+    const auto rad = [&](const char* knopf, int mal) {
+      return x.xdotool({"mousemove", "--window", kennung(x), "200", "200", "click", "--repeat", QString::number(mal),
+                        "--delay", "5", knopf});
+    };
+    QVERIFY(rad("5", 289 + 1));  // the last step would reach 30
+    erwartet->SetZoom(29.9f);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+    QVERIFY(rad("4", 298 + 1));  // the last step would reach 0
+    erwartet->SetZoom(0.1f);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+    QVERIFY(klick(x, 408 - 20, 549 - 24));
+    QVERIFY(x.xdotool({"key", "End", "shift+Home", "Delete"}));  // the field shows "0.1": typed over
+    QVERIFY(x.xdotool({"type", "--delay", "20", "1.25"}));
+    QVERIFY(x.xdotool({"key", "Return"}));
+    erwartet->SetZoom(1.2f);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+    x.schliessen();
+    QVERIFY(x.endet(1000));
+    QCOMPARE(x.prozess().exitCode(), 0);
+  }
+
+  // The window's life as a client sees it: Schliessen from the client
+  // thread, a loop while Offen, an exception out of the client function.
+  void schliessenEndsTheRunThoughTheClientThreadBlocks() {
+    Xsitzung x;
+    QVERIFY(x.starte(wine(), {programm("tests/wine/probekunde"), "schliessen"}));
+    QCOMPARE(zeilen(ausgabeBis(x.prozess(), "offen\r\n")), QByteArray("offen\n"));
+    x.prozess().write("\n");
+    QVERIFY(x.endet(3000));
+    QCOMPARE(x.prozess().exitCode(), 0);
+    QCOMPARE(zeilen(x.prozess().readAllStandardOutput()), QByteArray("Offen 0\n"));
+  }
+  void aLoopWhileOffenEndsWhenTheUserCloses() {
+    Xsitzung x;
+    QVERIFY(x.starte(wine(), {programm("tests/wine/probekunde"), "schleife"}));
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*probekundenbild()), 0, 5000);
+    x.schliessen();
+    QVERIFY(x.endet(3000));
+    QCOMPARE(x.prozess().exitCode(), 0);
+    QCOMPARE(zeilen(x.prozess().readAllStandardOutput()), QByteArray("Offen 0\nzu\n"));
+  }
+  void anExceptionIsReportedAndTheWindowStaysUntilClosed() {
+    Xsitzung x;
+    QVERIFY(x.starte(wine(), {programm("tests/wine/probekunde"), "werfen"}));
+    const QByteArray meldung = "zeichenpult: die Client-Funktion endete mit einer Ausnahme: std::runtime_error: mit Absicht\n";
+    QByteArray fehler;
+    QTRY_VERIFY_WITH_TIMEOUT((fehler += x.prozess().readAllStandardError(), zeilen(fehler).contains(meldung)), 5000);
+    QTest::qWait(300);
+    QCOMPARE(x.prozess().state(), QProcess::Running);
+    QCOMPARE(x.abweichungen(*probekundenbild()), 0);  // still showing what was drawn
+    x.schliessen();
+    QVERIFY(x.endet(3000));
+    QCOMPARE(x.prozess().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(x.prozess().exitCode(), 1);
   }
 };
 
