@@ -134,8 +134,9 @@ TEST_F(OhneFensterLauf, EndsWhenTheClientClosesTheBoard) {
 TEST_F(OhneFensterLauf, APictureThatCannotBeSavedFailsTheRun) {
   testing::internal::CaptureStderr();
   const auto brett = NewZeichenpultMit(std::make_unique<OhneFenster>(bild + "/fehlt/bild.png"), {});
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "zeichenpult: das Bild liess sich nicht als " + bild + "/fehlt/bild.png speichern\n");
+  const std::string meldung = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(meldung.rfind("zeichenpult: das Bild liess sich nicht als " + bild + "/fehlt/bild.png speichern: ", 0), 0u)
+      << meldung;
   EXPECT_TRUE(brett->Fehlgeschlagen());
 }
 
