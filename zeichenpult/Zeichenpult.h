@@ -77,11 +77,11 @@ private:
   friend std::shared_ptr<Malflaeche> flaecheVon(const Zeichenpult& brett);
 
   void laufen(const Lauf& f);  // f(*this) on the client thread, exceptions caught
-  void fensterSetzen(Fenster* f);
-  void clientFertig();
+  void fensterSetzen(Fenster* f);  // the run's window from now on; nullptr once the run has ended
+  void clientFertig();             // tells the run's window that the client function returned
 
-  const std::shared_ptr<Malflaeche> Mal;
-  const std::unique_ptr<Zoomregler> Zoom;
+  const std::shared_ptr<Malflaeche> Mal;   // shared with the window layer's image
+  const std::unique_ptr<Zoomregler> Zoom;  // the board's copy of the zoom, and the field's rules
   std::atomic<bool> fehlgeschlagen{false};
   // Guards fenster against the run's end. Held only around the window's
   // calls that return at once, never while client code or a zoom job runs.

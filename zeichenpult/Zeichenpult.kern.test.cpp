@@ -97,7 +97,8 @@ TEST(Brett, AnExceptionFailsTheRunAndLeavesTheWindowOpen) {
 class OhneFensterLauf : public testing::Test {
 protected:
   ~OhneFensterLauf() override { std::filesystem::remove(bild); }
-  std::string bild = testing::TempDir() + "zeichenpult_ohne_fenster.pbm";
+  // One file per test: CTest runs them side by side.
+  std::string bild = testing::TempDir() + "zeichenpult_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".pbm";
 };
 
 TEST_F(OhneFensterLauf, EndsWhenTheClientReturnsAndSavesThePicture) {
