@@ -98,7 +98,8 @@ class OhneFensterLauf : public testing::Test {
 protected:
   ~OhneFensterLauf() override { std::filesystem::remove(bild); }
   // One file per test: CTest runs them side by side.
-  std::string bild = testing::TempDir() + "zeichenpult_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".pbm";
+  std::string bild =
+      testing::TempDir() + "zeichenpult_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".pbm";
 };
 
 TEST_F(OhneFensterLauf, EndsWhenTheClientReturnsAndSavesThePicture) {
