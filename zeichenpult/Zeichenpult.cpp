@@ -9,9 +9,12 @@
 #include "zeichenpult/intern/Zoomregler.h"
 #include "zeichenpult/plattform/Standardkanaele.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <exception>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <typeinfo>
 
@@ -21,6 +24,34 @@
 
 namespace zeichenpult {
 namespace {
+
+// How long the end of a run waits for the client function to return, say to
+// save what it drew: long enough for that, short enough that a client blocked
+// on console input, or one that never looks at Offen(), cannot hold the
+// program open. A save that has begun completes however long it takes
+// (Speicherwache).
+constexpr std::chrono::milliseconds nachlauf{1000};
+
+// The client function's return, which the end of a run waits for.
+class Rueckkehr {
+public:
+  void melden() {
+    {
+      std::lock_guard sperre(zustand);
+      erreicht = true;
+    }
+    bedingung.notify_all();
+  }
+  void abwarten(std::chrono::milliseconds hoechstens) {  // or until that time has passed
+    std::unique_lock sperre(zustand);
+    bedingung.wait_for(sperre, hoechstens, [this] { return erreicht; });
+  }
+
+private:
+  std::mutex zustand;
+  std::condition_variable bedingung;
+  bool erreicht = false;
+};
 
 // A type's name as the source spells it, where the compiler can tell.
 std::string typname([[maybe_unused]] const std::type_info* typ) {
@@ -87,7 +118,7 @@ void Zeichenpult::Schliessen() {
   if (fenster) fenster->schliessen();
 }
 
-bool Zeichenpult::Speichern(const std::string& pfad) const { return brettbild(*Mal).speichern(pfad); }
+bool Zeichenpult::Speichern(const std::string& pfad) const { return brettSpeichern(*Mal, pfad); }
 
 bool Zeichenpult::Fehlgeschlagen() const { return fehlgeschlagen; }
 
@@ -147,17 +178,21 @@ std::shared_ptr<Malflaeche> flaecheVon(const Zeichenpult& brett) { return brett.
 
 std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, Zeichenpult::Lauf f) {
   auto brett = std::make_shared<Zeichenpult>();
+  auto zurueck = std::make_shared<Rueckkehr>();
   brett->Zoom->SetzeFenster(fenster.get());
   fenster->starten(brett->Mal, *brett->Zoom);
   brett->fensterSetzen(fenster.get());
   // The client thread keeps the board alive for as long as it runs.
-  std::thread([brett, f = std::move(f)] {
+  std::thread([brett, zurueck, f = std::move(f)] {
     brett->laufen(f);
+    zurueck->melden();
     brett->clientFertig();
   }).detach();
   if (!fenster->zeigen()) brett->fehlgeschlagen = true;
   brett->fensterSetzen(nullptr);
   brett->Zoom->SetzeFenster(nullptr);
+  fenster.reset();  // the window goes before the wait
+  zurueck->abwarten(nachlauf);
   return brett;
 }
 

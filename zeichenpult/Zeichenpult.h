@@ -53,7 +53,11 @@ public:
   void Schliessen();    // closes the window as the user's close does; without a window, ends the run
   // Writes the picture as the window shows it at zoom 1, frame included: 400 x
   // 500 pixels, black and white, as PNG, or as PBM when the name ends in
-  // ".pbm". The file is replaced only by a complete picture. True when it worked.
+  // ".pbm". The file is replaced only by a complete picture, through symbolic
+  // links, keeping its mode; a directory, FIFO, socket, device, a link that
+  // leads nowhere and a file this process may not write are refused. True
+  // when it worked; else one line on standard error names the path and the
+  // reason. A save that has begun completes, also when the program ends.
   bool Speichern(const std::string& pfad) const;
   // An exception ended the client function (its message went to standard
   // error), or the picture of a run without a window could not be saved.
@@ -73,11 +77,11 @@ private:
   friend std::shared_ptr<Malflaeche> flaecheVon(const Zeichenpult& brett);
 
   void laufen(const Lauf& f);  // f(*this) on the client thread, exceptions caught
-  void fensterSetzen(Fenster* f);
-  void clientFertig();
+  void fensterSetzen(Fenster* f);  // the run's window from now on; nullptr once the run has ended
+  void clientFertig();             // tells the run's window that the client function returned
 
-  const std::shared_ptr<Malflaeche> Mal;
-  const std::unique_ptr<Zoomregler> Zoom;
+  const std::shared_ptr<Malflaeche> Mal;   // shared with the window layer's image
+  const std::unique_ptr<Zoomregler> Zoom;  // the board's copy of the zoom, and the field's rules
   std::atomic<bool> fehlgeschlagen{false};
   // Guards fenster against the run's end. Held only around the window's
   // calls that return at once, never while client code or a zoom job runs.
@@ -87,14 +91,16 @@ private:
 
 // Opens the board's window (with the display scale fixed so that one toolkit
 // unit is one physical pixel), runs f(board) on a thread of its own and runs the
-// window's event loop until the window is closed; then returns the board.
-// Call it on the main thread. The client thread is neither stopped nor joined.
+// window's event loop until the window is closed; then waits for f to
+// return, but for a second at most, and returns the board. Call it on the
+// main thread. The client thread is neither stopped nor joined.
 // An exception out of f is reported on standard error and leaves the window
 // open; Fehlgeschlagen() then tells the caller.
 //
 // With ZEICHENPULT_OHNE_FENSTER=<bild.png> in the environment no window is
 // opened and no display is needed: f runs, and when it returns (or calls
-// Schliessen) the picture is saved to that file and NewZeichenpult returns.
+// Schliessen) the picture is saved to that file and NewZeichenpult returns
+// (after Schliessen, once f has returned too, or a second has passed).
 // With neither a display nor that variable the program ends with status 1
 // and one line on standard error saying so.
 std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f);

@@ -97,7 +97,9 @@ TEST(Brett, AnExceptionFailsTheRunAndLeavesTheWindowOpen) {
 class OhneFensterLauf : public testing::Test {
 protected:
   ~OhneFensterLauf() override { std::filesystem::remove(bild); }
-  std::string bild = testing::TempDir() + "zeichenpult_ohne_fenster.pbm";
+  // One file per test: CTest runs them side by side.
+  std::string bild =
+      testing::TempDir() + "zeichenpult_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".pbm";
 };
 
 TEST_F(OhneFensterLauf, EndsWhenTheClientReturnsAndSavesThePicture) {
@@ -134,8 +136,9 @@ TEST_F(OhneFensterLauf, EndsWhenTheClientClosesTheBoard) {
 TEST_F(OhneFensterLauf, APictureThatCannotBeSavedFailsTheRun) {
   testing::internal::CaptureStderr();
   const auto brett = NewZeichenpultMit(std::make_unique<OhneFenster>(bild + "/fehlt/bild.png"), {});
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "zeichenpult: das Bild liess sich nicht als " + bild + "/fehlt/bild.png speichern\n");
+  const std::string meldung = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(meldung.rfind("zeichenpult: das Bild liess sich nicht als " + bild + "/fehlt/bild.png speichern: ", 0), 0u)
+      << meldung;
   EXPECT_TRUE(brett->Fehlgeschlagen());
 }
 

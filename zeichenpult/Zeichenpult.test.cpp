@@ -17,6 +17,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -57,6 +61,58 @@ QString zoomfeldText() {
 }
 
 QString genau(float zoom) { return QString::number(zoom, 'g', 9); }
+
+// A point whose first drawing says so, waits until another thread is about
+// to come to the board, gives it time to get there, and then closes the
+// window: Zeichnen runs with the surface's lock held.
+class SchliessenderPunkt : public Punkt {
+public:
+  SchliessenderPunkt(Zeichenpult& brett, std::atomic<bool>& zeichnet, const std::atomic<bool>& unterwegs)
+      : Punkt(5, 5), brett(brett), zeichnet(zeichnet), unterwegs(unterwegs) {}
+  void Zeichnen(Matrix& punkte) const override {
+    Punkt::Zeichnen(punkte);
+    if (erstesMal.exchange(false)) {
+      zeichnet = true;
+      while (!unterwegs) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      brett.Schliessen();
+    }
+  }
+
+private:
+  Zeichenpult& brett;
+  std::atomic<bool>& zeichnet;
+  const std::atomic<bool>& unterwegs;
+  mutable std::atomic<bool> erstesMal{true};
+};
+
+// Aborts the test program when the run it watches has not ended in time: a
+// deadlock would otherwise hold it until the suite's own timeout.
+class Wachhund {
+public:
+  explicit Wachhund(const char* was)
+      : faden([this, was] {
+          std::unique_lock sperre(zustand);
+          if (!bedingung.wait_for(sperre, std::chrono::seconds(10), [this] { return fertig; })) {
+            std::fprintf(stderr, "no end within 10 s: %s\n", was);
+            std::abort();
+          }
+        }) {}
+  ~Wachhund() {
+    {
+      std::lock_guard sperre(zustand);
+      fertig = true;
+    }
+    bedingung.notify_all();
+    faden.join();
+  }
+
+private:
+  std::mutex zustand;
+  std::condition_variable bedingung;
+  bool fertig = false;
+  std::thread faden;
+};
 
 bool gleich(const QString& datei, const QImage& soll) {
   return QImage(datei).convertToFormat(QImage::Format_Grayscale8) == soll;
@@ -277,6 +333,29 @@ private slots:
     weiter = false;
     QTRY_VERIFY(fertig);
     QCOMPARE(brett->GetZoom(), flaecheVon(*brett)->GetZoom());
+  }
+
+  // A key listener's SetZoom runs on the window's thread while a figure's
+  // Zeichnen on the client thread, holding the surface's lock, calls
+  // Schliessen: neither waits for the other for good.
+  void setZoomFromAListenerAndSchliessenFromZeichnenMeetWithoutDeadlock() {
+    Wachhund wache("SetZoom from a key listener against Schliessen from Zeichnen");
+    std::atomic<bool> imHoerer{false}, zeichnet{false}, unterwegs{false}, gezoomt{false};
+    const auto brett = NewZeichenpult([&](Zeichenpult& b) {
+      b.TastaturHinzu(NewTastatur([&](const std::string&) {
+        imHoerer = true;
+        while (!zeichnet) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        unterwegs = true;
+        b.SetZoom(2);
+        gezoomt = true;
+      }));
+      QMetaObject::invokeMethod(qApp, [&b] { flaecheVon(b)->taste({"A"}); });
+      while (!imHoerer) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      b.Hinzu(std::make_shared<SchliessenderPunkt>(b, zeichnet, unterwegs));
+    });
+    QVERIFY(zeichnet);
+    QVERIFY(gezoomt);
+    QVERIFY(!brett->Offen());
   }
 
   // With no window, in the run without one or after the window closed, the

@@ -2,7 +2,10 @@
 
 #include "zeichenpult/intern/Malflaeche.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -24,6 +27,13 @@ std::shared_ptr<zeichenpult::Malflaeche> rechteck() {
   auto mal = zeichenpult::NewMalflaeche();
   mal->NeuesRechteck(10, 20, 30, 40);
   return mal;
+}
+
+// The saved picture is the board's at zoom 1, pixel for pixel.
+bool gleich(const QString& datei, const zeichenpult::Malflaeche& mal) {
+  QImage soll(400, 500, QImage::Format_Grayscale8);
+  mal.zeichneBild(soll.bits(), soll.width(), soll.height(), soll.bytesPerLine());
+  return QImage(datei).convertToFormat(QImage::Format_Grayscale8) == soll;
 }
 
 }  // namespace
@@ -54,6 +64,51 @@ private slots:
     QVERIFY(x.endet(5000));
     QCOMPARE(x.prozess().exitCode(), 0);
     QCOMPARE(x.prozess().readAllStandardOutput(), QByteArray("Offen 0\nzu\n"));
+  }
+
+  // The window closed by the user while the client draws: a client that
+  // saves after its loop (the README's pattern) or all the while keeps its
+  // picture every time, and nothing is left beside it.
+  void aSaveAtTheCloseKeepsThePictureEveryTime_data() {
+    QTest::addColumn<QString>("art");
+    QTest::newRow("the README's pattern") << "muster";
+    QTest::newRow("saving all the while") << "dauersicherung";
+  }
+  void aSaveAtTheCloseKeepsThePictureEveryTime() {
+    QFETCH(QString, art);
+    const auto soll = rechteck();
+    for (int lauf = 0; lauf < 100; ++lauf) {
+      QTemporaryDir arbeit;
+      Xsitzung x;
+      x.prozess().setWorkingDirectory(arbeit.path());
+      QVERIFY2(x.starte(PROBEKUNDE_PROGRAMM, {art}, {}, "Zeichenpult", 0), qPrintable(QString::number(lauf)));
+      x.schliessen();
+      QVERIFY(x.endet(5000));
+      QCOMPARE(x.prozess().exitCode(), 0);
+      QCOMPARE(QDir(arbeit.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+               QStringList{"bild.png"});
+      QVERIFY2(gleich(arbeit.filePath("bild.png"), *soll), qPrintable(QString::number(lauf)));
+    }
+  }
+
+  // A client that never returns, blocked on console input or drawing for
+  // good, cannot hold the program open: it ends about a second after the close.
+  void aClientThatNeverReturnsEndsTheProgramSoonAfterTheClose_data() {
+    QTest::addColumn<QString>("art");
+    QTest::newRow("waits for console input") << "lesen";
+    QTest::newRow("draws, never asking Offen") << "rechnen";
+  }
+  void aClientThatNeverReturnsEndsTheProgramSoonAfterTheClose() {
+    QFETCH(QString, art);
+    Xsitzung x;
+    QVERIFY(x.starte(PROBEKUNDE_PROGRAMM, {art}));
+    QElapsedTimer uhr;
+    uhr.start();
+    x.schliessen();
+    QVERIFY(x.endet(5000));
+    QVERIFY2(uhr.elapsed() < 1800, qPrintable(QString::number(uhr.elapsed()) + " ms"));
+    QCOMPARE(x.prozess().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(x.prozess().exitCode(), 0);
   }
 
   void anExceptionIsReportedAndTheWindowStaysUntilClosed() {

@@ -18,17 +18,17 @@ Xsitzung::~Xsitzung() {
 }
 
 bool Xsitzung::starte(const QString& programm, const QStringList& argumente, const QStringList& umgebung,
-                     const QString& titel) {
+                     const QString& titel, int ruhe) {
   QProcessEnvironment prozessumgebung = QProcessEnvironment::systemEnvironment();
   prozessumgebung.remove("QT_QPA_PLATFORM");  // the real X server, not the offscreen platform
   for (const QString& setzung : umgebung)
     prozessumgebung.insert(setzung.section('=', 0, 0), setzung.section('=', 1));
   Prozess.setProcessEnvironment(prozessumgebung);
   Prozess.start(programm, argumente);
-  return Prozess.waitForStarted(5000) && warteAufFenster(titel);
+  return Prozess.waitForStarted(5000) && warteAufFenster(titel, ruhe);
 }
 
-bool Xsitzung::warteAufFenster(const QString& titel) {
+bool Xsitzung::warteAufFenster(const QString& titel, int ruhe) {
   QElapsedTimer uhr;
   uhr.start();
   while (uhr.elapsed() < 10000) {
@@ -39,7 +39,7 @@ bool Xsitzung::warteAufFenster(const QString& titel) {
     const QStringList ids = QString::fromLatin1(suche.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     if (!ids.isEmpty()) {
       Fenster = ids.last().toULongLong();
-      QThread::msleep(300);  // the first frame
+      QThread::msleep(static_cast<unsigned long>(ruhe));
       return true;
     }
     QThread::msleep(50);

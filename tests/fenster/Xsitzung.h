@@ -19,10 +19,11 @@ public:
   ~Xsitzung();
 
   // Starts the program, with "NAME=value" settings added to the environment,
-  // and waits for its window of that title.
+  // and waits for its window of that title, then ruhe ms more for the first frame.
   bool starte(const QString& programm, const QStringList& argumente = {}, const QStringList& umgebung = {},
-              const QString& titel = "Zeichenpult");
-  bool warteAufFenster(const QString& titel);  // the program's window of that title, from now on; 10 s at most
+              const QString& titel = "Zeichenpult", int ruhe = 300);
+  // The program's window of that title, from now on, 10 s at most; then ruhe ms more.
+  bool warteAufFenster(const QString& titel, int ruhe = 300);
   QProcess& prozess() { return Prozess; }
   std::uint64_t fenster() const { return Fenster; }
 

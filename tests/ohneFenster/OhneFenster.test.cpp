@@ -4,6 +4,7 @@
 #include "zeichenpult/Version.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -31,9 +32,10 @@ struct Ergebnis {
 };
 
 Ergebnis laufen(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung,
-                const QByteArray& eingabe) {
+                const QByteArray& eingabe, const QString& arbeitsordner = {}) {
   QProcess p;
   p.setProcessEnvironment(umgebung);
+  p.setWorkingDirectory(arbeitsordner);
   p.start(programm, argumente);
   if (!p.waitForStarted(5000)) return {};
   p.write(eingabe);
@@ -264,12 +266,53 @@ private slots:
     QCOMPARE(abweichungen(pfad, rechteckBild(mitRechteck)), 0);
   }
 
+  // One line naming the path and the reason, status 1, and nothing written
+  // to what stands there.
+  void aPictureThatCannotBeSavedFailsTheRun_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QByteArray>("grund");
+    QTest::newRow("missing folder") << "fehlt/bild.png" << "" << QByteArray("den Ordner gibt es nicht");
+    QTest::newRow("directory") << "bild.png" << "ordner" << QByteArray("dort steht ein Ordner");
+    QTest::newRow("fifo") << "bild.png" << "fifo" << QByteArray("dort steht eine Pipe (FIFO)");
+    QTest::newRow("dangling link") << "bild.png" << "verweis" << QByteArray("die Verknuepfung zeigt ins Leere");
+  }
   void aPictureThatCannotBeSavedFailsTheRun() {
-    const QString pfad = ordner->filePath("fehlt/bild.png");
+    QFETCH(QString, name);
+    QFETCH(QString, art);
+    QFETCH(QByteArray, grund);
+    const QString pfad = ordner->filePath(name);
+    if (art == "ordner") QVERIFY(QDir(ordner->path()).mkdir(name));
+    if (art == "fifo") QVERIFY(QProcess::execute("mkfifo", {pfad}) == 0);
+    if (art == "verweis") QVERIFY(QFile::link("fehlt.png", pfad));
+    const QStringList vorher = QDir(ordner->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     const Ergebnis e = laufen(PROBEKUNDE_PROGRAMM, {"nichts"}, sauber(pfad), {});
     QVERIFY(e.beendet);
     QCOMPARE(e.status, 1);
-    QCOMPARE(e.fehler, "zeichenpult: das Bild liess sich nicht als " + pfad.toUtf8() + " speichern\n");
+    QCOMPARE(e.fehler, "zeichenpult: das Bild liess sich nicht als " + pfad.toUtf8() + " speichern: " + grund + "\n");
+    QCOMPARE(QDir(ordner->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), vorher);
+  }
+
+  // The client saves after the run's own end: after Offen() said false, or
+  // after its Schliessen. NewZeichenpult waits for it, so every run leaves
+  // both pictures and nothing beside them.
+  void aSaveAfterTheEndIsNeverLost_data() {
+    QTest::addColumn<QString>("art");
+    QTest::newRow("the README's pattern") << "muster";
+    QTest::newRow("Schliessen, then save") << "zuSpeichern";
+  }
+  void aSaveAfterTheEndIsNeverLost() {
+    QFETCH(QString, art);
+    const QImage soll = rechteckBild(true);
+    for (int lauf = 0; lauf < 100; ++lauf) {
+      QTemporaryDir arbeit;
+      const Ergebnis e = laufen(PROBEKUNDE_PROGRAMM, {art}, sauber(arbeit.filePath("ende.png")), {}, arbeit.path());
+      QVERIFY(e.beendet);
+      QCOMPARE(e.status, 0);
+      QCOMPARE(QDir(arbeit.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+               (QStringList{"bild.png", "ende.png"}));
+      QVERIFY2(abweichungen(arbeit.filePath("bild.png"), soll) == 0, qPrintable(QString::number(lauf)));
+    }
   }
 
 private:

@@ -8,6 +8,12 @@
 //   schliessen  says "offen" while the window is open, waits for a line on
 //               standard input, calls Schliessen and blocks for good
 //   schleife    draws until the window is no longer open, then says "zu"
+//   muster      the README's pattern: draws while the window is open, then
+//               saves bild.png in the working folder
+//   zuSpeichern calls Schliessen, then saves bild.png
+//   dauersicherung  saves bild.png over and over while the window is open
+//   lesen       waits for a line on standard input, for good if none comes
+//   rechnen     draws for good, never asking whether the window is open
 #include "zeichenpult/Zeichenpult.h"
 
 #include <atomic>
@@ -52,6 +58,45 @@ zeichenpult::Zeichenpult::Lauf lauf(const std::string& art) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
       }
       schleifeZuEnde = true;
+    };
+  if (art == "muster")
+    return [](zeichenpult::Zeichenpult& b) {
+      zeichnen(b);
+      while (b.Offen()) {
+        b.Abwischen();
+        zeichnen(b);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      b.Speichern("bild.png");
+    };
+  if (art == "dauersicherung")
+    return [](zeichenpult::Zeichenpult& b) {
+      zeichnen(b);
+      b.Speichern("bild.png");
+      while (b.Offen()) {
+        b.Abwischen();
+        zeichnen(b);
+        b.Speichern("bild.png");
+      }
+    };
+  if (art == "zuSpeichern")
+    return [](zeichenpult::Zeichenpult& b) {
+      zeichnen(b);
+      b.Schliessen();
+      b.Speichern("bild.png");
+    };
+  if (art == "lesen")
+    return [](zeichenpult::Zeichenpult& b) {
+      zeichnen(b);
+      std::string zeile;
+      std::getline(std::cin, zeile);
+    };
+  if (art == "rechnen")
+    return [](zeichenpult::Zeichenpult& b) {
+      for (;;) {
+        b.Abwischen();
+        zeichnen(b);
+      }
     };
   return zeichnen;
 }

@@ -1,16 +1,12 @@
 #include "zeichenpult/intern/Bilddatei.h"
 
+#include "zeichenpult/intern/Speicherwache.h"
+#include "zeichenpult/plattform/Zieldatei.h"
+
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <chrono>
 #include <cstddef>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <mutex>
 #include <string_view>
-#include <thread>
 
 namespace zeichenpult {
 namespace {
@@ -94,23 +90,6 @@ bool endetAufPbm(std::string_view pfad) {
   return ende == ".pbm";
 }
 
-// A name beside pfad that no other writer, thread or process, picks at the same time.
-std::filesystem::path nebendatei(const std::filesystem::path& pfad) {
-  static std::atomic<unsigned> zaehler{0};
-  const auto zeit = std::chrono::steady_clock::now().time_since_epoch().count();
-  const auto faden = std::hash<std::thread::id>{}(std::this_thread::get_id());
-  std::filesystem::path neben = pfad;
-  neben += ".teil-" + std::to_string(zeit) + "-" + std::to_string(faden % 1000000) + "-" + std::to_string(zaehler++);
-  return neben;
-}
-
-bool schreiben(const std::filesystem::path& pfad, const Bytes& daten) {
-  std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
-  datei.write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
-  datei.close();
-  return !datei.fail();
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> Bilddatei::png() const {
@@ -140,25 +119,15 @@ std::vector<std::uint8_t> Bilddatei::pbm() const {
   return pbm;
 }
 
-bool Bilddatei::speichern(const std::string& pfad) const {
-  if (pfad.empty() || Breite <= 0 || Hoehe <= 0 || Pixel.size() != static_cast<std::size_t>(Breite) * Hoehe) return false;
-  const std::filesystem::path ziel(pfad);
-  const std::filesystem::path neben = nebendatei(ziel);
-  std::error_code fehler;
-  if (!schreiben(neben, endetAufPbm(pfad) ? pbm() : png())) {
-    std::filesystem::remove(neben, fehler);
-    return false;
-  }
-  {
-    // Renames in this process take turns: Windows refuses to replace a file
-    // that another rename is replacing at the same moment.
-    static std::mutex umbenennen;
-    std::lock_guard sperre(umbenennen);
-    std::filesystem::rename(neben, ziel, fehler);
-  }
-  if (!fehler) return true;
-  std::filesystem::remove(neben, fehler);
-  return false;
+bool Bilddatei::speichern(const std::string& pfad, std::string* grund) const {
+  const Speicherwache wache;
+  std::string warum;
+  if (Breite <= 0 || Hoehe <= 0 || Pixel.size() != static_cast<std::size_t>(Breite) * Hoehe)
+    warum = "das Bild hat keine gueltige Groesse";
+  else
+    warum = plattform::dateiErsetzen(pfad, endetAufPbm(pfad) ? pbm() : png());
+  if (grund) *grund = warum;
+  return warum.empty();
 }
 
 }  // namespace zeichenpult

@@ -17,10 +17,13 @@ struct Bilddatei {
   std::vector<std::uint8_t> png() const;
   std::vector<std::uint8_t> pbm() const;
 
-  // PBM when the name ends in ".pbm" (any case), else PNG. Writes a file
-  // beside pfad and renames it to pfad, so pfad is either left as it was or
-  // replaced by the complete picture. True when it worked.
-  bool speichern(const std::string& pfad) const;
+  // PBM when the name ends in ".pbm" (any case), else PNG. pfad is either
+  // left as it was or replaced at once by the complete picture, through
+  // symbolic links, keeping the replaced file's mode; what is no file this
+  // process may write is refused (plattform/Zieldatei.h has the rules). True
+  // when it worked; else *grund, if given, says why in a few words. The
+  // process's end waits for a save that has begun (Speicherwache).
+  bool speichern(const std::string& pfad, std::string* grund = nullptr) const;
 };
 
 }  // namespace zeichenpult

@@ -95,11 +95,15 @@ TEST_F(BilddateiTest, AFailedWriteLeavesNoPartialFile) {
 
   fs::create_directory(ordner / "ordner.png");  // a folder in the file's place
   std::ofstream(ordner / "ordner.png" / "drin") << "x";
-  EXPECT_FALSE(bild.speichern((ordner / "ordner.png").string()));
+  std::string grund;
+  EXPECT_FALSE(bild.speichern((ordner / "ordner.png").string(), &grund));
+  EXPECT_EQ(grund, "dort steht ein Ordner");
   EXPECT_EQ(lesen(ordner / "ordner.png" / "drin"), "x");
 
-  EXPECT_FALSE(bild.speichern(""));
-  EXPECT_FALSE((Bilddatei{4, 4, std::vector<std::uint8_t>(15)}.speichern((ordner / "kurz.png").string())));
+  EXPECT_FALSE(bild.speichern("", &grund));
+  EXPECT_EQ(grund, "kein Dateiname");
+  EXPECT_FALSE((Bilddatei{4, 4, std::vector<std::uint8_t>(15)}.speichern((ordner / "kurz.png").string(), &grund)));
+  EXPECT_EQ(grund, "das Bild hat keine gueltige Groesse");
   EXPECT_EQ(dateien(), std::vector<std::string>{"ordner.png"});
 }
 

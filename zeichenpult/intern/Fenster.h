@@ -30,7 +30,7 @@ public:
   virtual bool zeigen() = 0;
 
   // From the zoom rules, on the window's thread.
-  virtual void zoomfeldSchreiben(const std::string& text) = 0;  // the field's text; a change tells the handler at once, nested
+  virtual bool zoomfeldSchreiben(const std::string& text) = 0;  // sets the field's text; true when that changed it
   virtual void erneuern() = 0;                                  // redraw the whole content, image included
 
   // Any thread, while the run lasts; each returns at once.

@@ -1,7 +1,6 @@
 #include "zeichenpult/intern/OhneFenster.h"
 
 #include "zeichenpult/intern/Brettbild.h"
-#include "zeichenpult/intern/Meldung.h"
 
 namespace zeichenpult {
 
@@ -14,9 +13,7 @@ bool OhneFenster::zeigen() {
     std::unique_lock sperre(endeSperre);
     endeBedingung.wait(sperre, [this] { return ende; });
   }
-  if (brettbild(*mal).speichern(bild)) return true;
-  meldung("das Bild liess sich nicht als " + bild + " speichern");
-  return false;
+  return brettSpeichern(*mal, bild);
 }
 
 void OhneFenster::beenden() {

@@ -26,7 +26,7 @@ public:
   void starten(std::shared_ptr<Malflaeche> mal, Zoomregler& zoom) override;
   bool zeigen() override;  // waits for the end, then saves
 
-  void zoomfeldSchreiben(const std::string&) override {}
+  bool zoomfeldSchreiben(const std::string&) override { return false; }
   void erneuern() override {}
 
   bool offen() const override { return false; }

@@ -13,8 +13,7 @@
 namespace zeichenpult::test {
 
 // A window with no toolkit, for the tests of the window core: a zoom field
-// that notifies as a real one does (at once, nested, only on a change), and
-// an event loop in zeigen that runs the queued jobs on the thread that
+// that tells whether a write changed it, and an event loop in zeigen that runs the queued jobs on the thread that
 // started it until the window is closed. Jobs still queued then, and those
 // queued later, are dropped unrun.
 class Probefenster : public Fenster {
@@ -40,10 +39,10 @@ public:
     return true;
   }
 
-  void zoomfeldSchreiben(const std::string& text) override {
-    if (text == Feld) return;
+  bool zoomfeldSchreiben(const std::string& text) override {
+    if (text == Feld) return false;
     Feld = text;
-    zoom->aendern(text);
+    return true;
   }
   void erneuern() override { ++Erneuert; }
 

@@ -39,9 +39,11 @@ void Zoomregler::uebernehmen(std::optional<double> v) {
     zoom = static_cast<float>(*v);
     mal->SetZoom(zoom);
   }
-  // Showing the zoom notifies again, nested, when it changes the text: the
-  // zoom then ends at the value shown.
-  fenster->zoomfeldSchreiben(zoomSchreiben(zoom));
+  // A text the field did not show yet counts as typed: the zoom then ends at
+  // the value shown (2.25 at 2.2), or stays where the text is refused (29.96
+  // shows as 30.0).
+  const std::string text = zoomSchreiben(zoom);
+  if (fenster->zoomfeldSchreiben(text)) uebernehmen(zoomLesen(text));
   if (angenommen) fenster->erneuern();
 }
 

@@ -44,7 +44,7 @@ bool Qtfenster::zeigen() {
   return true;
 }
 
-void Qtfenster::zoomfeldSchreiben(const std::string& text) { Brett->zoomfeld()->schreiben(text); }
+bool Qtfenster::zoomfeldSchreiben(const std::string& text) { return Brett->zoomfeld()->schreiben(text); }
 
 void Qtfenster::erneuern() { Brett->erneuern(); }
 

@@ -23,7 +23,7 @@ public:
   void starten(std::shared_ptr<Malflaeche> mal, Zoomregler& zoom) override;
   bool zeigen() override;
 
-  void zoomfeldSchreiben(const std::string& text) override;
+  bool zoomfeldSchreiben(const std::string& text) override;
   void erneuern() override;
 
   bool offen() const override { return Offen; }  // from starten until the window is closed

@@ -8,15 +8,11 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include <algorithm>
-#include <atomic>
+#include <chrono>
 #include <cstring>
-#include <mutex>
 
 namespace zeichenpult {
 namespace {
-
-constexpr qint64 bildabstandMs = 16;  // about 60 images a second at most
 
 // The format the window's backing store paints in, where it has a four-byte
 // one (RGB32 on X11 and offscreen); an image in any other would be converted
@@ -61,34 +57,12 @@ unsigned knoepfe(Qt::MouseButtons k) {
 
 }  // namespace
 
-// The surface's side of the widget. It outlives the widget (the surface
-// holds it), so a request after the window has closed finds no target and
-// does nothing; many requests before a frame post one call.
-class Rasterbild::Verbindung : public Raster {
-public:
-  explicit Verbindung(Rasterbild* ziel) : ziel(ziel) {}
-
-  void Refresh() override {
-    if (angefordert.exchange(true)) return;  // a call is on its way, or a regeneration is due
-    std::lock_guard<std::mutex> sperre(zielSperre);
-    if (ziel) QMetaObject::invokeMethod(ziel, &Rasterbild::anfordern, Qt::QueuedConnection);
-  }
-  // Called as a regeneration begins: a request from here on may see a
-  // change that this regeneration misses, so it posts a call of its own.
-  void quittieren() { angefordert = false; }
-  void loesen() {
-    std::lock_guard<std::mutex> sperre(zielSperre);
-    ziel = nullptr;
-  }
-
-private:
-  std::mutex zielSperre;  // guards ziel against the widget's destruction
-  Rasterbild* ziel;
-  std::atomic<bool> angefordert{false};
-};
-
 Rasterbild::Rasterbild(std::shared_ptr<Malflaeche> mal, QWidget* eltern)
-    : QWidget(eltern), mal(std::move(mal)), verbindung(std::make_shared<Verbindung>(this)), geste(*this->mal) {
+    : QWidget(eltern),
+      mal(std::move(mal)),
+      verbindung(std::make_shared<Bildanforderung>(
+          [this] { QMetaObject::invokeMethod(this, &Rasterbild::anfordern, Qt::QueuedConnection); })),
+      geste(*this->mal) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   takt.setSingleShot(true);
@@ -102,7 +76,8 @@ Rasterbild::~Rasterbild() { verbindung->loesen(); }
 void Rasterbild::beobachte(QWindow* fenster) { fenster->installEventFilter(this); }
 
 void Rasterbild::anfordern() {
-  if (!takt.isActive()) takt.start(static_cast<int>(std::max<qint64>(0, bildabstandMs - seitLetztemBild.elapsed())));
+  if (!takt.isActive())
+    takt.start(bisZumNaechstenBild(std::chrono::milliseconds{seitLetztemBild.elapsed()}));
 }
 
 void Rasterbild::erneuern() { update(); }

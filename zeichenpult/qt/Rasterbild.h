@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zeichenpult/intern/Bildanforderung.h"
 #include "zeichenpult/intern/Bildstand.h"
 #include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/intern/Zeigergeste.h"
@@ -49,8 +50,6 @@ protected:
   void wheelEvent(QWheelEvent* ev) override;
 
 private:
-  class Verbindung;
-
   void anfordern();                       // a refresh request reached this thread
   void regenerieren();                    // the image, in the backing store's format, as the surface shows
   void zeiger(QMouseEvent& ev);           // the window's pointer events, in order
@@ -60,7 +59,7 @@ private:
   void fokusNach(QPointF imFenster);
 
   std::shared_ptr<Malflaeche> mal;
-  std::shared_ptr<Verbindung> verbindung;
+  std::shared_ptr<Bildanforderung> verbindung;  // held by the surface too
   Tastenleser tasten;
   QImage bild;
   Bildstand stand;                        // what bild shows

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace zeichenpult::plattform {
+
+// Writes daten to the file at pfad as a careful editor saves: through
+// symbolic links to the file they end at (the links stay), into a new file
+// beside that one which then takes its place at once, with the mode (and,
+// where the process may set it, the owner) of the file it replaces. Refuses,
+// writing nothing: a directory, FIFO, socket or device, a link that leads
+// nowhere or round in a circle, and an existing file the process may not
+// write. The new file has a short name of its own, or none while it is
+// written where the file system allows, and never outlives the call.
+// Answers an empty text when it worked, else the reason: a short German
+// phrase, no line break. Any thread.
+std::string dateiErsetzen(const std::string& pfad, std::span<const std::uint8_t> daten);
+
+}  // namespace zeichenpult::plattform
