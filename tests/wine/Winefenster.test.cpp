@@ -15,7 +15,9 @@
 #include "zeichenpult/intern/Malflaeche.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -97,17 +99,38 @@ bool startenMitFokus(Xsitzung& x, const char* name, const QStringList& umgebung 
   return x.xdotool({"windowfocus", "--sync", kennung(x)});
 }
 
-bool fensterWeg(const Xsitzung& x, int ms) {
+// Where the window's board lies on the screen.
+QRect brettAufDemSchirm(Xsitzung& x) {
+  QProcess frage;
+  frage.start("xdotool", {"getwindowgeometry", "--shell", kennung(x)});
+  frage.waitForFinished(5000);
+  QRect ort(0, 0, 408, 500);
+  for (const QString& zeile : QString::fromLatin1(frage.readAllStandardOutput()).split('\n')) {
+    if (zeile.startsWith("X=")) ort.moveLeft(zeile.mid(2).toInt());
+    if (zeile.startsWith("Y=")) ort.moveTop(zeile.mid(2).toInt());
+  }
+  return ort;
+}
+
+// The screen no longer shows the board at `ort`, looked at until ms have
+// passed: whatever lies behind a window (Xvfb's root) shows a tenth of the
+// board's pixels differently at least.
+bool vomSchirm(const QRect& ort, const zeichenpult::Malflaeche& mal, int ms) {
   QElapsedTimer uhr;
   uhr.start();
-  while (uhr.elapsed() < ms) {
-    QProcess suche;
-    suche.start("xdotool", {"search", "--name", "^Zeichenpult$"});
-    suche.waitForFinished(5000);
-    if (!QString::fromLatin1(suche.readAllStandardOutput()).split('\n').contains(kennung(x))) return true;
+  for (;;) {
+    const QImage schirm = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, ort.x(), ort.y(), ort.width(), ort.height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_Grayscale8);
+    int anders = 0;
+    for (int y = 0; y < ort.height(); ++y)
+      for (int xx = 0; xx < ort.width(); ++xx)
+        anders += schirm.constScanLine(y)[xx] != (mal.zeichnen(xx, y, ort.width(), ort.height()) >> 8);
+    if (anders > ort.width() * ort.height() / 10) return true;
+    if (uhr.elapsed() >= ms) return false;
     QTest::qWait(20);
   }
-  return false;
 }
 
 const QByteArray menue = "0 - Programm beenden\n1 - Saeule hinzufuegen\n2 - Saeule loeschen\n";
@@ -256,14 +279,17 @@ private slots:
     QVERIFY(x.endet(5000));
   }
 
-  // Closing as a window manager does (WM_DELETE_WINDOW) ends the program at
-  // once, within a second.
+  // Closing as a window manager does (WM_DELETE_WINDOW) takes the window
+  // off the screen at once and ends the program within a second.
   void closingEndsTheProgramAtOnce() {
     Xsitzung x;
     QVERIFY(x.starte(wine(), {programm("examples/zeichenpult_demo")}));
-    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*programme::demobrett()), 0, 5000);
+    const auto demo = programme::demobrett();
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*demo), 0, 5000);
+    const QRect ort = brettAufDemSchirm(x);
+    QVERIFY(!vomSchirm(ort, *demo, 0));
     x.schliessen();
-    QVERIFY(fensterWeg(x, 1000));
+    QVERIFY(vomSchirm(ort, *demo, 300));
     QVERIFY(x.endet(1000));
     QCOMPARE(x.prozess().exitStatus(), QProcess::NormalExit);
     QCOMPARE(x.prozess().exitCode(), 0);
@@ -282,10 +308,14 @@ private slots:
     stabgrafik::Stabgrafik grafik;
     grafik.hinzufuegen("Alpha", 10);
     grafik.hinzufuegen("Beta", -25);
-    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*diagramm(grafik)), 0, 5000);
+    const auto erwartet = diagramm(grafik);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+    // Closed while the dialog reads: the window goes at once, the program
+    // after the board's second of waiting for its client.
+    const QRect ort = brettAufDemSchirm(x);
     x.schliessen();
-    QVERIFY(fensterWeg(x, 1000));
-    QVERIFY(x.endet(1000));
+    QVERIFY(vomSchirm(ort, *erwartet, 300));
+    QVERIFY(x.endet(2000));
     QCOMPARE(x.prozess().exitCode(), 0);
   }
 
@@ -333,7 +363,7 @@ private slots:
     erwartet->SetZoom(1.2f);
     QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
     x.schliessen();
-    QVERIFY(x.endet(1000));
+    QVERIFY(x.endet(2000));
     QCOMPARE(x.prozess().exitCode(), 0);
   }
 

@@ -1,11 +1,8 @@
 #include "zeichenpult/win32/Bildflaeche.h"
 
 #include "zeichenpult/intern/Malflaeche.h"
-#include "zeichenpult/intern/Raster.h"
 
 #include <algorithm>
-#include <atomic>
-#include <mutex>
 
 namespace zeichenpult::win32 {
 namespace {
@@ -13,7 +10,6 @@ namespace {
 constexpr wchar_t klassenname[] = L"ZeichenpultBild";
 constexpr UINT bildAnfordern = WM_APP + 20;  // a refresh request from the surface
 constexpr UINT_PTR taktkennung = 1;
-constexpr std::chrono::milliseconds bildabstand{16};  // about 60 images a second at most
 constexpr std::uint32_t schwarz = 0x000000;
 constexpr std::uint32_t weiss = 0xffffff;
 
@@ -38,44 +34,18 @@ bool eingabenachricht(UINT nachricht) {
 
 }  // namespace
 
-// The surface's side of the image. It outlives the window (the surface holds
-// it), so a request after the window is gone finds no target; many requests
-// before a frame post one message.
-class Bildflaeche::Verbindung : public Raster {
-public:
-  explicit Verbindung(HWND ziel) : ziel(ziel) {}
-
-  void Refresh() override {
-    if (angefordert.exchange(true)) return;  // a message is on its way, or a regeneration is due
-    std::lock_guard sperre(zielSperre);
-    if (ziel) PostMessageW(ziel, bildAnfordern, 0, 0);
-  }
-  // Called as a regeneration begins: a request from here on may see a change
-  // that this regeneration misses, so it posts a message of its own.
-  void quittieren() { angefordert = false; }
-  void loesen() {
-    std::lock_guard sperre(zielSperre);
-    ziel = nullptr;
-  }
-
-private:
-  std::mutex zielSperre;  // guards ziel against the window's end
-  HWND ziel;
-  std::atomic<bool> angefordert{false};
-};
-
 Bildflaeche::Bildflaeche(std::shared_ptr<Malflaeche> mal, HWND eltern, int breite, int hoehe, Eingabe eingabe)
     : mal(std::move(mal)), eingabe(std::move(eingabe)), Breite(breite), Hoehe(hoehe),
       pixel(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe)) {
   klasseAnmelden(&Bildflaeche::fensterfunktion);
   Fenster = CreateWindowExW(0, klassenname, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, breite, hoehe, eltern,
                             nullptr, GetModuleHandleW(nullptr), this);
-  verbindung = std::make_shared<Verbindung>(Fenster);
-  this->mal->SetzeRaster(verbindung);
+  anforderung = std::make_shared<Bildanforderung>([ziel = Fenster] { PostMessageW(ziel, bildAnfordern, 0, 0); });
+  this->mal->SetzeRaster(anforderung);
 }
 
 Bildflaeche::~Bildflaeche() {
-  verbindung->loesen();
+  anforderung->loesen();
   if (Fenster) SetWindowLongPtrW(Fenster, GWLP_USERDATA, 0);
 }
 
@@ -90,16 +60,15 @@ void Bildflaeche::groesse(int breite, int hoehe) {
   MoveWindow(Fenster, 0, 0, breite, hoehe, TRUE);
 }
 
-void Bildflaeche::erneuern() {
+void Bildflaeche::erneuern() { InvalidateRect(Fenster, nullptr, FALSE); }
+
+void Bildflaeche::anfordern() {
   if (taktLaeuft) return;
-  const auto seit = std::chrono::steady_clock::now() - letztesBild;
-  if (seit >= bildabstand) {
-    InvalidateRect(Fenster, nullptr, FALSE);
-    return;
-  }
-  const auto warten = std::chrono::duration_cast<std::chrono::milliseconds>(bildabstand - seit);
-  taktLaeuft = SetTimer(Fenster, taktkennung, static_cast<UINT>(std::max<long long>(1, warten.count())), nullptr) != 0;
-  if (!taktLaeuft) InvalidateRect(Fenster, nullptr, FALSE);
+  const auto warten = bisZumNaechstenBild(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - letztesBild));
+  if (warten.count() > 0)
+    taktLaeuft = SetTimer(Fenster, taktkennung, static_cast<UINT>(warten.count()), nullptr) != 0;
+  if (!taktLaeuft) erneuern();
 }
 
 LRESULT CALLBACK Bildflaeche::fensterfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
@@ -118,12 +87,12 @@ LRESULT Bildflaeche::behandeln(UINT nachricht, WPARAM w, LPARAM l) {
   switch (nachricht) {
     case WM_ERASEBKGND: return 1;  // the image covers every pixel
     case WM_PAINT: malen(); return 0;
-    case bildAnfordern: erneuern(); return 0;
+    case bildAnfordern: anfordern(); return 0;
     case WM_TIMER:
       if (w == taktkennung) {
         KillTimer(Fenster, taktkennung);
         taktLaeuft = false;
-        InvalidateRect(Fenster, nullptr, FALSE);
+        erneuern();
       }
       return 0;
     default: return DefWindowProcW(Fenster, nachricht, w, l);
@@ -148,7 +117,7 @@ void Bildflaeche::malen() {
 }
 
 void Bildflaeche::regenerieren() {
-  verbindung->quittieren();
+  anforderung->quittieren();
   if (pixel.empty()) return;
   if (mal->zeichneBild(pixel.data(), Breite, Hoehe, static_cast<std::ptrdiff_t>(Breite) * 4, schwarz, weiss, stand)) {
     ++Erneuerungen;

@@ -75,11 +75,15 @@ int textbreite(HWND element, HFONT schrift) {
 
 Win32fenster::Win32fenster() = default;
 
-// The window stays until the process ends (see the class); what it calls
-// back into is cut off here.
+// The window leaves the screen at once, with a region of nothing: hiding
+// or destroying it would too, but under Wine with no window manager only
+// after two seconds of waiting for one. The window itself goes with the
+// process; what it calls back into is cut off here.
 Win32fenster::~Win32fenster() {
   auftraegeVerwerfen();
-  if (Fenster) SetWindowLongPtrW(Fenster, GWLP_USERDATA, 0);
+  if (!Fenster) return;
+  SetWindowLongPtrW(Fenster, GWLP_USERDATA, 0);
+  SetWindowRgn(Fenster, CreateRectRgn(0, 0, 0, 0), FALSE);
 }
 
 void Win32fenster::starten(std::shared_ptr<Malflaeche> flaeche, Zoomregler& regler) {
@@ -103,6 +107,7 @@ void Win32fenster::starten(std::shared_ptr<Malflaeche> flaeche, Zoomregler& regl
   groesseHalten(inhaltBreite, inhaltHoehe);
   leisteAnordnen();
   geste.emplace(*mal);
+  Offen = true;
 }
 
 void Win32fenster::leisteAnlegen() {
@@ -156,7 +161,6 @@ void Win32fenster::groesseHalten(int breite, int hoehe) {
 }
 
 bool Win32fenster::zeigen() {
-  Offen = true;
   ShowWindow(Fenster, SW_SHOW);
   UpdateWindow(Fenster);
   MSG nachricht;
@@ -168,7 +172,7 @@ bool Win32fenster::zeigen() {
   return true;
 }
 
-void Win32fenster::zoomfeldSchreiben(const std::string& text) { feld->schreiben(text); }
+bool Win32fenster::zoomfeldSchreiben(const std::string& text) { return feld->schreiben(text); }
 
 void Win32fenster::erneuern() {
   bild->erneuern();

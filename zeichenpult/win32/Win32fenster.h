@@ -23,10 +23,10 @@ namespace zeichenpult::win32 {
 // area measures 408 x 549 physical pixels at every display scale, and the
 // bar's font has a fixed pixel height. Keys, pointer and wheel go to the
 // toolkit-free rules as the Qt window sends them. Closing ends the message
-// loop at once; the window itself is never torn down but goes with the
-// process (Wine, with no window manager, waits two seconds for one when a
-// window is hidden or destroyed). Made by NewFenster; started, shown and run
-// on the main thread.
+// loop at once, and the window leaves the screen as this object goes; it is
+// not torn down but goes with the process (Wine, with no window manager,
+// waits two seconds for one when a window is hidden or destroyed). Made by
+// NewFenster; started, shown and run on the main thread.
 class Win32fenster : public Fenster {
 public:
   Win32fenster();
@@ -34,7 +34,7 @@ public:
 
   void starten(std::shared_ptr<Malflaeche> mal, Zoomregler& zoom) override;
   bool zeigen() override;
-  void zoomfeldSchreiben(const std::string& text) override;
+  bool zoomfeldSchreiben(const std::string& text) override;
   void erneuern() override;
   bool offen() const override { return Offen; }
   void schliessen() override;

@@ -36,11 +36,11 @@ std::string Zoomeingabe::text() const {
   return schmal(inhalt);
 }
 
-void Zoomeingabe::schreiben(const std::string& neu) {
-  if (neu == text()) return;
+bool Zoomeingabe::schreiben(const std::string& neu) {
+  if (neu == text()) return false;
   SetWindowTextW(Fenster, breit(neu).c_str());
   SendMessageW(Fenster, EM_SETSEL, neu.size(), static_cast<LPARAM>(neu.size()));
-  aendern(neu);
+  return true;
 }
 
 void Zoomeingabe::fokusVerloren() {

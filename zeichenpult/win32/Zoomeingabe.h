@@ -11,8 +11,8 @@ namespace zeichenpult::win32 {
 // at start. What the user types is handed to the change handler when it is
 // committed (Return, or the field losing the focus after an edit), not at
 // every keystroke. Tab and Shift+Tab go to `tab` instead of into the text.
-// The handler's own writes go through `schreiben`, which notifies at once,
-// nested, and only when the text really changes. The window's thread only.
+// The zoom rules' own writes (`schreiben`) notify nothing. The window's
+// thread only.
 class Zoomeingabe {
 public:
   using Aenderung = std::function<void(const std::string&)>;
@@ -23,7 +23,7 @@ public:
   Zoomeingabe& operator=(const Zoomeingabe&) = delete;
 
   HWND fenster() const { return Fenster; }
-  void schreiben(const std::string& text);  // set the text; notify if it changed
+  bool schreiben(const std::string& text);  // sets the text; true when that changed it
   std::string text() const;
   void fokusVerloren();                      // the parent's EN_KILLFOCUS: commit an edit
 
