@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zeichenpult/Stempel.h"
+
 #include <atomic>
 #include <cstdint>
 
@@ -10,13 +12,14 @@ namespace zeichenpult {
 // the client moves it. Each coordinate stands alone, so a reader may see a new
 // x with an old y. It reads, copies and assigns like a plain 64-bit integer.
 //
-// Every change is counted, in the coordinate and in one count of all
-// coordinates, so that a surface can tell whether any figure it keeps drawn
-// has moved. A change of the value counts; so does every copy-assignment,
-// which may come with a new content of the figure that holds it.
+// A coordinate that belongs to a figure marks the figure's stamp after every
+// change of its value and after every copy-assignment, which may come with a
+// new content of the figure that holds it (see Stempel). A copy belongs to no
+// figure until its owner binds it.
 class Koordinate {
 public:
   Koordinate(std::int64_t wert = 0) noexcept : Wert(wert) {}
+  Koordinate(std::int64_t wert, Stempel& stempel) noexcept : Wert(wert), stempel(&stempel) {}
   Koordinate(const Koordinate& k) noexcept : Wert(k.Get()) {}
   Koordinate& operator=(const Koordinate& k) noexcept {
     Wert.store(k.Get(), std::memory_order_relaxed);
@@ -29,29 +32,20 @@ public:
   }
 
   operator std::int64_t() const noexcept { return Get(); }
-  // Relaxed: the value publishes nothing else, it only must not tear.
+  // Relaxed: the value publishes nothing else, and the stamp orders it.
   std::int64_t Get() const noexcept { return Wert.load(std::memory_order_relaxed); }
   void Set(std::int64_t wert) noexcept {
     if (Wert.exchange(wert, std::memory_order_relaxed) != wert) geaendert();
   }
   void Verschieben(std::int64_t d) noexcept;  // += d in one step, held at the 64-bit limits
 
-  // The changes of this coordinate, and of all coordinates, so far. A change
-  // is counted in all first and then here, after its value is stored: who
-  // reads the counts of some coordinates and then the count of all sees every
-  // change counted in the former also in the latter.
-  std::uint64_t Stand() const noexcept { return Aenderungen.load(); }
-  static std::uint64_t AlleStaende() noexcept { return alle.load(); }
-
 private:
   void geaendert() noexcept {
-    alle.fetch_add(1);
-    Aenderungen.fetch_add(1);
+    if (stempel) stempel->Geaendert();
   }
 
   std::atomic<std::int64_t> Wert;
-  std::atomic<std::uint64_t> Aenderungen{0};
-  static inline std::atomic<std::uint64_t> alle{0};
+  Stempel* stempel = nullptr;  // the owning figure's, set once
 };
 
 }  // namespace zeichenpult

@@ -87,9 +87,68 @@ TEST(Rechteck, MovesItsCornerOnly) {
   r->SetX(0);
   EXPECT_EQ(r->GetX(), 0);
   EXPECT_EQ(r->GetY(), 18);
-  EXPECT_EQ(r->Breite, 7);
-  EXPECT_EQ(r->Hoehe, 8);
+  EXPECT_EQ(r->GetBreite(), 7);
+  EXPECT_EQ(r->GetHoehe(), 8);
 }
+
+TEST(Rechteck, ExtentsSetLater) {
+  auto r = NewRechteck(10, 20, 5, 3);
+  r->SetBreite(-4);
+  r->SetHoehe(3);
+  EXPECT_EQ(r->String(), "Rechteck: 10 20 -4 3");
+  auto m = NewMatrix();
+  r->Zeichnen(*m);
+  EXPECT_EQ(schwarzePixel(*m), vereint({spalte(10, 20, 23), spalte(6, 20, 23)}));
+  EXPECT_FALSE(r->IstEnthalten(10, 20));
+}
+
+// Every change of what a figure draws moves its stamp, a change to the same
+// value does not; a copy starts with a stamp of its own.
+struct Aenderung {
+  const char* name;
+  std::function<void(Rechteck&, Text&)> tat;
+  bool rechteck, text;  // whose stamp moves
+};
+void PrintTo(const Aenderung& a, std::ostream* os) { *os << a.name; }
+
+class Stempelstand : public testing::TestWithParam<Aenderung> {};
+
+TEST_P(Stempelstand, MovesWithEveryChangeOfWhatIsDrawn) {
+  Rechteck r(1, 2, 3, 4);
+  Text t(5, 6, "ab");
+  const std::uint64_t vorherR = r.GetStempel()->Stand();
+  const std::uint64_t vorherT = t.GetStempel()->Stand();
+  GetParam().tat(r, t);
+  EXPECT_EQ(r.GetStempel()->Stand() != vorherR, GetParam().rechteck);
+  EXPECT_EQ(t.GetStempel()->Stand() != vorherT, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Stempelstand,
+    testing::Values(Aenderung{"SetX", [](Rechteck& r, Text&) { r.SetX(9); }, true, false},
+                    Aenderung{"SetYToTheSameValue", [](Rechteck& r, Text& t) {
+                                r.SetY(2);
+                                t.SetY(6);
+                              }, false, false},
+                    Aenderung{"Verschieben", [](Rechteck&, Text& t) { t.Verschieben(1, 0); }, false, true},
+                    Aenderung{"AssignToX", [](Rechteck& r, Text&) { r.X = 7; }, true, false},
+                    Aenderung{"SetBreite", [](Rechteck& r, Text&) { r.SetBreite(8); }, true, false},
+                    Aenderung{"SetHoehe", [](Rechteck& r, Text&) { r.SetHoehe(8); }, true, false},
+                    Aenderung{"SetBreiteToTheSameValue", [](Rechteck& r, Text&) { r.SetBreite(3); }, false, false},
+                    Aenderung{"SetInhalt", [](Rechteck&, Text& t) { t.SetInhalt("cd"); }, false, true},
+                    Aenderung{"AssignAWholeRechteck", [](Rechteck& r, Text&) { r = Rechteck(1, 2, 30, 4); }, true, false},
+                    Aenderung{"AssignAWholeText", [](Rechteck&, Text& t) { t = Text(5, 6, "xy"); }, false, true},
+                    Aenderung{"CopyAndChangeTheCopy",
+                              [](Rechteck& r, Text& t) {
+                                Rechteck kopieR = r;
+                                Text kopieT = t;
+                                kopieR.SetBreite(99);
+                                kopieT.SetInhalt("z");
+                                EXPECT_EQ(r.GetBreite(), 3);
+                                EXPECT_EQ(t.GetInhalt(), "ab");
+                              },
+                              false, false}),
+    [](const testing::TestParamInfo<Aenderung>& info) { return std::string(info.param.name); });
 
 TEST(Rechteck, String) {
   EXPECT_EQ(NewRechteck(30, 250, 85, 140)->String(), "Rechteck: 30 250 85 140");

@@ -118,9 +118,36 @@ std::shared_ptr<Text> NewText(std::int64_t x, std::int64_t y, std::string s) {
   return std::make_shared<Text>(x, y, std::move(s));
 }
 
+Text& Text::operator=(const Text& t) noexcept {
+  auto neu = t.geteilterInhalt();
+  {
+    const std::lock_guard<std::mutex> sperre(inhaltSperre);
+    inhalt.swap(neu);
+  }
+  Punkt::operator=(t);  // marks the stamp, after the string is stored
+  return *this;
+}
+
+std::shared_ptr<const std::string> Text::geteilterInhalt() const noexcept {
+  const std::lock_guard<std::mutex> sperre(inhaltSperre);
+  return inhalt;
+}
+
+std::string Text::GetInhalt() const { return *geteilterInhalt(); }
+
+void Text::SetInhalt(std::string s) {
+  auto neu = std::make_shared<const std::string>(std::move(s));
+  {
+    const std::lock_guard<std::mutex> sperre(inhaltSperre);
+    inhalt.swap(neu);
+  }
+  Geaendert();
+}  // the old string is let go here, outside the lock
+
 std::int64_t Text::Trefferbreite() const {
   std::int64_t w = 0;
-  for (unsigned char b : Inhalt) w += imFont(b) ? vorschub : 2;
+  const auto bytes = geteilterInhalt();  // kept for the loop: another thread may set a new string
+  for (unsigned char b : *bytes) w += imFont(b) ? vorschub : 2;
   return w;
 }
 
@@ -135,7 +162,8 @@ void Text::Zeichnen(Matrix& punkte) const {
   // The position is read once: another thread may move the text meanwhile.
   const std::int64_t oben = saettigendeSumme(Y.Get(), -glyphenzeilen);
   std::int64_t links = X.Get();
-  for (unsigned char b : Inhalt) {
+  const auto bytes = geteilterInhalt();  // kept while drawn: another thread may set a new string
+  for (unsigned char b : *bytes) {
     if (links >= zeichenpult::Breite) break;  // every later cell lies further right
     const Glyphe& glyphe = glypheVon(b);
     for (std::int64_t c = 0; c < vorschub - 1; ++c) {
@@ -148,7 +176,7 @@ void Text::Zeichnen(Matrix& punkte) const {
 }
 
 std::string Text::String() const {
-  return "Text: " + std::to_string(GetX()) + " " + std::to_string(GetY()) + " " + Inhalt;
+  return "Text: " + std::to_string(GetX()) + " " + std::to_string(GetY()) + " " + GetInhalt();
 }
 
 }  // namespace zeichenpult

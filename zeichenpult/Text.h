@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <type_traits>
 
@@ -21,10 +22,14 @@ extern const std::array<Glyphe, 96> font;          // codes 32 .. 127, fixed pit
 // A text figure: the string's bytes drawn with the built-in font, one cell of
 // 7 columns (6 glyph columns and a gap) per byte, starting at column X. The
 // glyphs fill rows Y - 8 .. Y - 1: a text is drawn above its Y. Bytes outside
-// 32 .. 127 draw as blank cells. The position may be moved from any thread.
+// 32 .. 127 draw as blank cells. Position and string may be read and changed
+// from any thread; each change marks the stamp like a move.
 class Text : public Punkt, public Textform {
 public:
-  Text(std::int64_t x, std::int64_t y, std::string s) : Punkt(x, y), Inhalt(std::move(s)) {}
+  Text(std::int64_t x, std::int64_t y, std::string s)
+      : Punkt(x, y), inhalt(std::make_shared<const std::string>(std::move(s))) {}
+  Text(const Text& t) noexcept : Punkt(t), Textform(t), inhalt(t.geteilterInhalt()) {}
+  Text& operator=(const Text& t) noexcept;
 
   // Columns X .. X + Trefferbreite(), rows Y - 8 .. Y; both ends included.
   bool IstEnthalten(std::int64_t x, std::int64_t y) const override;
@@ -35,7 +40,16 @@ public:
   // font is hit over a shorter span than it is drawn.
   std::int64_t Trefferbreite() const;
 
-  std::string Inhalt;  // the bytes drawn; set once, never changed
+  std::string GetInhalt() const;    // the bytes drawn
+  void SetInhalt(std::string s);
+
+private:
+  // The string is replaced whole, never changed in place: who holds it may
+  // read it without the lock while another thread sets a new one.
+  std::shared_ptr<const std::string> geteilterInhalt() const noexcept;
+
+  mutable std::mutex inhaltSperre;  // guards inhalt, the pointer only
+  std::shared_ptr<const std::string> inhalt;
 };
 
 static_assert(std::is_nothrow_move_constructible_v<Text> && std::is_copy_constructible_v<Text> &&

@@ -113,6 +113,10 @@ TEST(Text, StringAndMoves) {
   auto t = NewText(1, 2, "ab");
   t->Verschieben(-3, 4);
   EXPECT_EQ(t->String(), "Text: -2 6 ab");
+  t->SetInhalt("neu");
+  EXPECT_EQ(t->GetInhalt(), "neu");
+  EXPECT_EQ(t->String(), "Text: -2 6 neu");
+  EXPECT_EQ(t->Trefferbreite(), 21);
 }
 
 }  // namespace

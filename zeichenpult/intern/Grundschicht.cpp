@@ -1,72 +1,66 @@
 #include "zeichenpult/intern/Grundschicht.h"
 
-#include "zeichenpult/Punkt.h"
-#include "zeichenpult/Rechteck.h"
-#include "zeichenpult/Text.h"
-
 #include <algorithm>
-#include <typeinfo>
 
 namespace zeichenpult {
-namespace {
 
-// A figure whose pixels follow from its coordinates alone. A client's type
-// derived from one of these may draw what it likes, so the type must match.
-bool beobachtbar(const Geo& g) {
-  const std::type_info& typ = typeid(g);
-  return typ == typeid(Punkt) || typ == typeid(Rechteck) || typ == typeid(Text);
-}
-
-std::uint64_t stand(const Geo& g) {
-  const auto& p = static_cast<const Punkt&>(g);
-  return p.X.Stand() + p.Y.Stand();
-}
-
-}  // namespace
-
-// The entries' counts are read before the count of all: a change counted in
-// one of them is then counted in all too (see Koordinate).
-std::uint64_t Grundschicht::notieren(const std::vector<std::shared_ptr<Verschiebbar>>& klickbar) {
-  std::uint64_t summe = 0;
-  staende.resize(klickbar.size());
-  for (std::size_t i = 0; i < klickbar.size(); ++i) {
-    staende[i] = stand(*klickbar[i]->Objekt);
-    summe += staende[i];
-  }
-  alle = Koordinate::AlleStaende();
-  return summe;
-}
-
-bool Grundschicht::bauen(const std::vector<std::shared_ptr<Geo>>& objekte,
-                         const std::vector<std::shared_ptr<Verschiebbar>>& klickbar) {
-  std::vector<const Geo*> oben;
-  for (const auto& v : klickbar) {
-    if (!beobachtbar(*v->Objekt)) return false;
-    oben.push_back(v->Objekt.get());
-  }
-  std::sort(oben.begin(), oben.end());
-  for (const auto& o : objekte)
-    if (!beobachtbar(*o) || std::binary_search(oben.begin(), oben.end(), o.get())) return false;
-  // Noted before drawing: a move while the layer is drawn shows at the next check.
-  notieren(klickbar);
-  schicht = NewMatrix();
-  for (const auto& o : objekte) o->Zeichnen(*schicht);
+// An entry's figure without a stamp, or one that another replaced, counts as
+// changed: its redraw copies the layer and draws the entries again.
+bool Grundschicht::unveraendert(const Entwurf& jetzt) const {
+  if (letzter.figuren != jetzt.figuren) return false;
+  for (std::size_t i = 0; i < jetzt.figuren.size(); ++i)
+    if (!jetzt.figuren[i]->GetStempel() || letzter.staende[i] != jetzt.staende[i]) return false;
   return true;
 }
 
-Grundschicht::Stand Grundschicht::auffrischen(const std::vector<std::shared_ptr<Geo>>& objekte,
-                                              const std::vector<std::shared_ptr<Verschiebbar>>& klickbar) {
-  if (gueltig && staende.size() == klickbar.size()) {
-    std::uint64_t vorher = 0;
-    for (const std::uint64_t s : staende) vorher += s;
-    const std::uint64_t vorherAlle = alle;
-    const std::uint64_t eigene = notieren(klickbar) - vorher;  // the entries' changes since the last redraw
-    // Every change counted since then was one of theirs: the plain figures
-    // are where the layer has them.
-    if (alle - vorherAlle == eigene) return eigene == 0 ? Stand::unveraendert : Stand::bewegt;
+// Read before the entries are drawn: a change after this shows at the next
+// redraw (see Stempel::Stand).
+void Grundschicht::notieren(Entwurf& e, const std::vector<std::shared_ptr<Verschiebbar>>& klickbar) {
+  e.staende.clear();
+  e.figuren.clear();
+  for (const auto& v : klickbar) {
+    const Stempel* stempel = v->Objekt->GetStempel();
+    e.figuren.push_back(v->Objekt.get());
+    e.staende.push_back(stempel ? stempel->Stand() : 0);
   }
-  gueltig = bauen(objekte, klickbar);
-  return gueltig ? Stand::neu : Stand::ungeeignet;
+}
+
+// Each figure is watched before it is drawn: a change told before the watch
+// shows in the drawing, one told after sets the watch (see Stempel). The
+// walk goes over a copy: a figure's Zeichnen may change the list.
+bool Grundschicht::bauen(Entwurf& e, const std::vector<std::shared_ptr<Geo>>& objekte) {
+  const auto figuren = objekte;
+  if (std::any_of(figuren.begin(), figuren.end(), [](const auto& o) { return !o->GetStempel(); })) return false;
+  e.wache = std::make_shared<Stempel::Wache>();
+  auto schicht = NewMatrix();
+  for (const auto& o : figuren) {
+    o->GetStempel()->Beobachten(e.wache);
+    o->Zeichnen(*schicht);
+  }
+  e.schicht = std::move(schicht);
+  return true;
+}
+
+Grundschicht::Entwurf Grundschicht::auffrischen(const std::vector<std::shared_ptr<Geo>>& objekte,
+                                                const std::vector<std::shared_ptr<Verschiebbar>>& klickbar) const {
+  Entwurf e;
+  e.fassung = fassung;
+  notieren(e, klickbar);  // once: what is compared is what is kept
+  const bool gehalten = letzter.fassung == fassung && letzter.stand != Stand::ungeeignet &&
+                        !letzter.wache->Geaendert.load(std::memory_order_acquire);
+  if (gehalten) {
+    e.stand = unveraendert(e) ? Stand::unveraendert : Stand::bewegt;
+    e.schicht = letzter.schicht;
+    e.wache = letzter.wache;
+  } else {
+    e.stand = bauen(e, objekte) ? Stand::neu : Stand::ungeeignet;
+  }
+  return e;
+}
+
+void Grundschicht::uebernehmen(Entwurf&& entwurf) noexcept {
+  if (entwurf.fassung != fassung) return;  // discarded meanwhile: the next redraw builds anew
+  letzter = std::move(entwurf);
 }
 
 }  // namespace zeichenpult

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace zeichenpult {
 namespace {
@@ -20,14 +22,23 @@ struct Zustimmung : MausInterface {
 };
 
 // A client's own figure type, built on Punkt: a horizontal bar whose length
-// the client changes without moving it.
+// the client changes without moving it. With a stamp it marks each change of
+// its length; without one it answers none, and every redraw is a full one.
 struct Balken : Punkt {
-  Balken(std::int64_t x, std::int64_t y) : Punkt(x, y) {}
+  Balken(std::int64_t x, std::int64_t y, bool gestempelt) : Punkt(x, y), gestempelt(gestempelt) {}
   void Zeichnen(Matrix& m) const override {
-    for (std::int64_t i = 0; i < Laenge; ++i) m.setzePunkt(GetX() + i, GetY());
+    for (std::int64_t i = 0; i < laenge; ++i) m.setzePunkt(GetX() + i, GetY());
   }
-  std::atomic<std::int64_t> Laenge{3};
+  const Stempel* GetStempel() const override { return gestempelt ? Punkt::GetStempel() : nullptr; }
+  void SetLaenge(std::int64_t l) {
+    laenge = l;
+    Geaendert();
+  }
+  const bool gestempelt;
+  std::atomic<std::int64_t> laenge{3};
 };
+
+Balken& balken(const std::shared_ptr<Geo>& g) { return dynamic_cast<Balken&>(*g); }
 
 // A fresh matrix with every figure drawn, plain ones first.
 Matrix vollerNeubau(const Malflaeche& mal) {
@@ -95,15 +106,39 @@ INSTANTIATE_TEST_SUITE_P(
                         [](Szene& s, int i) { *s.kasten = Rechteck(s.kasten->GetX(), s.kasten->GetY(), 5 + i * 9, 20); }},
         Zwischenschritt{"ClientAddsAPlainFigure", nichts,
                         [](Szene& s, int i) { s.mal->NeuesRechteck(10 * i, 450, 4, 4); }},
-        Zwischenschritt{"ClientFigureTypeChangesWithoutMoving",
-                        [](Szene& s) { s.mal->Hinzu(std::make_shared<Balken>(20, 480)); },
+        Zwischenschritt{"ClientSetsAPlainRectanglesExtents", nichts,
                         [](Szene& s, int i) {
-                          static_cast<Balken&>(*s.mal->GetObjekte().back()).Laenge = 3 + 40 * i;
+                          s.kasten->SetBreite(5 + i * 9);
+                          s.kasten->SetHoehe(30 - i);
                         }},
-        Zwischenschritt{"ClientFigureTypeAsAnEntry",
-                        [](Szene& s) { s.eintrag(std::make_shared<Balken>(20, 470), "balken"); },
+        Zwischenschritt{"ClientSetsAPlainTextsString", nichts,
+                        [](Szene& s, int i) { s.text->SetInhalt(std::string(static_cast<std::size_t>(i), 'W')); }},
+        Zwischenschritt{"ClientFigureTypeWithAStampChangesWithoutMoving",
+                        [](Szene& s) { s.mal->Hinzu(std::make_shared<Balken>(20, 480, true)); },
+                        [](Szene& s, int i) { balken(s.mal->GetObjekte().back()).SetLaenge(3 + 40 * i); }},
+        Zwischenschritt{"ClientFigureTypeWithoutAStampChangesWithoutMoving",
+                        [](Szene& s) { s.mal->Hinzu(std::make_shared<Balken>(20, 480, false)); },
+                        [](Szene& s, int i) { balken(s.mal->GetObjekte().back()).laenge = 3 + 40 * i; }},
+        Zwischenschritt{"ClientFigureTypeWithoutAStampAsAnEntry",
+                        [](Szene& s) { s.eintrag(std::make_shared<Balken>(20, 470, false), "balken"); },
+                        [](Szene& s, int i) { balken(s.mal->GetKlickbar().back()->Objekt).laenge = 3 + 30 * i; }},
+        // The two entries below hold one figure: each move of it must be
+        // told apart from a move of a plain figure in the same interval.
+        Zwischenschritt{"EntryRegisteredTwice",
+                        [](Szene& s) { s.mal->VerschiebbarHinzu(s.eintrag(NewRechteck(250, 400, 10, 10), "doppelt")); },
                         [](Szene& s, int i) {
-                          static_cast<Balken&>(*s.mal->GetKlickbar().back()->Objekt).Laenge = 3 + 30 * i;
+                          s.kasten->SetX(150 + 7 * i);
+                          s.mal->GetKlickbar().back()->Objekt->SetX(300 - 9 * i);
+                        }},
+        Zwischenschritt{"TwoEntriesShareOneFigure",
+                        [](Szene& s) {
+                          const auto figur = NewRechteck(250, 400, 10, 10);
+                          s.eintrag(figur, "eins");
+                          s.eintrag(figur, "zwei");
+                        },
+                        [](Szene& s, int i) {
+                          s.kasten->SetX(150 + 7 * i);
+                          s.mal->GetKlickbar().back()->Objekt->SetX(300 - 9 * i);
                         }},
         Zwischenschritt{"HeldFigureIsAlsoAPlainFigure", [](Szene& s) { s.mal->Hinzu(s.griff); }, nichts},
         Zwischenschritt{"ClientMovesAnotherEntry", [](Szene& s) { s.eintrag(NewText(10, 30, "oben"), "oben"); },
@@ -150,6 +185,74 @@ TEST(GehalteneGrundschicht, ClientMovingFiguresDuringADragIsSeenAtTheNextStep) {
   for (int i = 0; i < 200; ++i) s.mal->Dragged({205.0f + static_cast<float>(i % 50), 205});
   client.join();
   s.mal->Dragged({230, 210});
+  EXPECT_EQ(s.mal->GetMatrix().Punkte, vollerNeubau(*s.mal).Punkte);
+}
+
+// Another thread moves an entry's figure all the while: every redraw after a
+// move of a plain figure still shows that figure where the client put it.
+TEST(GehalteneGrundschicht, AnEntryMovedByAnotherThreadHidesNoPlainMove) {
+  Szene s;
+  const auto wanderer = NewRechteck(0, 480, 5, 5);
+  s.eintrag(wanderer, "wanderer");
+  std::atomic<bool> fertig{false};
+  std::thread fremd([&] {
+    for (std::int64_t i = 0; !fertig; ++i) wanderer->SetX(i % 300);
+  });
+  constexpr std::uint16_t schwarz = 0;
+  int verpasst = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const std::int64_t x = i % 2 ? 150 : 300;
+    s.kasten->SetX(x);
+    s.mal->NeuZeichen();
+    verpasst += s.mal->zeichnen(x, 310, 400, 500) != schwarz || s.mal->zeichnen(450 - x, 310, 400, 500) == schwarz;
+  }
+  fertig = true;
+  fremd.join();
+  EXPECT_EQ(verpasst, 0);
+}
+
+// Every kind of change at once, from four threads: the client moves, resizes
+// and renames plain figures, another thread moves an entry's figure, the
+// window drags and regenerates its image. Run under TSan, it finds a race on
+// any of them; once all stop, one redraw shows what a full rebuild shows.
+TEST(GehalteneGrundschicht, ConcurrentMovesStress) {
+  Szene s;
+  const auto wanderer = NewText(0, 490, "w");
+  s.eintrag(wanderer, "wanderer");
+  std::atomic<int> laufend{3};
+  std::thread client([&] {
+    for (int i = 0; i < 3000; ++i) {
+      s.kasten->SetX(i % 380);
+      s.kasten->SetBreite(i % 17);
+      s.text->SetInhalt(i % 2 ? "Zeichenpult" : "Brett");
+      s.text->Verschieben(i % 2 ? 1 : -1, 0);
+      if (i % 7 == 0) *s.text = Text(s.text->GetX(), 60, std::string(static_cast<std::size_t>(i % 13), 'x'));
+    }
+    --laufend;
+  });
+  std::thread fremd([&] {
+    for (int i = 0; i < 3000; ++i) {
+      wanderer->SetX(i % 390);
+      wanderer->SetInhalt(std::to_string(i));
+    }
+    --laufend;
+  });
+  std::thread gestik([&] {
+    for (int i = 0; i < 300; ++i) {
+      s.mal->Dragged({205.0f + static_cast<float>(i % 40), 205});
+      if (i % 50 == 49) s.mal->DragEnd();
+    }
+    --laufend;
+  });
+  std::vector<std::uint8_t> bild(400 * 500);
+  while (laufend > 0) {
+    s.mal->zeichneBild(bild.data(), 400, 500, 400);
+    s.mal->NeuZeichen();
+  }
+  client.join();
+  fremd.join();
+  gestik.join();
+  s.mal->NeuZeichen();
   EXPECT_EQ(s.mal->GetMatrix().Punkte, vollerNeubau(*s.mal).Punkte);
 }
 

@@ -1,5 +1,6 @@
 #include "zeichenpult/intern/Malflaeche.h"
 
+#include "zeichenpult/intern/Bildstand.h"
 #include "zeichenpult/Figuren.testhilfe.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Text.h"
@@ -555,24 +556,25 @@ INSTANTIATE_TEST_SUITE_P(
              {"Angeklickt A 100 200", "Angeklickt A 100 200", "Losgelassen A 100 200"}, {100, 200}}),
     [](const testing::TestParamInfo<Wurf>& info) { return std::string(info.param.name); });
 
-// A client figure that throws from IstEnthalten or Zeichnen while armed.
+// A client figure that throws from IstEnthalten, or from Zeichnen after it
+// has drawn its outline, while armed.
 struct Werfer : Rechteck {
-  Werfer() : Rechteck(100, 200, 50, 20) {}
+  Werfer(std::int64_t x, std::int64_t y, bool imZeichnen = false) : Rechteck(x, y, 50, 20), imZeichnen(imZeichnen) {}
   bool IstEnthalten(std::int64_t x, std::int64_t y) const override {
     if (imTreffer) throw std::logic_error("kaputt im Treffer");
     return Rechteck::IstEnthalten(x, y);
   }
   void Zeichnen(Matrix& punkte) const override {
-    if (imZeichnen) throw std::logic_error("kaputt im Zeichnen");
     Rechteck::Zeichnen(punkte);
+    if (imZeichnen) throw std::logic_error("kaputt im Zeichnen");
   }
-  bool imTreffer = false;
-  bool imZeichnen = false;
+  std::atomic<bool> imTreffer{false};
+  std::atomic<bool> imZeichnen{false};
 };
 
-TEST(MalflaecheZeiger, ThrowingFigureRefusesTheEventAndTheSurfaceGoesOn) {
+TEST(MalflaecheZeiger, ThrowingHitTestRefusesTheEventAndTheSurfaceGoesOn) {
   auto mal = NewMalflaeche();
-  auto figur = std::make_shared<Werfer>();
+  auto figur = std::make_shared<Werfer>(100, 200);
   auto empfaenger = std::make_shared<Protokollant>();
   mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{figur, "W", empfaenger}));
 
@@ -580,21 +582,160 @@ TEST(MalflaecheZeiger, ThrowingFigureRefusesTheEventAndTheSurfaceGoesOn) {
   figur->imTreffer = true;
   mal->Tapped({110, 205});
   figur->imTreffer = false;
-  figur->imZeichnen = true;
-  mal->Dragged({110, 205});  // grabs, then the redraw throws
-  figur->imZeichnen = false;
   const std::string fehler = testing::internal::GetCapturedStderr();
 
-  EXPECT_EQ(std::count(fehler.begin(), fehler.end(), '\n'), 2) << fehler;
+  EXPECT_EQ(std::count(fehler.begin(), fehler.end(), '\n'), 1) << fehler;
   EXPECT_NE(fehler.find("kaputt im Treffer"), std::string::npos) << fehler;
-  EXPECT_NE(fehler.find("kaputt im Zeichnen"), std::string::npos) << fehler;
-  EXPECT_EQ(empfaenger->protokoll, std::vector<std::string>{"Angeklickt W 100 200"});
-  EXPECT_TRUE(mal->GetDragging());
+  EXPECT_TRUE(empfaenger->protokoll.empty());
+  mal->Dragged({110, 205});
   mal->Dragged({150, 300});
   mal->DragEnd();
   EXPECT_EQ(Pixel(figur->GetX(), figur->GetY()), Pixel(140, 295));
   EXPECT_TRUE(mal->GetMatrix().Punkte[140][295]);
 }
+
+// A figure of the client's own type that has no stamp: its surface redraws in full.
+struct Ungestempelt : Punkt {
+  using Punkt::Punkt;
+  const Stempel* GetStempel() const override { return nullptr; }
+};
+
+// A board with a plain rectangle and a figure that throws from Zeichnen once
+// armed, a draggable entry's or a plain one.
+struct Wurfbrett {
+  explicit Wurfbrett(bool alsEintrag) {
+    mal->NeuesRechteck(20, 20, 30, 30);
+    mal->Hinzu(kasten);
+    if (alsEintrag)
+      mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{werfer, "W", std::make_shared<Protokollant>()}));
+    else
+      mal->Hinzu(werfer);
+  }
+  std::shared_ptr<Malflaeche> mal = NewMalflaeche();
+  std::shared_ptr<Rechteck> kasten = NewRechteck(300, 300, 20, 20);
+  std::shared_ptr<Werfer> werfer = std::make_shared<Werfer>(100, 200);
+};
+
+// The picture as a save writes it: grey, zoom 1, frame included.
+std::vector<std::uint8_t> gespeichert(const Malflaeche& mal) {
+  std::vector<std::uint8_t> bild(400 * 500);
+  mal.zeichneBild(bild.data(), 400, 500, 400, 1.0f);
+  return bild;
+}
+
+Matrix vollerNeubau(const Malflaeche& mal) {
+  Matrix m = basis;
+  for (const auto& o : mal.GetObjekte()) o->Zeichnen(m);
+  for (const auto& v : mal.GetKlickbar()) v->Objekt->Zeichnen(m);
+  return m;
+}
+
+struct Zeichenwurf {
+  const char* name;
+  bool alsEintrag;
+  std::function<void(Wurfbrett&)> vorher;  // unarmed
+  std::function<void(Wurfbrett&)> tat;     // armed: the call whose drawing throws
+  bool anDenAufrufer;                       // the exception reaches the caller, else one line on stderr
+  Pixel lage;                               // where the throwing figure stands afterwards
+  bool haelt = false;                       // an entry is held afterwards
+  std::size_t objekte = 3, eintraege = 0;
+  bool brettWirft = true;  // else only a new figure throws, and the picture is drawn anew without it
+};
+void PrintTo(const Zeichenwurf& z, std::ostream* os) { *os << z.name; }
+
+class ZeichnenWirft : public testing::TestWithParam<Zeichenwurf> {};
+
+// Whatever throws, picture, saved picture and the window's image stay as they
+// were, and so does the generation unless the picture was drawn anew; the
+// call takes back what it began, and the next redraw is a true one.
+TEST_P(ZeichnenWirft, LeavesTheBoardAsItWas) {
+  const Zeichenwurf& z = GetParam();
+  Wurfbrett brett(z.alsEintrag);
+  Malflaeche& mal = *brett.mal;
+  if (z.vorher) z.vorher(brett);
+  const Matrix bild = mal.GetMatrix();
+  const std::uint64_t generation = mal.Generation();
+  const std::vector<std::uint8_t> datei = gespeichert(mal);
+  std::vector<std::uint32_t> fenster(400 * 500);  // the window's image, kept between regenerations
+  Bildstand stand;
+  mal.zeichneBild(fenster.data(), 400, 500, 400 * 4, 0xFF000000, 0xFFFFFFFF, stand);
+  const std::vector<std::uint32_t> fensterVorher = fenster;
+
+  brett.werfer->imZeichnen = z.brettWirft;
+  testing::internal::CaptureStderr();
+  if (z.anDenAufrufer)
+    EXPECT_THROW(z.tat(brett), std::logic_error);
+  else
+    EXPECT_NO_THROW(z.tat(brett));
+  const std::string fehler = testing::internal::GetCapturedStderr();
+  brett.werfer->imZeichnen = false;
+
+  EXPECT_EQ(std::count(fehler.begin(), fehler.end(), '\n'), z.anDenAufrufer ? 0 : 1) << fehler;
+  EXPECT_TRUE(mal.GetMatrix().Punkte == bild.Punkte);
+  EXPECT_EQ(mal.Generation() != generation, !z.brettWirft);
+  EXPECT_TRUE(gespeichert(mal) == datei);
+  EXPECT_EQ(mal.zeichneBild(fenster.data(), 400, 500, 400 * 4, 0xFF000000, 0xFFFFFFFF, stand), !z.brettWirft);
+  EXPECT_TRUE(fenster == fensterVorher);
+  EXPECT_EQ(Pixel(brett.werfer->GetX(), brett.werfer->GetY()), z.lage);
+  EXPECT_EQ(mal.GetDragging(), z.haelt);
+  EXPECT_EQ(mal.GetObjekte().size(), z.objekte);
+  EXPECT_EQ(mal.GetKlickbar().size(), z.eintraege);
+  mal.NeuZeichen();
+  EXPECT_TRUE(mal.GetMatrix().Punkte == vollerNeubau(mal).Punkte);
+}
+
+void greifen(Wurfbrett& b) { b.mal->Dragged({110, 205}); }
+void gezogen(Wurfbrett& b) {
+  greifen(b);
+  b.mal->Dragged({150, 300});  // the figure at (140, 295)
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ZeichnenWirft,
+    testing::Values(
+        Zeichenwurf{"GrabIsRefused", true, nullptr, greifen, false, {100, 200}, false, 2, 1},
+        Zeichenwurf{"StepLeavesTheFigure", true, greifen, [](Wurfbrett& b) { b.mal->Dragged({150, 300}); }, false,
+                    {100, 200}, true, 2, 1},
+        // The client moved the held figure since the last step; the
+        // placement would put it back under the pointer.
+        Zeichenwurf{"PlacementLeavesTheFigure", true,
+                    [](Wurfbrett& b) {
+                      gezogen(b);
+                      b.werfer->SetX(10);
+                      b.mal->NeuZeichen();
+                    },
+                    [](Wurfbrett& b) { b.mal->DragEnd(); }, false, {10, 295}, true, 2, 1},
+        Zeichenwurf{"RedrawOfAKeptLayer", false,
+                    [](Wurfbrett& b) { b.mal->NeuZeichen(); },
+                    [](Wurfbrett& b) {
+                      b.kasten->SetX(200);
+                      b.mal->NeuZeichen();
+                    },
+                    true, {100, 200}},
+        Zeichenwurf{"RedrawOfAnEntryOverTheLayer", true,
+                    [](Wurfbrett& b) { b.mal->NeuZeichen(); },
+                    [](Wurfbrett& b) {
+                      b.werfer->SetX(200);
+                      b.mal->NeuZeichen();
+                    },
+                    true, {200, 200}, false, 2, 1},
+        Zeichenwurf{"FullRedraw", false, [](Wurfbrett& b) { b.mal->Hinzu(std::make_shared<Ungestempelt>(5, 5)); },
+                    [](Wurfbrett& b) {
+                      b.kasten->SetX(200);
+                      b.mal->NeuZeichen();
+                    },
+                    true, {100, 200}, false, 4},
+        Zeichenwurf{"AlleZeichnen", false, nullptr, [](Wurfbrett& b) { b.mal->AlleZeichnen(); }, true, {100, 200}},
+        Zeichenwurf{"HinzuAddsNothing", false, nullptr,
+                    [](Wurfbrett& b) { b.mal->Hinzu(std::make_shared<Werfer>(250, 50, true)); }, true, {100, 200}, false, 3, 0,
+                    false},
+        Zeichenwurf{"VerschiebbarHinzuAddsNothing", true, nullptr,
+                    [](Wurfbrett& b) {
+                      b.mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(
+                          Verschiebbar{std::make_shared<Werfer>(250, 50, true), "neu", std::make_shared<Protokollant>()}));
+                    },
+                    true, {100, 200}, false, 2, 1, false}),
+    [](const testing::TestParamInfo<Zeichenwurf>& info) { return std::string(info.param.name); });
 
 // --- Threads -----------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <tuple>
 
 namespace zeichenpult {
 namespace {
@@ -195,12 +196,7 @@ void Malflaeche::SetzeZoomfeld(std::function<void(const std::string&)> aendern) 
 void Malflaeche::Hinzu(std::shared_ptr<Geo> o) {
   if (!o) return;
   Sperre sperre(zustand);
-  const std::shared_ptr<Matrix> ziel = Bild;  // kept while o draws: its Zeichnen may clear the surface
-  Objekte.push_back(o);
-  grund->verwerfen();
-  o->Zeichnen(*ziel);
-  ++Bildgeneration;
-  Repaint();
+  hinzufuegen(Objekte, std::move(o), [](const std::shared_ptr<Geo>& g) -> const Geo& { return *g; });
 }
 
 void Malflaeche::NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) {
@@ -209,6 +205,71 @@ void Malflaeche::NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, s
 
 void Malflaeche::NeuerText(std::int64_t x, std::int64_t y, std::string text) { Hinzu(NewText(x, y, std::move(text))); }
 
+// Appended first, so that a clear from inside its Zeichnen drops it too. A
+// figure whose Zeichnen throws is taken out again, and the picture it began
+// to draw into is drawn anew without it.
+template <class Liste, class Figur>
+void Malflaeche::hinzufuegen(Liste& liste, typename Liste::value_type neu, Figur figur) {
+  const std::shared_ptr<Matrix> ziel = Bild;  // kept while it draws: its Zeichnen may clear the surface
+  const Rueckstand vorher = rueckstand();
+  const std::size_t stelle = liste.size();
+  liste.push_back(neu);
+  grund->verwerfen();
+  try {
+    figur(neu).Zeichnen(*ziel);
+  } catch (...) {
+    if (Umbauten == vorher.umbauten && liste.size() > stelle && liste[stelle] == neu) {
+      liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(stelle));
+      ++Umbauten;
+      if (ziel == Bild) wiederherstellen();
+    }
+    throw;
+  }
+  ++Bildgeneration;
+  Repaint();
+}
+
+// After a figure threw while it drew into Bild: the picture of the figures
+// kept. When another figure throws too, Bild stays as it is.
+void Malflaeche::wiederherstellen() noexcept {
+  try {
+    const Rueckstand vorher = rueckstand();
+    std::shared_ptr<Matrix> neu = NewMatrix();
+    zeichneAlle(*neu);
+    if (neu->Punkte != Bild->Punkte) einsetzen(std::move(neu), vorher);
+  } catch (...) {
+  }
+}
+
+Malflaeche::Rueckstand Malflaeche::rueckstand() const { return {Umbauten, Objekte.size(), Klickbar.size()}; }
+
+void Malflaeche::zeichneAlle(Matrix& ziel) const {
+  const auto objekte = Objekte;
+  const auto klickbar = Klickbar;
+  for (const auto& o : objekte) o->Zeichnen(ziel);
+  for (const auto& v : klickbar) v->Objekt->Zeichnen(ziel);
+}
+
+bool Malflaeche::einsetzen(std::shared_ptr<Matrix> neu, Rueckstand vorher) {
+  while (Umbauten == vorher.umbauten) {
+    if (Objekte.size() == vorher.objekte && Klickbar.size() == vorher.eintraege) {
+      Bild = std::move(neu);
+      ++Bildgeneration;
+      ++Umbauten;
+      return true;
+    }
+    const std::vector<std::shared_ptr<Geo>> objekte(Objekte.begin() + static_cast<std::ptrdiff_t>(vorher.objekte),
+                                                    Objekte.end());
+    const std::vector<std::shared_ptr<Verschiebbar>> klickbar(
+        Klickbar.begin() + static_cast<std::ptrdiff_t>(vorher.eintraege), Klickbar.end());
+    vorher.objekte = Objekte.size();
+    vorher.eintraege = Klickbar.size();
+    for (const auto& o : objekte) o->Zeichnen(*neu);
+    for (const auto& v : klickbar) v->Objekt->Zeichnen(*neu);
+  }
+  return false;
+}
+
 void Malflaeche::Abwischen() {
   Sperre sperre(zustand);
   Objekte.clear();
@@ -216,42 +277,39 @@ void Malflaeche::Abwischen() {
   grund->verwerfen();
   Bild = NewMatrix();
   ++Bildgeneration;
+  ++Umbauten;
   Selektiert.reset();
   Dragging = false;
   Repaint();
 }
 
+// Draws into a fresh matrix and puts it in place only when every figure has
+// drawn: one that throws leaves picture, generation and layer as they were.
 void Malflaeche::NeuZeichen() {
   Sperre sperre(zustand);
-  switch (grund->auffrischen(Objekte, Klickbar)) {
-    case Grundschicht::Stand::unveraendert:
-      break;  // the picture is what a rebuild would make
-    case Grundschicht::Stand::bewegt:
-    case Grundschicht::Stand::neu: {
-      auto neu = std::make_shared<Matrix>(grund->Schicht());
-      for (const auto& v : Klickbar) v->Objekt->Zeichnen(*neu);
-      Bild = std::move(neu);
-      ++Bildgeneration;
-      break;
+  const Rueckstand vorher = rueckstand();
+  const auto klickbar = Klickbar;  // a figure's Zeichnen may change the list
+  Grundschicht::Entwurf entwurf = grund->auffrischen(Objekte, klickbar);
+  if (entwurf.stand != Grundschicht::Stand::unveraendert) {  // else the picture is what a rebuild would make
+    std::shared_ptr<Matrix> neu;
+    if (entwurf.stand == Grundschicht::Stand::ungeeignet) {
+      neu = NewMatrix();
+      for (const auto& o : std::vector(Objekte)) o->Zeichnen(*neu);
+    } else {
+      neu = std::make_shared<Matrix>(*entwurf.schicht);
     }
-    case Grundschicht::Stand::ungeeignet:
-      Bild = NewMatrix();
-      AlleZeichnen();
-      break;
+    for (const auto& v : klickbar) v->Objekt->Zeichnen(*neu);
+    if (einsetzen(std::move(neu), vorher)) grund->uebernehmen(std::move(entwurf));
   }
   Repaint();
 }
 
 void Malflaeche::AlleZeichnen() {
   Sperre sperre(zustand);
-  // A figure's Zeichnen may add figures or clear the surface (on this thread):
-  // the walk goes over copies of the lists, into the matrix it started with.
-  const std::shared_ptr<Matrix> ziel = Bild;
-  const auto objekte = Objekte;
-  const auto klickbar = Klickbar;
-  for (const auto& o : objekte) o->Zeichnen(*ziel);
-  for (const auto& v : klickbar) v->Objekt->Zeichnen(*ziel);
-  ++Bildgeneration;
+  const Rueckstand vorher = rueckstand();
+  auto neu = std::make_shared<Matrix>(*Bild);
+  zeichneAlle(*neu);
+  einsetzen(std::move(neu), vorher);
 }
 
 void Malflaeche::Repaint() {
@@ -262,12 +320,7 @@ void Malflaeche::Repaint() {
 void Malflaeche::VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v) {
   if (!v || !v->Objekt || !v->Empfaenger) return;
   Sperre sperre(zustand);
-  const std::shared_ptr<Matrix> ziel = Bild;
-  Klickbar.push_back(v);
-  grund->verwerfen();
-  v->Objekt->Zeichnen(*ziel);
-  ++Bildgeneration;
-  Repaint();
+  hinzufuegen(Klickbar, std::move(v), [](const std::shared_ptr<Verschiebbar>& e) -> const Geo& { return *e->Objekt; });
 }
 
 void Malflaeche::VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v) {
@@ -276,6 +329,7 @@ void Malflaeche::VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v) {
   if (stelle == Klickbar.end()) return;
   Klickbar.erase(stelle);
   grund->verwerfen();
+  ++Umbauten;
   if (Selektiert == v && std::find(Klickbar.begin(), Klickbar.end(), v) == Klickbar.end()) {
     Selektiert.reset();
     Dragging = false;
@@ -358,21 +412,27 @@ void Malflaeche::greife(const Ziehereignis& ev) {
   const Brettposition figur{v->Objekt->GetX(), v->Objekt->GetY()};
   Sperre sperre(zustand);
   if (!registriert(v)) return;  // the callback removed the entry or cleared the surface
+  const Griff vorher{Dragging, Selektiert, DragX, DragY, DragEv};
   Dragging = true;
   DragEv = ev;
   Selektiert = v;
   DragX = saettigendeDifferenz(p.x, figur.x);
   DragY = saettigendeDifferenz(p.y, figur.y);
-  NeuZeichen();
+  try {
+    NeuZeichen();
+  } catch (...) {  // no grab
+    std::tie(Dragging, Selektiert, DragX, DragY, DragEv) =
+        std::tie(vorher.dragging, vorher.selektiert, vorher.dragX, vorher.dragY, vorher.dragEv);
+    throw;
+  }
 }
 
 void Malflaeche::ziehe(const std::shared_ptr<Verschiebbar>& v, const Ziehereignis& ev) {
   if (!v->Empfaenger->MitMausVerschoben(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
   if (!haelt(v)) return;  // the callback let go of the entry
-  platziere(*v->Objekt, ev);
+  versetzt(*v->Objekt, ev);
   Sperre sperre(zustand);
   DragEv = ev;
-  NeuZeichen();
 }
 
 void Malflaeche::DragEnd() {
@@ -386,9 +446,22 @@ void Malflaeche::DragEnd() {
       if (!haelt(v)) return;
       letztes = DragEv;
     }
-    platziere(*v->Objekt, letztes);
-    NeuZeichen();
+    versetzt(*v->Objekt, letztes);
   });
+}
+
+// A redraw that throws refuses the step or the placement: the figure goes
+// back to where it was.
+void Malflaeche::versetzt(Geo& figur, const Ziehereignis& ev) {
+  const Brettposition vorher{figur.GetX(), figur.GetY()};
+  try {
+    platziere(figur, ev);
+    NeuZeichen();
+  } catch (...) {
+    figur.SetX(vorher.x);
+    figur.SetY(vorher.y);
+    throw;
+  }
 }
 
 void Malflaeche::platziere(Geo& figur, const Ziehereignis& ev) {
@@ -414,16 +487,15 @@ void Malflaeche::Scrolled(const Scrollereignis& ev) {
 }
 
 void Malflaeche::taste(const Tastenereignis& ev) {
-  abgeschirmt("taste", [&] {
-    const std::string name = ev.Name;
-    std::vector<std::shared_ptr<TastaturInterface>> hoerer;
-    {
-      Sperre sperre(zustand);
-      hoerer = Tasteninteressiert;
-    }
-    // Called without the lock: a listener may block or call the board freely.
-    for (const auto& t : hoerer) t->TasteGedrueckt(name);
-  });
+  std::vector<std::shared_ptr<TastaturInterface>> hoerer;
+  {
+    Sperre sperre(zustand);
+    hoerer = Tasteninteressiert;
+  }
+  // Called without the lock: a listener may block or call the board freely.
+  // Each one is shielded on its own, so one that throws keeps the key from
+  // no other.
+  for (const auto& t : hoerer) abgeschirmt("taste", [&] { t->TasteGedrueckt(ev.Name); });
 }
 
 std::uint16_t Malflaeche::zeichnen(std::int64_t xx, std::int64_t yy, std::int64_t, std::int64_t) const {
@@ -437,14 +509,15 @@ std::uint16_t Malflaeche::zeichnen(std::int64_t xx, std::int64_t yy, std::int64_
   return weiss;
 }
 
-void Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand) const {
-  zeichneBild(ziel, w, h, zeilenabstand, GetZoom());
+bool Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand) const {
+  return zeichneBild(ziel, w, h, zeilenabstand, GetZoom());
 }
 
-void Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, float zoom) const {
-  if (w <= 0 || h <= 0) return;
+bool Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, float zoom) const {
+  if (w <= 0 || h <= 0 || !gueltigerZoom(zoom)) return false;
   Sperre sperre(zustand);
   bildZeichnen<std::uint8_t>(ziel, zeilenabstand, Abbildung(w, h, zoom), *Bild, w, false, 0, 255);
+  return true;
 }
 
 bool Malflaeche::zeichneBild(std::uint32_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, std::uint32_t schwarz,

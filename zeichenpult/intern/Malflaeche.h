@@ -32,15 +32,17 @@ public:
   Malflaeche();
   ~Malflaeche() override;
 
-  // Figures and redraws. An absent figure is ignored.
+  // Figures and redraws. An absent figure is ignored. What a figure's
+  // Zeichnen throws passes to the caller: Hinzu then keeps no figure, and a
+  // redraw leaves picture, generation and kept layer as they were.
   void Hinzu(std::shared_ptr<Geo> o);              // appends o, draws it, refreshes
   void NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
   void NeuerText(std::int64_t x, std::int64_t y, std::string text);
   void Abwischen();                                // drops figures and entries, blank picture, refreshes
-  // Fresh matrix, AlleZeichnen, refreshes. While every figure is a Punkt,
-  // Rechteck or Text, the plain figures' layer is kept between redraws:
-  // a drag step then draws only the entries, and one that moved nothing
-  // changes nothing.
+  // Fresh matrix, AlleZeichnen, refreshes. While every plain figure has a
+  // stamp (Geo::GetStempel), the plain figures' layer is kept between
+  // redraws: a drag step then draws only the entries, and one that changed
+  // nothing changes nothing.
   void NeuZeichen();
   void AlleZeichnen();                             // draws figures, then entries' figures, into the matrix
   void Repaint();                                  // asks the image for a refresh
@@ -79,7 +81,9 @@ public:
   void SetzeZoomfeld(std::function<void(const std::string&)> aendern);  // the zoom field's change handler
 
   // Events from the window layer, on its thread. An exception from client code
-  // stops at these handlers: one line on standard error, the event refused.
+  // stops at these handlers: one line on standard error, the event refused:
+  // no grab, no step and no placement, the figure left where it was. Each key
+  // listener is shielded on its own.
   void Tapped(const Zeigerereignis& ev) override;         // primary tap: click report to the entry hit
   void TappedSecondary(const Zeigerereignis&) {}
   void Dragged(const Ziehereignis& ev) override;          // grab or move the held entry
@@ -102,9 +106,11 @@ public:
   // lock: each shown board row is worked out once, each run of equal colour
   // filled, and a device row that shows the same board row again copied.
   // Grey, one byte per pixel (0 or 255), rows `zeilenabstand` bytes apart, at
-  // the surface's zoom or at the one given (a saved picture is at zoom 1):
-  void zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand) const;
-  void zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, float zoom) const;
+  // the surface's zoom or at the one given (a saved picture is at zoom 1).
+  // A zoom outside 0.1 <= z < 30 (NaN too) or an empty size draws nothing
+  // and answers false:
+  bool zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand) const;
+  bool zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, float zoom) const;
   // Four bytes per pixel, black and white given as the pixel values of the
   // image's format, into an image that shows what `stand` says. Redraws
   // nothing when it already shows this generation at this size and zoom,
@@ -130,6 +136,29 @@ private:
   void greife(const Ziehereignis& ev);
   void ziehe(const std::shared_ptr<Verschiebbar>& v, const Ziehereignis& ev);
   void platziere(Geo& figur, const Ziehereignis& ev);  // at the pointer, less the grab offset
+  void versetzt(Geo& figur, const Ziehereignis& ev);   // platziere and redraw, or neither
+
+  // Where the lists stood when a redraw began: Umbauten and their sizes.
+  struct Rueckstand {
+    std::uint64_t umbauten;
+    std::size_t objekte;
+    std::size_t eintraege;
+  };
+  struct Griff {  // the drag state a grab replaces
+    bool dragging;
+    std::shared_ptr<Verschiebbar> selektiert;
+    std::int64_t dragX, dragY;
+    Ziehereignis dragEv;
+  };
+  Rueckstand rueckstand() const;
+  template <class Liste, class Figur>
+  void hinzufuegen(Liste& liste, typename Liste::value_type neu, Figur figur);
+  void zeichneAlle(Matrix& ziel) const;  // figures, then entries' figures, from copies of the lists
+  // Puts a redraw's picture in place, with what figures' Zeichnen added
+  // meanwhile drawn into it too; answers false, and keeps Bild, when one
+  // cleared the surface, removed an entry or redrew it meanwhile.
+  bool einsetzen(std::shared_ptr<Matrix> neu, Rueckstand vorher);
+  void wiederherstellen() noexcept;
 
   using Sperre = std::lock_guard<std::recursive_mutex>;
   mutable std::recursive_mutex zustand;  // guards every field below
@@ -146,6 +175,7 @@ private:
   Ziehereignis DragEv;
   float Zoom = 1.0f;
   std::uint64_t Bildgeneration = 1;  // bumped with every change of Bild or Zoom
+  std::uint64_t Umbauten = 0;        // bumped when Bild is replaced or a list loses a member
   std::unique_ptr<Grundschicht> grund;  // Bild before the entries, for NeuZeichen
   std::function<void(const std::string&)> Zoomfeld;
 };

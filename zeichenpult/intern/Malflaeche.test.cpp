@@ -14,6 +14,7 @@
 #include <random>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace zeichenpult {
 namespace {
@@ -136,8 +137,8 @@ struct Werfender : TastaturInterface {
   void TasteGedrueckt(const std::string&) override { throw std::runtime_error("kaputt im Hoerer"); }
 };
 
-// The key dispatch and the wheel stop at a throwing listener or zoom handler:
-// one line on standard error, and the next event is handled as usual.
+// A throwing listener or zoom handler gives one line on standard error; the
+// listeners after it still get the key, and the next event is handled as usual.
 TEST_F(MalflaecheTest, ThrowingListenerOrZoomHandlerStaysInside) {
   std::vector<std::string> protokoll;
   auto werfender = std::make_shared<Werfender>();
@@ -158,7 +159,7 @@ TEST_F(MalflaecheTest, ThrowingListenerOrZoomHandlerStaysInside) {
 
   EXPECT_EQ(std::count(fehler.begin(), fehler.end(), '\n'), 2) << fehler;
   EXPECT_NE(fehler.find("kaputt im Hoerer"), std::string::npos) << fehler;
-  EXPECT_EQ(protokoll, std::vector<std::string>{"1:B"});
+  EXPECT_EQ(protokoll, (std::vector<std::string>{"1:A", "1:B"}));
   EXPECT_EQ(schritte, 2);
 }
 
@@ -217,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Abtastung{0.1f, 0, groesste, true}, Abtastung{0.1f, 200, kleinste, false},
                     Abtastung{29.9f, groesste, groesste, false}, Abtastung{29.9f, kleinste, 0, true}));
 
-// SetZoom takes 0.1 <= zoom < 30 and keeps the zoom it has for anything else.
+// SetZoom takes 0.1 <= zoom < 30 and keeps the zoom it has for anything else;
+// a grey image at a zoom given is drawn at the same zooms only.
 struct Zoomwert {
   float zoom;
   bool angenommen;
@@ -234,6 +236,15 @@ TEST_P(ZoomGrenzen, SetZoomTakesOnlyTheValidRange) {
   else
     EXPECT_EQ(mal->GetZoom(), 2.0f);
   EXPECT_EQ(mal->zeichnen(groesste, 250, 0, 0), 65535);
+}
+
+TEST_P(ZoomGrenzen, GreyImageAtAZoomGivenTakesOnlyTheValidRange) {
+  auto mal = NewMalflaeche();
+  mal->NeuesRechteck(0, 0, 30, 30);
+  constexpr std::uint8_t unberuehrt = 0x7F;
+  std::vector<std::uint8_t> bild(40 * 50, unberuehrt);
+  EXPECT_EQ(mal->zeichneBild(bild.data(), 40, 50, 40, GetParam().zoom), GetParam().angenommen);
+  EXPECT_EQ(std::count(bild.begin(), bild.end(), unberuehrt), GetParam().angenommen ? 0 : 40 * 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(
