@@ -37,8 +37,10 @@ trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$lauf"' EXIT
 
 echo "== Windows build under Wine"
 ergebnis=0
+# Each program within five minutes: one run of the core's tests was seen to
+# hang under Wine, once, and a hang must fail the run rather than eat its time.
 for t in "${tests[@]}"; do
-  "$wine" "$ordner/$t.exe" --gtest_brief=1 </dev/null || ergebnis=1
+  timeout 300 "$wine" "$ordner/$t.exe" --gtest_brief=1 </dev/null || ergebnis=1
 done
 # The scale setting the board writes before its toolkit starts; Wine shows
 # an unscaled desktop.
