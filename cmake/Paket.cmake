@@ -50,7 +50,7 @@ function(debianpaket datei ergebnis)
   set(${ergebnis} "${paket}" PARENT_SCOPE)
 endfunction()
 
-file(STRINGS ${PROJECT_BINARY_DIR}/zeichenpult/qt/zeichenpult.pc pc_requires REGEX "^Requires:")
+file(STRINGS ${PROJECT_BINARY_DIR}/zeichenpult/zeichenpult.pc pc_requires REGEX "^Requires:")
 string(REGEX REPLACE "^Requires:|,|[<>=!]+ *[^ ]+" " " pc_requires "${pc_requires}")
 separate_arguments(pc_requires UNIX_COMMAND "${pc_requires}")
 set(benoetigt ${PKG_CONFIG_EXECUTABLE} ${Qt6Widgets_DIR}/Qt6WidgetsConfig.cmake)

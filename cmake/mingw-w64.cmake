@@ -16,6 +16,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Linked statically, so a program runs under Wine or on Windows without the
 # compiler's DLLs beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# zlib too: its static library, not the import library of zlib1.dll.
+set(ZLIB_USE_STATIC_LIBS ON)
 
 # Test programs run under Wine, and CTest asks them for their tests only when
 # it runs them, not at build time.

@@ -49,7 +49,8 @@ const char* hilfetext() {
          "Umgebung:\n"
          "  ZEICHENPULT_OHNE_FENSTER=<bild.png>\n"
          "               ohne Fenster und ohne Bildschirm laufen; am Ende wird das Bild\n"
-         "               in diese Datei gespeichert (als PBM, wenn der Name auf .pbm endet)\n"
+         "               in diese Datei gespeichert: als PNG, wenn der Name auf .png endet,\n"
+         "               als PBM bei .pbm; andere Namen werden abgelehnt\n"
          "  DISPLAY, WAYLAND_DISPLAY\n"
          "               der Bildschirm fuer das Fenster (X11, Wayland)\n"
          "\n"
@@ -57,7 +58,8 @@ const char* hilfetext() {
          "  0  das Fenster wurde geschlossen, oder ohne Fenster ist das Bild gespeichert\n"
          "  1  das Fenster liess sich nicht oeffnen, der Dialog endete mit einer Ausnahme,\n"
          "     oder das Bild liess sich nicht speichern\n"
-         "  2  ein unbekanntes Argument, oder einer Qt-Option fehlt ihr Wert\n";
+         "  2  ein unbekanntes Argument, einer Qt-Option fehlt ihr Wert, oder der Name\n"
+         "     des Bildes endet weder auf .png noch auf .pbm\n";
 }
 
 }  // namespace stabgrafik

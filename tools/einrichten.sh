@@ -5,11 +5,11 @@ set -euo pipefail
 wurzel=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 kerne=$(nproc 2>/dev/null || echo 2)
 
-pakete=(g++ make cmake pkg-config libgtest-dev libbenchmark-dev
+pakete=(g++ make cmake pkg-config zlib1g-dev libgtest-dev libbenchmark-dev
         qt6-base-dev qt6-qpa-plugins libx11-dev libxrandr-dev
         libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev
         xvfb xauth xdotool x11-xkb-utils x11-xserver-utils openbox locales
-        qt6-wayland weston clang g++-mingw-w64-x86-64 wine64)
+        qt6-wayland weston clang g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64)
 
 installieren() {
   local fehlend=()

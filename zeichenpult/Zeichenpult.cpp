@@ -1,5 +1,6 @@
 #include "zeichenpult/Zeichenpult.h"
 
+#include "zeichenpult/intern/Bilddatei.h"
 #include "zeichenpult/intern/Brettbild.h"
 #include "zeichenpult/intern/Brettzugang.h"
 #include "zeichenpult/intern/Fenster.h"
@@ -52,6 +53,13 @@ private:
   std::condition_variable bedingung;
   bool erreicht = false;
 };
+
+// A run without a window whose picture could never be saved ends before the
+// client function starts, as a wrong argument would.
+[[noreturn]] void bildnameAblehnen(const std::string& bild) {
+  meldung("das Bild liess sich nicht als " + bild + " speichern: " + Bilddatei::NurPngUndPbm);
+  std::exit(2);
+}
 
 // A type's name as the source spells it, where the compiler can tell.
 std::string typname([[maybe_unused]] const std::type_info* typ) {
@@ -199,7 +207,9 @@ std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster,
 std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
   plattform::fehlendeStandardkanaeleOeffnen();
   const char* bild = std::getenv(ohneFensterVariable);
-  std::unique_ptr<Fenster> fenster = bild && *bild ? std::make_unique<OhneFenster>(bild) : NewFenster();
+  const bool ohne = bild && *bild;
+  if (ohne && !Bilddatei::unterstuetzt(bild)) bildnameAblehnen(bild);
+  std::unique_ptr<Fenster> fenster = ohne ? std::make_unique<OhneFenster>(bild) : NewFenster();
   return NewZeichenpultMit(std::move(fenster), std::move(f));
 }
 

@@ -52,10 +52,11 @@ public:
   bool Offen() const;   // the window is open; false before, after, and when running without a window
   void Schliessen();    // closes the window as the user's close does; without a window, ends the run
   // Writes the picture as the window shows it at zoom 1, frame included: 400 x
-  // 500 pixels, black and white, as PNG, or as PBM when the name ends in
-  // ".pbm". The file is replaced only by a complete picture, through symbolic
-  // links, keeping its mode; a directory, FIFO, socket, device, a link that
-  // leads nowhere and a file this process may not write are refused. True
+  // 500 pixels, black and white, as PNG when the name ends in ".png", as PBM
+  // when in ".pbm" (any case); other names are refused. The file is replaced
+  // only by a complete picture, through symbolic links, keeping its mode; a
+  // directory, FIFO, socket, device, a link that leads nowhere and a file this
+  // process may not write are refused. True
   // when it worked; else one line on standard error names the path and the
   // reason. A save that has begun completes, also when the program ends.
   bool Speichern(const std::string& pfad) const;
@@ -100,7 +101,9 @@ private:
 // With ZEICHENPULT_OHNE_FENSTER=<bild.png> in the environment no window is
 // opened and no display is needed: f runs, and when it returns (or calls
 // Schliessen) the picture is saved to that file and NewZeichenpult returns
-// (after Schliessen, once f has returned too, or a second has passed).
+// (after Schliessen, once f has returned too, or a second has passed). A
+// name that ends in neither ".png" nor ".pbm" ends the program at once, before
+// f starts, with status 2 and one line on standard error saying so.
 // With neither a display nor that variable the program ends with status 1
 // and one line on standard error saying so.
 std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f);

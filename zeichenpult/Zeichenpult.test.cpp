@@ -234,7 +234,7 @@ private slots:
   }
 
   // The saved picture is the window's at zoom 1 whatever the zoom, with the
-  // window open or with none; PNG or PBM by the name.
+  // window open or with none; PNG or PBM by the name, read back by Qt.
   void speichernWritesThePictureAtZoomOne_data() {
     QTest::addColumn<bool>("mitFenster");
     QTest::addColumn<float>("zoom");
@@ -244,6 +244,7 @@ private slots:
     QTest::newRow("no window, zoom 0.5, png") << false << 0.5f << "bild.png";
     QTest::newRow("window, zoom 2, png") << true << 2.0f << "bild.png";
     QTest::newRow("window, zoom 0.3, pbm") << true << 0.3f << "bild.pbm";
+    QTest::newRow("window, zoom 1, PNG in capitals") << true << 1.0f << "bild.PNG";
   }
   void speichernWritesThePictureAtZoomOne() {
     QFETCH(bool, mitFenster);

@@ -26,7 +26,7 @@ endif()
 
 # The files that the two package files make a client's build use: the
 # modules that zeichenpult.pc requires, pkg-config itself, and what the
-# client's find_package found for Qt, X11 and the package file's own
+# client's find_package found for Qt, X11, zlib and the package file's own
 # pkg_check_modules (Qt's own optional look-ups aside).
 find_program(pkg_config pkg-config REQUIRED)
 set(benoetigt ${pkg_config})
@@ -44,7 +44,7 @@ list(TRANSFORM vorsilben REPLACE "^pkg_check_modules\\(" "")
 list(REMOVE_DUPLICATES vorsilben)
 list(JOIN vorsilben "|" vorsilben)
 file(STRINGS ${ARBEIT}/cmake/CMakeCache.txt eintraege
-     REGEX "^(pkgcfg_lib_(${vorsilben})_[^:]+|X11_X11_LIB|X11_Xrandr_LIB|Qt6Widgets_DIR):(FILE)?PATH=/")
+     REGEX "^(pkgcfg_lib_(${vorsilben})_[^:]+|X11_X11_LIB|X11_Xrandr_LIB|ZLIB_LIBRARY_RELEASE|Qt6Widgets_DIR):(FILE)?PATH=/")
 foreach(eintrag IN LISTS eintraege)
   string(REGEX REPLACE "^[^=]*=" "" datei "${eintrag}")
   if(eintrag MATCHES "^Qt6Widgets_DIR")

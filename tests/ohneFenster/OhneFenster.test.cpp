@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -120,6 +121,84 @@ private slots:
     grafik.zeichnen(*mal);
     QCOMPARE(abweichungen(pfad, erwartet(*mal)), 0);
     QCOMPARE(QDir(ordner->path()).entryList(QDir::Files), QStringList{datei});  // nothing left beside it
+  }
+
+  // The picture of a chart with four bars, as the README shows it: a few
+  // kilobytes, the same bytes in each run, and the chart's pixels when read
+  // back.
+  void aChartPictureIsSmallAndTheSameEachRun() {
+    const QByteArray eingabe = "1\nNord\n30\n1\nOst\n-12\n1\nSued\n55\n1\nWest\n18\n0\n";
+    QByteArray erstes;
+    for (const QString datei : {"erster.png", "zweiter.png"}) {
+      const QString pfad = ordner->filePath(datei);
+      const Ergebnis e = laufen(STABGRAFIK_PROGRAMM, {}, sauber(pfad), eingabe);
+      QVERIFY(e.beendet);
+      QCOMPARE(e.status, 0);
+      QFile bild(pfad);
+      QVERIFY(bild.open(QIODevice::ReadOnly));
+      const QByteArray inhalt = bild.readAll();
+      if (erstes.isEmpty()) erstes = inhalt;
+      QCOMPARE(inhalt, erstes);
+    }
+    qInfo("a chart with four bars is saved as a PNG of %lld bytes", static_cast<long long>(erstes.size()));
+    QVERIFY2(erstes.size() < 4096, QByteArray::number(erstes.size()));
+
+    stabgrafik::Stabgrafik grafik;
+    const std::pair<const char*, int> balken[] = {{"Nord", 30}, {"Ost", -12}, {"Sued", 55}, {"West", 18}};
+    for (const auto& [titel, wert] : balken) grafik.hinzufuegen(titel, wert);
+    auto mal = zeichenpult::NewMalflaeche();
+    grafik.zeichnen(*mal);
+    const QImage soll = erwartet(*mal);
+    QCOMPARE(abweichungen(ordner->filePath("erster.png"), soll), 0);
+    QVERIFY(abweichungen(ordner->filePath("erster.png"), rechteckBild(false)) > 0);  // the chart, not a blank board
+  }
+
+  // A picture name with an ending that is not written ends the run before
+  // the dialog starts, with status 2 and one line naming the endings; the
+  // ending is read in any case.
+  void aPictureNameOfAnotherEndingEndsTheRunAtOnce_data() {
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<bool>("angenommen");
+    QTest::newRow(".jpg") << "chart.jpg" << false;
+    QTest::newRow("no ending") << "chart" << false;
+    QTest::newRow(".png after a folder's ending") << "chart.png/bild" << false;
+    QTest::newRow(".PNG") << "chart.PNG" << true;
+    QTest::newRow(".Pbm") << "chart.Pbm" << true;
+  }
+  void aPictureNameOfAnotherEndingEndsTheRunAtOnce() {
+    QFETCH(QString, datei);
+    QFETCH(bool, angenommen);
+    const QString pfad = ordner->filePath(datei);
+    const Ergebnis e = laufen(STABGRAFIK_PROGRAMM, {}, sauber(pfad), "1\nA\n10\n0\n");
+    QVERIFY(e.beendet);
+    QCOMPARE(e.art, QProcess::NormalExit);
+    if (angenommen) {
+      QCOMPARE(e.status, 0);
+      QCOMPARE(e.fehler, QByteArray());
+      QVERIFY(QFileInfo(pfad).isFile());
+      return;
+    }
+    QCOMPARE(e.status, 2);
+    QCOMPARE(e.ausgabe, QByteArray());  // the dialog never started
+    QCOMPARE(e.fehler, "zeichenpult: das Bild liess sich nicht als " + pfad.toUtf8() +
+                           " speichern: nur .png und .pbm werden geschrieben\n");
+    QCOMPARE(QDir(ordner->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+  }
+
+  // Speichern with such a name answers false and says why, in one line; the
+  // run goes on, and a later save by a good name works.
+  void speichernRefusesOtherEndings() {
+    const Ergebnis e = laufen(PROBEKUNDE_PROGRAMM, {"endungen"}, sauber(ordner->filePath("ende.png")), {}, ordner->path());
+    QVERIFY(e.beendet);
+    QCOMPARE(e.status, 0);
+    QCOMPARE(e.ausgabe, QByteArray("bild.jpg 0\nbild 0\nbild.PNG 1\nOffen 0\n"));
+    QCOMPARE(e.fehler, QByteArray("zeichenpult: das Bild liess sich nicht als bild.jpg speichern: "
+                                  "nur .png und .pbm werden geschrieben\n"
+                                  "zeichenpult: das Bild liess sich nicht als bild speichern: "
+                                  "nur .png und .pbm werden geschrieben\n"));
+    QCOMPARE(QDir(ordner->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{"bild.PNG", "ende.png"}));
+    QCOMPARE(abweichungen(ordner->filePath("bild.PNG"), rechteckBild(true)), 0);
   }
 
   // A window that cannot open: the way out in one line, Qt's own reason in

@@ -12,6 +12,8 @@
 //               saves bild.png in the working folder
 //   zuSpeichern calls Schliessen, then saves bild.png
 //   dauersicherung  saves bild.png over and over while the window is open
+//   endungen    saves as bild.jpg, bild and bild.PNG in the working folder,
+//               saying each name and whether it worked (1 or 0)
 //   lesen       waits for a line on standard input, for good if none comes
 //   rechnen     draws for good, never asking whether the window is open
 #include "zeichenpult/Zeichenpult.h"
@@ -84,6 +86,11 @@ zeichenpult::Zeichenpult::Lauf lauf(const std::string& art) {
       zeichnen(b);
       b.Schliessen();
       b.Speichern("bild.png");
+    };
+  if (art == "endungen")
+    return [](zeichenpult::Zeichenpult& b) {
+      zeichnen(b);
+      for (const char* name : {"bild.jpg", "bild", "bild.PNG"}) std::cout << name << " " << b.Speichern(name) << std::endl;
     };
   if (art == "lesen")
     return [](zeichenpult::Zeichenpult& b) {

@@ -3,10 +3,11 @@
 #include "zeichenpult/intern/Speicherwache.h"
 #include "zeichenpult/plattform/Zieldatei.h"
 
+#include <zlib.h>
+
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <string_view>
+#include <new>
 
 namespace zeichenpult {
 namespace {
@@ -17,57 +18,24 @@ void anhaengen32(Bytes& ziel, std::uint32_t wert) {
   for (int schiebung = 24; schiebung >= 0; schiebung -= 8) ziel.push_back(static_cast<std::uint8_t>(wert >> schiebung));
 }
 
-std::uint32_t crc32(const std::uint8_t* daten, std::size_t laenge) {
-  static const std::array<std::uint32_t, 256> tabelle = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (std::size_t i = 0; i < laenge; ++i) c = tabelle[(c ^ daten[i]) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
-
-std::uint32_t adler32(const Bytes& daten) {
-  std::uint32_t a = 1, b = 0;
-  for (const std::uint8_t byte : daten) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  return b << 16 | a;
-}
-
 // One PNG chunk: length, type, data, and the CRC over type and data.
 void chunk(Bytes& png, const char (&typ)[5], const Bytes& daten) {
   anhaengen32(png, static_cast<std::uint32_t>(daten.size()));
   const std::size_t anfang = png.size();
   png.insert(png.end(), typ, typ + 4);
   png.insert(png.end(), daten.begin(), daten.end());
-  anhaengen32(png, crc32(png.data() + anfang, png.size() - anfang));
+  const uLong crc = ::crc32(::crc32(0, nullptr, 0), png.data() + anfang, static_cast<uInt>(png.size() - anfang));
+  anhaengen32(png, static_cast<std::uint32_t>(crc));
 }
 
-// A zlib stream of uncompressed deflate blocks: a 200 000-pixel picture at
-// one bit per pixel is 25 kB even so, and the format stays a few lines.
-Bytes zlibUnkomprimiert(const Bytes& roh) {
-  Bytes z{0x78, 0x01};
-  constexpr std::size_t groessterBlock = 65535;
-  std::size_t pos = 0;
-  do {
-    const std::size_t n = std::min(groessterBlock, roh.size() - pos);
-    const bool letzter = pos + n == roh.size();
-    z.push_back(letzter ? 1 : 0);
-    z.push_back(static_cast<std::uint8_t>(n));
-    z.push_back(static_cast<std::uint8_t>(n >> 8));
-    z.push_back(static_cast<std::uint8_t>(~n));
-    z.push_back(static_cast<std::uint8_t>(~n >> 8));
-    z.insert(z.end(), roh.begin() + static_cast<std::ptrdiff_t>(pos), roh.begin() + static_cast<std::ptrdiff_t>(pos + n));
-    pos += n;
-  } while (pos < roh.size());
-  anhaengen32(z, adler32(roh));
+// zlib's stream at its best compression: the same rows give the same bytes,
+// and a board of a few figures shrinks from 25 kB to one or two.
+Bytes zlibStrom(const Bytes& roh) {
+  uLongf laenge = ::compressBound(static_cast<uLong>(roh.size()));
+  Bytes z(laenge);
+  if (::compress2(z.data(), &laenge, roh.data(), static_cast<uLong>(roh.size()), Z_BEST_COMPRESSION) != Z_OK)
+    throw std::bad_alloc();  // with room for the bound, zlib fails only for want of memory
+  z.resize(laenge);
   return z;
 }
 
@@ -83,11 +51,12 @@ void zeilePacken(Bytes& ziel, const std::uint8_t* zeile, int breite, Praedikat i
   }
 }
 
-bool endetAufPbm(std::string_view pfad) {
-  if (pfad.size() < 4) return false;
-  std::string ende(pfad.substr(pfad.size() - 4));
-  for (char& c : ende) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return ende == ".pbm";
+// Whether the name ends in endung, which is in small letters; any case.
+bool endetAuf(std::string_view pfad, std::string_view endung) {
+  if (pfad.size() < endung.size()) return false;
+  const std::string_view ende = pfad.substr(pfad.size() - endung.size());
+  return std::equal(ende.begin(), ende.end(), endung.begin(),
+                    [](char c, char e) { return (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) == e; });
 }
 
 }  // namespace
@@ -106,7 +75,7 @@ std::vector<std::uint8_t> Bilddatei::png() const {
 
   Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   chunk(png, "IHDR", kopf);
-  chunk(png, "IDAT", zlibUnkomprimiert(roh));
+  chunk(png, "IDAT", zlibStrom(roh));
   chunk(png, "IEND", {});
   return png;
 }
@@ -119,13 +88,17 @@ std::vector<std::uint8_t> Bilddatei::pbm() const {
   return pbm;
 }
 
+bool Bilddatei::unterstuetzt(std::string_view pfad) { return endetAuf(pfad, ".png") || endetAuf(pfad, ".pbm"); }
+
 bool Bilddatei::speichern(const std::string& pfad, std::string* grund) const {
   const Speicherwache wache;
   std::string warum;
   if (Breite <= 0 || Hoehe <= 0 || Pixel.size() != static_cast<std::size_t>(Breite) * Hoehe)
     warum = "das Bild hat keine gueltige Groesse";
+  else if (!pfad.empty() && !unterstuetzt(pfad))  // an empty name is refused below, as no name
+    warum = NurPngUndPbm;
   else
-    warum = plattform::dateiErsetzen(pfad, endetAufPbm(pfad) ? pbm() : png());
+    warum = plattform::dateiErsetzen(pfad, endetAuf(pfad, ".pbm") ? pbm() : png());
   if (grund) *grund = warum;
   return warum.empty();
 }

@@ -1,6 +1,7 @@
 #include "zeichenpult/intern/Bilddatei.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -57,26 +58,69 @@ TEST_F(BilddateiTest, PbmRowsArePackedBytesWithBlackAsOne) {
   EXPECT_EQ(std::string(pbm.begin(), pbm.end()), std::string("P4\n10 2\n") + "\x92\x40" + "\x24\x80");
 }
 
-TEST_F(BilddateiTest, TheNameChoosesTheFormat) {
+// The ending chooses the format, in any case; any other name is refused
+// with the reason, and nothing is written.
+TEST_F(BilddateiTest, TheEndingChoosesTheFormatAndOtherNamesAreRefused) {
+  struct Fall {
+    const char* name;
+    const char* anfang;  // of the file written, or nullptr when refused
+  };
   const Bilddatei bild = muster(400, 500);
-  for (const char* name : {"a.pbm", "b.PBM", "c.png", "d.bild"}) {
-    ASSERT_TRUE(bild.speichern((ordner / name).string())) << name;
-    const std::string inhalt = lesen(ordner / name);
-    const bool pbm = std::string(name).find(".pbm") != std::string::npos || std::string(name).find(".PBM") != std::string::npos;
-    EXPECT_EQ(inhalt.substr(0, 2), pbm ? "P4" : "\x89P") << name;
+  for (const Fall fall : {Fall{"a.pbm", "P4"}, Fall{"b.PBM", "P4"}, Fall{"c.png", "\x89PNG"}, Fall{"d.PNG", "\x89PNG"},
+                          Fall{"e.Png", "\x89PNG"}, Fall{"f.jpg", nullptr}, Fall{"g", nullptr}, Fall{"h.png.txt", nullptr},
+                          Fall{"i.pngx", nullptr}, Fall{"jpng", nullptr}, Fall{"k.bild", nullptr}}) {
+    EXPECT_EQ(Bilddatei::unterstuetzt(fall.name), fall.anfang != nullptr) << fall.name;
+    std::string grund;
+    EXPECT_EQ(bild.speichern((ordner / fall.name).string(), &grund), fall.anfang != nullptr) << fall.name;
+    if (fall.anfang) {
+      EXPECT_EQ(lesen(ordner / fall.name).substr(0, std::string(fall.anfang).size()), fall.anfang) << fall.name;
+    } else {
+      EXPECT_EQ(grund, "nur .png und .pbm werden geschrieben") << fall.name;
+      EXPECT_FALSE(fs::exists(ordner / fall.name)) << fall.name;
+    }
   }
+  EXPECT_EQ(dateien(), (std::vector<std::string>{"a.pbm", "b.PBM", "c.png", "d.PNG", "e.Png"}));
 }
 
-// The PNG is checked by a real decoder in the Qt layer's test; here its frame:
-// signature, the header chunk's fields, and the closing chunk.
-TEST_F(BilddateiTest, PngHasOneBitGreyHeaderAndEndsWithIend) {
-  const std::vector<std::uint8_t> png = muster(400, 500).png();
-  const std::vector<std::uint8_t> anfang{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                         0,    0,   1,   0x90, 0,    0,    1,    0xF4, 1, 0, 0, 0, 0};
-  ASSERT_GT(png.size(), anfang.size() + 12);
-  EXPECT_EQ(std::vector<std::uint8_t>(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(anfang.size())), anfang);
-  const std::vector<std::uint8_t> ende{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-  EXPECT_EQ(std::vector<std::uint8_t>(png.end() - 12, png.end()), ende);
+std::uint32_t gross32(const std::uint8_t* p) {
+  return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
+// The PNG read back as a decoder does: every chunk's CRC, the IDAT stream
+// inflated, each row with filter 0 and its bits, the last byte's rest zero.
+// A width that is no multiple of eight, and rows that differ, so that a
+// shifted row or a lost one shows.
+TEST_F(BilddateiTest, PngInflatesToThePixelsRowByRow) {
+  Bilddatei bild = muster(403, 37);
+  for (int x = 0; x < 403; ++x) bild.Pixel[static_cast<std::size_t>(5 * 403 + x)] = x % 7 ? 255 : 0;
+  const std::vector<std::uint8_t> png = bild.png();
+
+  std::vector<std::uint8_t> idat;
+  std::vector<std::string> typen;
+  for (std::size_t pos = 8; pos + 12 <= png.size();) {
+    const std::uint32_t laenge = gross32(&png[pos]);
+    ASSERT_LE(pos + 12 + laenge, png.size());
+    const std::uint8_t* typ = &png[pos + 4];
+    typen.emplace_back(typ, typ + 4);
+    EXPECT_EQ(gross32(typ + 4 + laenge), ::crc32(0, typ, 4 + laenge)) << typen.back();
+    if (typen.back() == "IDAT") idat.insert(idat.end(), typ + 4, typ + 4 + laenge);
+    pos += 12 + laenge;
+  }
+  EXPECT_EQ(typen, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
+
+  constexpr std::size_t zeile = 1 + (403 + 7) / 8;
+  std::vector<std::uint8_t> roh(37 * zeile + 1);  // one byte more than the rows: a longer stream shows
+  uLongf laenge = static_cast<uLongf>(roh.size());
+  ASSERT_EQ(::uncompress(roh.data(), &laenge, idat.data(), static_cast<uLong>(idat.size())), Z_OK);
+  ASSERT_EQ(laenge, 37 * zeile);
+  for (int y = 0; y < 37; ++y) {
+    const std::uint8_t* r = &roh[static_cast<std::size_t>(y) * zeile];
+    EXPECT_EQ(r[0], 0) << "row " << y;
+    for (int x = 0; x < 403; ++x)
+      ASSERT_EQ((r[1 + x / 8] >> (7 - x % 8)) & 1, bild.Pixel[static_cast<std::size_t>(y * 403 + x)] != 0 ? 1 : 0)
+          << x << ", " << y;
+    EXPECT_EQ(r[zeile - 1] & 0x1F, 0) << "row " << y;  // 403 = 50 * 8 + 3: five bits left over
+  }
 }
 
 TEST_F(BilddateiTest, ReplacesAnExistingFileAndLeavesNothingBeside) {
