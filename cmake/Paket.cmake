@@ -4,15 +4,15 @@
 # package (`cpack -G DEB`), and on Windows a ZIP file (`cpack -G ZIP`) that
 # also holds the demos.
 include(GNUInstallDirs)
-install(TARGETS stabgrafik zeichenpult-vergleich RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS stabgrafik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET zeichenpult-vergleich)  # not where the target system has no libpng
+  install(TARGETS zeichenpult-vergleich RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# A project that takes this one in makes its own packages; a system without
-# dpkg and pkg-config gets none, as its Depends could not be found.
-find_program(ZEICHENPULT_DPKG_QUERY dpkg-query)
-find_package(PkgConfig)
-if(NOT PROJECT_IS_TOP_LEVEL OR NOT ZEICHENPULT_DPKG_QUERY OR NOT PKG_CONFIG_FOUND)
+# A project that takes this one in makes its own packages.
+if(NOT PROJECT_IS_TOP_LEVEL)
   return()
 endif()
 set(CPACK_PACKAGE_NAME zeichenpult)
@@ -24,6 +24,13 @@ if(WIN32)
   # The programs are linked statically: they run from the unpacked folder.
   set(CPACK_GENERATOR ZIP)
   include(CPack)
+  return()
+endif()
+# A system without dpkg and pkg-config gets no Debian package, as its
+# Depends could not be found.
+find_program(ZEICHENPULT_DPKG_QUERY dpkg-query)
+find_package(PkgConfig)
+if(NOT ZEICHENPULT_DPKG_QUERY OR NOT PKG_CONFIG_FOUND)
   return()
 endif()
 set(CPACK_GENERATOR DEB)
