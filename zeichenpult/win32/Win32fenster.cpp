@@ -234,7 +234,8 @@ LRESULT Win32fenster::behandeln(UINT nachricht, WPARAM w, LPARAM l) {
   if (eingabe(Fenster, nachricht, w, l)) return 0;
   switch (nachricht) {
     case WM_CLOSE:
-      // Ends the loop at once and leaves the window to the process's end.
+      // Ends the loop at once; the window leaves the screen as this object
+      // goes, and is not torn down (see the destructor).
       Offen = false;
       auftraegeVerwerfen();
       PostQuitMessage(0);
