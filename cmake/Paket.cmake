@@ -1,8 +1,9 @@
 # The Debian package: the board library, its headers, its CMake and pkg-config
-# files, the chart program and the licence. `cpack -G DEB` in the build folder
-# makes it from what `cmake --install` installs.
+# files, the chart program, the picture compare tool and the licence.
+# `cpack -G DEB` in the build folder makes it from what `cmake --install`
+# installs.
 include(GNUInstallDirs)
-install(TARGETS stabgrafik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS stabgrafik zeichenpult-vergleich RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
@@ -26,7 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 # packages are the ones that hold what the installed files require: each
 # module in zeichenpult.pc's Requires (the CMake file finds the same
 # libraries), Qt's CMake package, and pkg-config, which reads the one and
-# which the other calls. The program loads Qt's platform plugins at run time.
+# which the other calls. The chart program loads Qt's platform plugins at run
+# time, the compare tool libpng.
 # The package that installed a file, or "" when none did.
 function(debianpaket datei ergebnis)
   set(paket "")
@@ -47,6 +49,10 @@ file(STRINGS ${PROJECT_BINARY_DIR}/zeichenpult/zeichenpult.pc pc_requires REGEX 
 string(REGEX REPLACE "^Requires:|,|[<>=!]+ *[^ ]+" " " pc_requires "${pc_requires}")
 separate_arguments(pc_requires UNIX_COMMAND "${pc_requires}")
 set(benoetigt ${PKG_CONFIG_EXECUTABLE} ${Qt6Widgets_DIR}/Qt6WidgetsConfig.cmake)
+# The compare tool loads libpng's shared library.
+find_package(PNG REQUIRED)
+file(REAL_PATH ${PNG_LIBRARY} png_laufzeit)
+list(APPEND benoetigt ${png_laufzeit})
 foreach(modul IN LISTS pc_requires)
   execute_process(COMMAND ${PKG_CONFIG_EXECUTABLE} --variable=pcfiledir ${modul}
                   OUTPUT_VARIABLE ordner OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)

@@ -6,7 +6,7 @@ wurzel=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 kerne=$(nproc 2>/dev/null || echo 2)
 
 pakete=(g++ make cmake pkg-config zlib1g-dev libgtest-dev libbenchmark-dev
-        qt6-base-dev qt6-qpa-plugins libx11-dev libxrandr-dev
+        qt6-base-dev qt6-qpa-plugins libpng-dev libx11-dev libxrandr-dev
         libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev
         xvfb xauth xdotool x11-xkb-utils x11-xserver-utils openbox locales
         qt6-wayland weston clang g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64)

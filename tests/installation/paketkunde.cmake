@@ -6,7 +6,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/schritte.cmake)
 
 execute_process(COMMAND dpkg-query -L zeichenpult OUTPUT_VARIABLE dateien)
 string(REPLACE "\n" ";" dateien "${dateien}")
-foreach(datei /usr/bin/stabgrafik /usr/include/zeichenpult/Zeichenpult.h /usr/share/doc/zeichenpult/LICENSE)
+foreach(datei /usr/bin/stabgrafik /usr/bin/zeichenpult-vergleich /usr/include/zeichenpult/Zeichenpult.h
+               /usr/share/doc/zeichenpult/LICENSE)
   if(NOT datei IN_LIST dateien)
     message(FATAL_ERROR "the package lacks ${datei}")
   endif()
@@ -52,6 +53,26 @@ foreach(eintrag IN LISTS eintraege)
   endif()
   list(APPEND benoetigt ${datei})
 endforeach()
+
+# The compare tool runs as installed, and the package holding the libpng it
+# loads is one of the package's own Depends (a simulated removal, as below,
+# stumbles on other packages' dependencies on some machines).
+schritt(/usr/bin/zeichenpult-vergleich --hilfe)
+execute_process(COMMAND ldd /usr/bin/zeichenpult-vergleich OUTPUT_VARIABLE geladen)
+if(NOT geladen MATCHES "=> (/[^ ]*libpng[^ ]*)")
+  message(FATAL_ERROR "zeichenpult-vergleich loads no libpng:\n${geladen}")
+endif()
+# dpkg knows the file by its own path, not by /lib's link to /usr/lib.
+file(REAL_PATH ${CMAKE_MATCH_1} png_laufzeit)
+execute_process(COMMAND dpkg-query -S ${png_laufzeit} OUTPUT_VARIABLE besitzer ERROR_QUIET)
+execute_process(COMMAND dpkg-query -W -f=\${Depends} zeichenpult OUTPUT_VARIABLE abhaengig)
+if(NOT besitzer MATCHES "^([^:, ]+)")
+  message(FATAL_ERROR "${png_laufzeit} is from no Debian package")
+endif()
+set(png_paket ${CMAKE_MATCH_1})
+if(NOT ", ${abhaengig}," MATCHES ", ${png_paket}[ ,]")
+  message(FATAL_ERROR "the package does not depend on ${png_paket} (${png_laufzeit}): ${abhaengig}")
+endif()
 
 # Each package holding one of them cannot go without taking this one along.
 set(gesehen)

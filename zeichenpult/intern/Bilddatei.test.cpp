@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,12 +31,14 @@ Bilddatei muster(int breite, int hoehe) {
   return bild;
 }
 
-// A folder of its own per test, empty at the start.
+// A folder of its own per test and run, empty at the start: build folders
+// that run the same test at once do not meet in it.
 class BilddateiTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ordner = fs::temp_directory_path() /
-             ("bilddatei-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("bilddatei-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+              std::to_string(std::random_device{}()));
     fs::remove_all(ordner);
     fs::create_directories(ordner);
   }

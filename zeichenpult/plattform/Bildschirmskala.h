@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,12 @@ namespace zeichenpult::plattform {
 // the first display's height in physical pixels, divided in 32-bit float;
 // none when no sane ratio can be had (no display, a height of 0).
 std::optional<float> anzeigeverhaeltnis();
+
+// The same ratio, handed to start while the connection it was asked on is
+// still open, for the toolkit to start in (on the thread that asks): an X
+// server started without -noreset resets when its last client leaves, and a
+// toolkit that connects in that moment waits for the reset or fails.
+void mitAnzeigeverhaeltnis(const std::function<void(std::optional<float>)>& start);
 
 // The ratio itself, free of any system call: realY / screenY in 32-bit float,
 // none unless both heights are positive.

@@ -14,4 +14,7 @@ std::optional<float> anzeigeverhaeltnis() {
   return std::nullopt;
 }
 
+// The query holds nothing open that the toolkit would need.
+void mitAnzeigeverhaeltnis(const std::function<void(std::optional<float>)>& start) { start(anzeigeverhaeltnis()); }
+
 }  // namespace zeichenpult::plattform

@@ -47,4 +47,7 @@ std::optional<float> anzeigeverhaeltnis() {
   return skalenverhaeltnis(metrik(SM_CYSCREEN), ersteAnzeigeHoehe());
 }
 
+// The query holds nothing open that the toolkit would need.
+void mitAnzeigeverhaeltnis(const std::function<void(std::optional<float>)>& start) { start(anzeigeverhaeltnis()); }
+
 }  // namespace zeichenpult::plattform

@@ -59,23 +59,42 @@ double skalierung(Display* anzeige) {
   return s;
 }
 
-}  // namespace
-
-std::optional<float> anzeigeverhaeltnis() {
-#ifdef ZEICHENPULT_WAYLAND
-  // A window shown through a compositor takes the output's scale, not X11's resources.
-  if (waylandGewaehlt())
-    if (const auto verhaeltnis = waylandverhaeltnis()) return verhaeltnis;
-#endif
+// The display that DISPLAY names, closed when the pointer goes.
+std::unique_ptr<Display, Schliesser> oeffnen() {
   const char* name = std::getenv("DISPLAY");
-  if (!name || !*name) return std::nullopt;
-  std::unique_ptr<Display, Schliesser> anzeige(XOpenDisplay(name));
-  if (!anzeige) return std::nullopt;
-  const int screenY = ersteAnzeigeHoehe(anzeige.get());
-  const long realY = std::lround(screenY / skalierung(anzeige.get()));
+  if (!name || !*name) return nullptr;
+  return std::unique_ptr<Display, Schliesser>(XOpenDisplay(name));
+}
+
+// The ratio on that display; none without a sane one.
+std::optional<float> verhaeltnisAuf(Display* anzeige) {
+  const int screenY = ersteAnzeigeHoehe(anzeige);
+  const long realY = std::lround(screenY / skalierung(anzeige));
   const float ry = static_cast<float>(realY) / static_cast<float>(screenY);
   if (screenY <= 0 || realY <= 0 || !std::isfinite(ry)) return std::nullopt;
   return ry;
+}
+
+}  // namespace
+
+void mitAnzeigeverhaeltnis(const std::function<void(std::optional<float>)>& start) {
+#ifdef ZEICHENPULT_WAYLAND
+  // A window shown through a compositor takes the output's scale, not X11's
+  // resources; a compositor does not reset when its clients leave.
+  if (waylandGewaehlt())
+    if (const auto verhaeltnis = waylandverhaeltnis()) {
+      start(verhaeltnis);
+      return;
+    }
+#endif
+  const auto anzeige = oeffnen();
+  start(anzeige ? verhaeltnisAuf(anzeige.get()) : std::nullopt);
+}
+
+std::optional<float> anzeigeverhaeltnis() {
+  std::optional<float> ergebnis;
+  mitAnzeigeverhaeltnis([&ergebnis](std::optional<float> verhaeltnis) { ergebnis = verhaeltnis; });
+  return ergebnis;
 }
 
 }  // namespace zeichenpult::plattform

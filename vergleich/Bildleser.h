@@ -1,0 +1,26 @@
+#pragma once
+
+#include "vergleich/Schwarzweissbild.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vergleich {
+
+// The outcome of reading one picture: the picture, or why there is none.
+struct Gelesen {
+  std::optional<Schwarzweissbild> Bild;
+  std::string Fehler;  // German, without the file's name; empty when Bild is set
+};
+
+// Reads PNG and PBM by their content, not by the name: PNG through libpng
+// (any PNG; a pixel is black where its grey value is below 128, transparent
+// pixels count as white), PBM as P4 (the board's form) and P1. Pictures of
+// more than GroesstePixelzahl pixels are refused. Any thread.
+inline constexpr std::int64_t GroesstePixelzahl = 100'000'000;
+Gelesen BildLesen(const std::string& pfad);
+Gelesen BildAusBytes(std::string_view bytes);
+
+}  // namespace vergleich

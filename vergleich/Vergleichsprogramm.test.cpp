@@ -1,0 +1,160 @@
+#include "vergleich/Vergleichsprogramm.h"
+
+#include "vergleich/Bildleser.h"
+#include "vergleich/Schwarzweissbild.testhilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <sstream>
+
+namespace vergleich {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder every case reads from: the same picture as PNG and PBM, a
+// changed one, one of another size, a truncated PNG and a text file.
+class VergleichsprogrammTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    const zeichenpult::Bilddatei soll = AlsBilddatei(Gezeichnet({"#....", ".....", "..#.."}));
+    Schreiben(ordner.Pfad / "soll.png", soll.png());
+    Schreiben(ordner.Pfad / "soll.pbm", soll.pbm());
+    Schreiben(ordner.Pfad / "anders.png", AlsBilddatei(Gezeichnet({".....", "...##", "..#.."})).png());
+    Schreiben(ordner.Pfad / "breiter.png", AlsBilddatei(Gezeichnet({"......", "......", "......"})).png());
+    const std::vector<std::uint8_t> png = soll.png();
+    Schreiben(ordner.Pfad / "kurz.png", std::vector<std::uint8_t>(png.begin(), png.end() - 20));
+    Schreiben(ordner.Pfad / "text.png", "kein Bild\n");
+  }
+
+  struct Lauf {
+    int Status;
+    std::string Aus, Fehler;
+  };
+
+  // Names without a folder are files in the test's folder; options stay as they are.
+  Lauf laufen(std::vector<std::string> argumente) {
+    for (std::string& a : argumente)
+      if (!a.empty() && a[0] != '-') a = (ordner.Pfad / a).string();
+    std::ostringstream aus, fehler;
+    const int status = Vergleichsprogramm(argumente, aus, fehler);
+    return {status, aus.str(), fehler.str()};
+  }
+
+  std::string pfad(const std::string& name) const { return (ordner.Pfad / name).string(); }
+
+  Testordner ordner;
+};
+
+TEST_F(VergleichsprogrammTest, SamePictureAsPngAndPbmIsEqual) {
+  const Lauf lauf = laufen({"soll.png", "soll.pbm"});
+  EXPECT_EQ(lauf.Status, AlleGleich);
+  EXPECT_EQ(lauf.Aus, "gleich: 5 x 3 Pixel, kein Unterschied\n");
+  EXPECT_EQ(lauf.Fehler, "");
+  EXPECT_EQ(laufen({"soll.pbm", "soll.png", "--json"}).Aus,
+            "{\"gleich\": true, \"verschieden\": 0, \"erstes\": null, \"bereich\": null, \"nur_erwartet\": 0, "
+            "\"nur_ist\": 0}\n");
+}
+
+TEST_F(VergleichsprogrammTest, ADifferenceIsOneLineOrOneObject) {
+  const Lauf text = laufen({"soll.pbm", "anders.png"});
+  EXPECT_EQ(text.Status, PixelVerschieden);
+  EXPECT_EQ(text.Aus,
+            "verschieden: 3 Pixel, das erste bei (0, 0), alle in (0, 0) bis (4, 1); 1 nur in ERWARTET, 2 nur in IST\n");
+  EXPECT_EQ(text.Fehler, "");
+  for (const auto& argumente : {std::vector<std::string>{"--json", "soll.pbm", "anders.png"},
+                                std::vector<std::string>{"soll.pbm", "--json", "anders.png"}}) {
+    const Lauf json = laufen(argumente);
+    EXPECT_EQ(json.Status, PixelVerschieden);
+    EXPECT_EQ(json.Aus,
+              "{\"gleich\": false, \"verschieden\": 3, \"erstes\": [0, 0], \"bereich\": [0, 0, 4, 1], "
+              "\"nur_erwartet\": 1, \"nur_ist\": 2}\n");
+  }
+  // The other way round, the counts of the two sides change places.
+  EXPECT_EQ(laufen({"anders.png", "soll.pbm", "--json"}).Aus,
+            "{\"gleich\": false, \"verschieden\": 3, \"erstes\": [0, 0], \"bereich\": [0, 0, 4, 1], "
+            "\"nur_erwartet\": 2, \"nur_ist\": 1}\n");
+}
+
+struct Stoerfall {
+  const char* Name;
+  std::vector<std::string> Argumente;
+  std::string Meldung;  // the start of standard error, "@" standing for the test's folder
+  int Zeilen = 1;       // bad arguments add the usage line
+};
+void PrintTo(const Stoerfall& fall, std::ostream* aus) { *aus << fall.Name; }
+
+class VergleichsprogrammStoerungTest : public VergleichsprogrammTest,
+                                       public ::testing::WithParamInterface<Stoerfall> {};
+
+TEST_P(VergleichsprogrammStoerungTest, ExitsWithTwoAndOneLineSayingWhy) {
+  const Lauf lauf = laufen(GetParam().Argumente);
+  EXPECT_EQ(lauf.Status, Stoerung);
+  EXPECT_EQ(lauf.Aus, "");
+  std::string meldung = GetParam().Meldung;
+  for (std::size_t stelle; (stelle = meldung.find('@')) != std::string::npos;)
+    meldung.replace(stelle, 1, ordner.Pfad.string());
+  EXPECT_EQ(lauf.Fehler.rfind(meldung, 0), 0u) << lauf.Fehler;
+  EXPECT_EQ(std::count(lauf.Fehler.begin(), lauf.Fehler.end(), '\n'), GetParam().Zeilen) << lauf.Fehler;
+  EXPECT_EQ(lauf.Fehler.back(), '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, VergleichsprogrammStoerungTest,
+    ::testing::Values(
+        Stoerfall{"erwartetFehlt", {"fehlt.png", "soll.png"}, "zeichenpult-vergleich: @/fehlt.png: die Datei fehlt"},
+        Stoerfall{
+            "istFehlt", {"soll.png", "fehlt.pbm", "--json"}, "zeichenpult-vergleich: @/fehlt.pbm: die Datei fehlt"},
+        Stoerfall{"abgeschnitten",
+                  {"soll.png", "kurz.png"},
+                  "zeichenpult-vergleich: @/kurz.png: PNG unvollständig oder kaputt (libpng: "},
+        Stoerfall{
+            "keinBild", {"text.png", "soll.png"}, "zeichenpult-vergleich: @/text.png: weder PNG noch PBM (P4 oder P1)"},
+        Stoerfall{"andereGroesse",
+                  {"soll.png", "breiter.png"},
+                  "zeichenpult-vergleich: verschiedene Größen: @/soll.png hat 5 x 3 Pixel, @/breiter.png hat 6 x 3"},
+        Stoerfall{"eineDatei", {"soll.png"}, "zeichenpult-vergleich: zwei Bilddateien erwartet, 1 angegeben", 2},
+        Stoerfall{"dreiDateien",
+                  {"soll.png", "soll.png", "soll.png"},
+                  "zeichenpult-vergleich: zwei Bilddateien erwartet, 3 angegeben",
+                  2},
+        Stoerfall{"unbekannteOption",
+                  {"soll.png", "soll.pbm", "--bunt"},
+                  "zeichenpult-vergleich: unbekannte Option --bunt",
+                  2},
+        Stoerfall{
+            "diffOhneName", {"soll.png", "soll.pbm", "--diff"}, "zeichenpult-vergleich: --diff ohne Dateinamen", 2},
+        Stoerfall{"diffUnschreibbar",
+                  {"soll.png", "anders.png", "--diff", "fehlt/diff.png"},
+                  "zeichenpult-vergleich: @/fehlt/diff.png: lässt sich nicht schreiben (libpng: "}),
+    [](const ::testing::TestParamInfo<Stoerfall>& info) { return std::string(info.param.Name); });
+
+TEST_F(VergleichsprogrammTest, DiffWritesThePanelsAndStillReports) {
+  const Lauf lauf = laufen({"soll.png", "anders.png", "--diff", "diff.png"});
+  EXPECT_EQ(lauf.Status, PixelVerschieden);
+  EXPECT_EQ(lauf.Aus.substr(0, 14), "verschieden: 3");
+  // Read as grey, the colour picture has the three panels' width.
+  const Gelesen diff = BildLesen(pfad("diff.png"));
+  ASSERT_TRUE(diff.Bild) << diff.Fehler;
+  EXPECT_EQ(diff.Bild->Breite, 3 * 5 + 2 * 4);
+  EXPECT_EQ(diff.Bild->Hoehe, 3);
+  EXPECT_EQ(laufen({"soll.png", "soll.pbm", "--diff", "gleich.png"}).Status, AlleGleich);
+  EXPECT_TRUE(fs::exists(pfad("gleich.png")));
+}
+
+// A file named like an option, relative to the working folder.
+TEST_F(VergleichsprogrammTest, DoubleDashEndsTheOptions) {
+  fs::copy_file(pfad("soll.png"), pfad("--json"));
+  const fs::path vorher = fs::current_path();
+  fs::current_path(ordner.Pfad);
+  std::ostringstream aus, fehler;
+  const int status = Vergleichsprogramm({"--", "--json", "soll.pbm"}, aus, fehler);
+  fs::current_path(vorher);
+  EXPECT_EQ(status, AlleGleich) << fehler.str();
+  EXPECT_EQ(aus.str().substr(0, 7), "gleich:");
+}
+
+}  // namespace
+}  // namespace vergleich
