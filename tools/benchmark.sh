@@ -11,6 +11,5 @@ while [ $# -gt 0 ]; do
     *) argumente+=("$1"); shift ;;
   esac
 done
-bauen "$wurzel/build-bench" -DCMAKE_BUILD_TYPE=Release -DZEICHENPULT_BENCHMARKS=ON -DZEICHENPULT_ERSTES_BILD_ENDET=ON \
-  -- zeichenpult_benchmarks
+bauen "$wurzel/build-bench" -- zeichenpult_benchmarks
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} exec "$wurzel/build-bench/benchmarks/zeichenpult_benchmarks" "${argumente[@]}"

@@ -4,7 +4,7 @@
 # display is needed and the picture is the same on every machine; and the
 # compare tool's difference picture of that chart and one whose third bar
 # differs.
-source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh" lauf
 bauen "$wurzel/build" -- stabgrafik zeichenpult-vergleich
 chart() {
   printf '1\nNord\n30\n1\nOst\n-12\n1\nSued\n%s\n1\nWest\n18\n0\n' "$1" |

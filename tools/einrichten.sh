@@ -1,43 +1,79 @@
-# Shared set-up of run.sh and test.sh: installs what is missing on Debian,
-# then configures and builds one build folder. Sourced, not run.
+# shellcheck shell=bash
+# Shared set-up of the tools: installs what is missing on Debian, then
+# configures and builds one build folder. Sourced, not run:
+#   source einrichten.sh lauf   what building and running the programs needs
+#   source einrichten.sh        that and what the tests need, with the German locale
+# Messages and the build's progress go to standard error, so that standard
+# output is the program's alone.
 set -euo pipefail
 
 wurzel=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 kerne=$(nproc 2>/dev/null || echo 2)
+einrichten_fuer="test"
+[ "${1:-}" = lauf ] && einrichten_fuer=lauf
 
-pakete=(g++ make cmake pkg-config zlib1g-dev libgtest-dev libbenchmark-dev
-        qt6-base-dev qt6-qpa-plugins libpng-dev libx11-dev libxrandr-dev
-        libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev
-        xvfb xauth xdotool x11-xkb-utils x11-xserver-utils openbox locales
-        qt6-wayland weston clang g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64)
+# Building and running the library and the chart program: the compiler, the
+# build tools, Qt Widgets with the X11 and Wayland platform plugins, and the
+# libraries the board links: zlib for its pictures, X11, xkbcommon and
+# Wayland for its display-scale query and key names; libpng for the compare
+# tool.
+pakete_lauf=(g++ make cmake pkg-config zlib1g-dev libpng-dev
+             qt6-base-dev qt6-qpa-plugins qt6-wayland
+             libx11-dev libxrandr-dev libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev)
+# The tests and benchmarks on top: GoogleTest and Google Benchmark, the
+# display servers, window manager and input tools of the real-window tests,
+# the German locale, Clang, and the Windows cross build (with its zlib) and Wine.
+pakete_test=(libgtest-dev libbenchmark-dev
+             xvfb xauth xdotool x11-xkb-utils x11-xserver-utils openbox weston locales
+             clang g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64)
+
+als_root=""
+[ "$(id -u)" -ne 0 ] && als_root=sudo
 
 installieren() {
+  if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+    echo "No apt-get here: nothing is installed (the set-up knows Debian 12); what is missing shows below" >&2
+    return
+  fi
   local fehlend=()
-  for p in "${pakete[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
   done
   [ ${#fehlend[@]} -eq 0 ] && return
-  echo "Installing: ${fehlend[*]}"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${fehlend[@]}" >/dev/null
+  echo "Installing ${#fehlend[@]} packages with apt-get: ${fehlend[*]}" >&2
+  $als_root apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $als_root apt-get install -y -qq --no-install-recommends "${fehlend[@]}" >/dev/null
 }
 
 # bauen DIR [cmake options...] -- [targets...]
+# Configures DIR with the preset of its name (build: normal, build-X: X) each
+# time, so the preset's settings reach a folder however it was first
+# configured; that is quick when nothing changed.
 bauen() {
   local ordner=$1; shift
   local optionen=() ziele=()
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do optionen+=("$1"); shift; done
   [ $# -gt 0 ] && shift
   ziele=("$@")
-  if [ ! -f "$ordner/CMakeCache.txt" ]; then
-    cmake -S "$wurzel" -B "$ordner" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${optionen[@]}" >/dev/null
+  local voreinstellung=${ordner##*/}
+  voreinstellung=${voreinstellung#build-}
+  [ "$voreinstellung" = build ] && voreinstellung=normal
+  if [ "$einrichten_fuer" = lauf ]; then
+    # A folder test.sh set up keeps its tests; any other gets none, as they
+    # need the test packages.
+    grep -qs '^ZEICHENPULT_TESTS:[A-Z]*=ON$' "$ordner/CMakeCache.txt" || optionen+=(-DZEICHENPULT_TESTS=OFF)
   fi
-  if [ ${#ziele[@]} -gt 0 ]; then
-    cmake --build "$ordner" -j "$kerne" --target "${ziele[@]}" >/dev/null
+  echo "Configuring ${ordner##*/} (cmake --preset $voreinstellung${optionen[*]:+ ${optionen[*]}})" >&2
+  cmake -S "$wurzel" --preset "$voreinstellung" "${optionen[@]}" >/dev/null
+  echo "Building ${ziele[*]:-everything} in ${ordner##*/}" >&2
+  local bau=(cmake --build "$ordner" -j "$kerne")
+  [ ${#ziele[@]} -gt 0 ] && bau+=(--target "${ziele[@]}")
+  # The progress is shown where a program is built to run; the tests show
+  # only the warnings and errors.
+  if [ "$einrichten_fuer" = lauf ]; then
+    "${bau[@]}" >&2
   else
-    cmake --build "$ordner" -j "$kerne" >/dev/null
+    "${bau[@]}" >/dev/null
   fi
 }
 
@@ -45,12 +81,15 @@ bauen() {
 # effect.
 deutschEinrichten() {
   locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
-  $sudo locale-gen >/dev/null
+  command -v locale-gen >/dev/null || return 0
+  $als_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $als_root tee -a /etc/locale.gen >/dev/null
+  $als_root locale-gen >/dev/null
 }
 
-installieren
-deutschEinrichten
+if [ "$einrichten_fuer" = lauf ]; then
+  installieren "${pakete_lauf[@]}"
+else
+  installieren "${pakete_lauf[@]}" "${pakete_test[@]}"
+  deutschEinrichten
+fi

@@ -3,45 +3,70 @@
 # normal build (the real-window tests start their own Xvfb), the Wayland
 # window tests (each starts its own weston), then the toolkit-free tests under
 # ASan+UBSan and under TSan, the window layer under ASan+UBSan, a Clang build,
-# and the Windows build under Wine.
+# and the Windows build under Wine. Each is a section of the closing table,
+# which ends with the line "N passed, M failed"; the status is 1 when M is not 0.
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
+source "$wurzel/tools/abschnitt.sh"
+# ctest reads the presets from the folder it starts in.
+cd "$wurzel"
 
-ergebnis=0
-pruefen() {
-  local name=$1 ordner=$2
-  shift 2
-  echo "== $name"
-  ctest --test-dir "$ordner" -j "$kerne" --output-on-failure --timeout 300 "$@" </dev/null || ergebnis=1
+# Without these the real-window tests are left out, and the rest still runs;
+# in CI they are never left out, so a missing one fails.
+anzeige=(xvfb-run xdotool setxkbmap openbox weston weston-screenshooter)
+anzeige_fehlt=()
+for programm in "${anzeige[@]}"; do
+  command -v "$programm" >/dev/null || anzeige_fehlt+=("$programm")
+done
+fenstertests=ON
+notiz=""
+if [ ${#anzeige_fehlt[@]} -gt 0 ] && ! imCI; then
+  fenstertests=OFF
+  notiz="display tests off: ${anzeige_fehlt[*]} missing"
+fi
+
+alleTests() {
+  bauen "$wurzel/build" -DZEICHENPULT_FENSTERTESTS=$fenstertests
+  ctestLaufen --preset normal -j "$kerne" -LE wayland
 }
 
-bauen "$wurzel/build"
-pruefen "all tests" "$wurzel/build" -LE wayland
-pruefen "Wayland window tests (weston)" "$wurzel/build" -L wayland
+waylandTests() {
+  ctestLaufen --preset normal -j "$kerne" -L wayland
+}
 
-san="-O1 -g -fno-omit-frame-pointer"
-bauen "$wurzel/build-asan" -DZEICHENPULT_NUR_KERN=ON "-DCMAKE_CXX_FLAGS=$san -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 pruefen "toolkit-free tests, ASan+UBSan" "$wurzel/build-asan"
+kernAsan() {
+  bauen "$wurzel/build-asan"
+  ctestLaufen --preset asan -j "$kerne"
+}
 
-# The window layer under ASan+UBSan: the Qt layer's offscreen tests and one
-# real-window session of the chart program. Only those targets are built;
-# the leaks that Qt and the system libraries keep until exit are suppressed.
-bauen "$wurzel/build-asan-qt" "-DCMAKE_CXX_FLAGS=$san -fsanitize=address,undefined -fno-sanitize-recover=all" \
-  -- qt_tests stabgrafikfenster_test
-echo "== window layer, ASan+UBSan"
-for auswahl in "-L qt" "-R ^stabgrafikfenster_test$"; do
-  # shellcheck disable=SC2086 # the selection is two words
-  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$wurzel/tools/lsan-qt.supp" UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$wurzel/build-asan-qt" $auswahl -j "$kerne" --output-on-failure --timeout 300 </dev/null ||
-    ergebnis=1
-done
+# The Qt layer's offscreen tests and one real-window session of the chart
+# program; only those targets are built.
+fensterschichtAsan() {
+  local ziele=(qt_tests) fehler=0
+  [ $fenstertests = ON ] && ziele+=(stabgrafikfenster_test)
+  bauen "$wurzel/build-asan-qt" -DZEICHENPULT_FENSTERTESTS=$fenstertests -- "${ziele[@]}"
+  ctestLaufen --preset asan-qt -j "$kerne" -L qt || fehler=1
+  if [ $fenstertests = ON ]; then
+    ctestLaufen --preset asan-qt -j "$kerne" -R '^stabgrafikfenster_test$' || fehler=1
+  fi
+  return $fehler
+}
 
-bauen "$wurzel/build-tsan" -DZEICHENPULT_NUR_KERN=ON "-DCMAKE_CXX_FLAGS=$san -fsanitize=thread"
-TSAN_OPTIONS=halt_on_error=1 pruefen "toolkit-free tests, TSan" "$wurzel/build-tsan"
+kernTsan() {
+  bauen "$wurzel/build-tsan"
+  ctestLaufen --preset tsan -j "$kerne"
+}
 
 # The whole project with Clang, warnings as errors; its toolkit-free tests.
-bauen "$wurzel/build-clang" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-Werror
-pruefen "toolkit-free tests, Clang" "$wurzel/build-clang" -LE 'qt|fenster|wayland' -E '^(installation|paket|einbetten)$'
+kernClang() {
+  bauen "$wurzel/build-clang" -DZEICHENPULT_FENSTERTESTS=$fenstertests
+  ctestLaufen --preset clang -j "$kerne" -LE 'qt|fenster|wayland' -E '^(installation|paket|einbetten)$'
+}
 
-"$wurzel/tools/windows.sh" || ergebnis=1
-
-exit $ergebnis
+abschnitt "all tests" --notiz "$notiz" -- alleTests
+abschnitt "Wayland window tests (weston)" --braucht "${anzeige[*]}" -- waylandTests
+abschnitt "toolkit-free tests, ASan+UBSan" -- kernAsan
+abschnitt "window layer, ASan+UBSan" --notiz "$notiz" -- fensterschichtAsan
+abschnitt "toolkit-free tests, TSan" -- kernTsan
+abschnitt "toolkit-free tests, Clang" --braucht clang++ -- kernClang
+abschnitteAus "$wurzel/tools/windows.sh"
+abschnitteSchliessen
