@@ -256,6 +256,22 @@ TEST_F(StabgrafikAufMalflaeche, PictureMatchesItsFigures) {
   EXPECT_TRUE(mal->GetMatrix().Punkte == erwartet->Punkte);
 }
 
+// The title's first cell shows the Ä, and the p follows one cell on.
+TEST_F(StabgrafikAufMalflaeche, UmlautTitleShowsItsGlyph) {
+  Stabgrafik sd = NewStabgrafik();
+  sd.hinzufuegen("\xC3\x84pfel", 10);
+  sd.zeichnen(*mal);
+  const zeichenpult::Matrix bild = mal->GetMatrix();
+  const auto& ae = zeichenpult::umlautfont[0];
+  ASSERT_EQ(ae.Zeichen, U'\u00C4');
+  const auto& p = zeichenpult::font['p' - zeichenpult::ersterCode];
+  for (std::size_t c = 0; c < 7; ++c)
+    for (std::size_t r = 0; r < 8; ++r) {
+      EXPECT_EQ(bild.Punkte[32 + c][397 + r], c < 6 && (ae.Bild[c] >> r & 1)) << c << "," << r;
+      EXPECT_EQ(bild.Punkte[39 + c][397 + r], c < 6 && (p[c] >> r & 1)) << c << "," << r;
+    }
+}
+
 TEST_F(StabgrafikAufMalflaeche, EmptyChartLeavesTheBoardBlank) {
   NewStabgrafik().zeichnen(*mal);
   EXPECT_TRUE(mal->GetObjekte().empty());

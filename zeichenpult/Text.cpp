@@ -3,6 +3,8 @@
 #include "zeichenpult/Matrix.h"
 #include "zeichenpult/intern/Saettigung.h"
 
+#include <string_view>
+
 namespace zeichenpult {
 namespace {
 
@@ -11,7 +13,57 @@ constexpr std::int64_t vorschub = static_cast<std::int64_t>(std::tuple_size_v<Gl
 
 bool imFont(unsigned char b) { return b >= ersterCode && static_cast<std::size_t>(b - ersterCode) < font.size(); }
 
-const Glyphe& glypheVon(unsigned char b) { return font[imFont(b) ? b - ersterCode : 0]; }
+// One cell of a text: the glyph it shows, none for a blank cell, and the
+// bytes of the string it stands for.
+struct Zelle {
+  const Glyphe* glyphe;
+  std::size_t laenge;
+};
+
+const Glyphe* umlautVon(char32_t zeichen) {
+  for (const Zusatzglyphe& u : umlautfont)
+    if (u.Zeichen == zeichen) return &u.Bild;
+  return nullptr;
+}
+
+// The character of well-formed UTF-8 that starts at byte i, or none: then
+// byte i stands alone. The second byte's range keeps out overlong forms,
+// surrogates and characters beyond U+10FFFF.
+struct Zeichen {
+  char32_t wert;
+  std::size_t laenge;  // 0: not well-formed
+};
+
+Zeichen utf8Ab(std::string_view s, std::size_t i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  const std::size_t folgende = b < 0xC2 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : b < 0xF5 ? 3 : 0;
+  if (folgende == 0 || s.size() - i <= folgende) return {0, 0};
+  const unsigned char zweitesAb = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
+  const unsigned char zweitesBis = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
+  char32_t wert = b & (0x3F >> folgende);
+  for (std::size_t k = 1; k <= folgende; ++k) {
+    const auto f = static_cast<unsigned char>(s[i + k]);
+    if (f < (k == 1 ? zweitesAb : 0x80) || f > (k == 1 ? zweitesBis : 0xBF)) return {0, 0};
+    wert = wert << 6 | (f & 0x3F);
+  }
+  return {wert, folgende + 1};
+}
+
+void zeichneGlyphe(Matrix& punkte, const Glyphe& glyphe, std::int64_t links, std::int64_t oben) {
+  for (std::int64_t c = 0; c < vorschub - 1; ++c) {
+    const std::int64_t spalte = saettigendeSumme(links, c);
+    for (std::int64_t r = 0; r < glyphenzeilen; ++r)
+      if (glyphe[static_cast<std::size_t>(c)] >> r & 1) punkte.setzePunkt(spalte, saettigendeSumme(oben, r));
+  }
+}
+
+Zelle zelleAb(std::string_view s, std::size_t i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  if (b < 0x80) return {imFont(b) ? &font[b - ersterCode] : nullptr, 1};
+  const Zeichen z = utf8Ab(s, i);
+  if (z.laenge == 0) return {nullptr, 1};  // a byte of a malformed sequence
+  return {umlautVon(z.wert), z.laenge};
+}
 
 }  // namespace
 
@@ -114,6 +166,20 @@ const std::array<Glyphe, 96> font = {{
     {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},  // 127 DEL
 }};
 
+// Two dots on the top row, never touching the body below them. Capitals keep
+// their height: the body moves down a row and gives up one of its rows, and
+// the dots stand on the outer columns where the body's top is a bar. Small
+// letters move down below a blank row, as the dot of i does.
+const std::array<Zusatzglyphe, 7> umlautfont = {{
+    {U'\u00C4', {{0x3D, 0x0A, 0x0A, 0x0A, 0x0A, 0x3D}}},  // Ä
+    {U'\u00D6', {{0x1D, 0x22, 0x22, 0x22, 0x22, 0x1D}}},  // Ö
+    {U'\u00DC', {{0x1E, 0x21, 0x20, 0x20, 0x21, 0x1E}}},  // Ü
+    {U'\u00E4', {{0x18, 0x25, 0x24, 0x25, 0x3C, 0x00}}},  // ä
+    {U'\u00F6', {{0x18, 0x25, 0x24, 0x25, 0x18, 0x00}}},  // ö
+    {U'\u00FC', {{0x1C, 0x21, 0x20, 0x21, 0x3C, 0x00}}},  // ü
+    {U'\u00DF', {{0x3E, 0x01, 0x25, 0x2A, 0x10, 0x00}}},  // ß
+}};
+
 std::shared_ptr<Text> NewText(std::int64_t x, std::int64_t y, std::string s) {
   return std::make_shared<Text>(x, y, std::move(s));
 }
@@ -147,7 +213,12 @@ void Text::SetInhalt(std::string s) {
 std::int64_t Text::Trefferbreite() const {
   std::int64_t w = 0;
   const auto bytes = geteilterInhalt();  // kept for the loop: another thread may set a new string
-  for (unsigned char b : *bytes) w += imFont(b) ? vorschub : 2;
+  const std::string_view s = *bytes;
+  for (std::size_t i = 0; i < s.size();) {
+    const Zelle z = zelleAb(s, i);
+    w += z.glyphe ? vorschub : 2;
+    i += z.laenge;
+  }
   return w;
 }
 
@@ -163,15 +234,13 @@ void Text::Zeichnen(Matrix& punkte) const {
   const std::int64_t oben = saettigendeSumme(Y.Get(), -glyphenzeilen);
   std::int64_t links = X.Get();
   const auto bytes = geteilterInhalt();  // kept while drawn: another thread may set a new string
-  for (unsigned char b : *bytes) {
+  const std::string_view s = *bytes;
+  for (std::size_t i = 0; i < s.size();) {
     if (links >= zeichenpult::Breite) break;  // every later cell lies further right
-    const Glyphe& glyphe = glypheVon(b);
-    for (std::int64_t c = 0; c < vorschub - 1; ++c) {
-      const std::int64_t spalte = saettigendeSumme(links, c);
-      for (std::int64_t r = 0; r < glyphenzeilen; ++r)
-        if (glyphe[static_cast<std::size_t>(c)] >> r & 1) punkte.setzePunkt(spalte, saettigendeSumme(oben, r));
-    }
+    const Zelle z = zelleAb(s, i);
+    if (z.glyphe) zeichneGlyphe(punkte, *z.glyphe, links, oben);
     links = saettigendeSumme(links, vorschub);
+    i += z.laenge;
   }
 }
 

@@ -19,11 +19,20 @@ using Glyphe = std::array<std::uint8_t, 6>;
 inline constexpr int ersterCode = 32;              // the glyph of byte b is font[b - ersterCode]
 extern const std::array<Glyphe, 96> font;          // codes 32 .. 127, fixed pitch
 
-// A text figure: the string's bytes drawn with the built-in font, one cell of
-// 7 columns (6 glyph columns and a gap) per byte, starting at column X. The
-// glyphs fill rows Y - 8 .. Y - 1: a text is drawn above its Y. Bytes outside
-// 32 .. 127 draw as blank cells. Position and string may be read and changed
-// from any thread; each change marks the stamp like a move.
+// The glyphs beyond ASCII, one for each of these characters of a text.
+struct Zusatzglyphe {
+  char32_t Zeichen;
+  Glyphe Bild;
+};
+extern const std::array<Zusatzglyphe, 7> umlautfont;  // Ä Ö Ü ä ö ü ß
+
+// A text figure: the string, read as UTF-8, drawn with the built-in font in
+// cells of 7 columns (6 glyph columns and a gap), starting at column X. The
+// glyphs fill rows Y - 8 .. Y - 1: a text is drawn above its Y. An ASCII byte
+// takes one cell, blank outside 32 .. 127; a well-formed character of several
+// bytes takes one cell, blank unless it is in umlautfont; every byte of a
+// malformed sequence takes a blank cell. Position and string may be read and
+// changed from any thread; each change marks the stamp like a move.
 class Text : public Punkt, public Textform {
 public:
   Text(std::int64_t x, std::int64_t y, std::string s)
@@ -36,8 +45,9 @@ public:
   void Zeichnen(Matrix& punkte) const override;
   std::string String() const override;  // "Text: X Y " followed by the string itself
 
-  // 7 per byte of the font, 2 per other byte: a text holding bytes outside the
-  // font is hit over a shorter span than it is drawn.
+  // 7 per cell with a glyph of the font (codes 32 .. 127 and umlautfont), 2
+  // per blank cell of any other byte or character: a text holding them is hit
+  // over a shorter span than it is drawn.
   std::int64_t Trefferbreite() const;
 
   std::string GetInhalt() const;    // the bytes drawn

@@ -3,9 +3,13 @@
 #include "zeichenpult/Funktionsempfaenger.h"
 #include "zeichenpult/Funktionstastatur.h"
 #include "zeichenpult/Geo.h"
+#include "zeichenpult/Kreis.h"
+#include "zeichenpult/Kreisflaeche.h"
+#include "zeichenpult/Linie.h"
 #include "zeichenpult/MausInterface.h"
 #include "zeichenpult/Punkt.h"
 #include "zeichenpult/Rechteck.h"
+#include "zeichenpult/Rechteckflaeche.h"
 #include "zeichenpult/TastaturInterface.h"
 #include "zeichenpult/Text.h"
 #include "zeichenpult/Verschiebbar.h"
@@ -41,6 +45,10 @@ public:
   void Abwischen();                                                                 // blank board, no figures
   void NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);  // outline, edges inclusive
   void NeuerText(std::int64_t x, std::int64_t y, std::string text);                 // drawn above row y
+  void NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);  // both ends included
+  void NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r);                // the ring of the disc's edge
+  void NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r);          // filled disc
+  void NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);  // filled, edges inclusive
   void Hinzu(std::shared_ptr<Geo> figur);                                           // any figure; the client may keep it
   void NeuZeichen();  // redraws every figure where it stands now, after the client moved one it kept
   void VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v);                          // taps and drags reach it

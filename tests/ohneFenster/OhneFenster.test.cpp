@@ -102,6 +102,8 @@ private slots:
     QTest::newRow("pbm, two bars") << "chart.pbm" << QByteArray("1\nA\n10\n1\nB\n-5\n0\n") << QStringList{"A=10", "B=-5"};
     QTest::newRow("input ends without 0") << "chart.png" << QByteArray("1\nNord\n7\n") << QStringList{"Nord=7"};
     QTest::newRow("no bars") << "chart.png" << QByteArray("0\n") << QStringList{};
+    QTest::newRow("umlaut title") << "chart.png" << QByteArray("1\n\xC3\x84pfel\n10\n0\n")
+                                  << QStringList{QString::fromUtf8("\xC3\x84pfel=10")};
   }
   void stabgrafikSavesTheChartAndEnds() {
     QFETCH(QString, datei);

@@ -2,7 +2,11 @@
 // picture that a full rebuild would make, whatever changed in between.
 #include "zeichenpult/intern/Malflaeche.h"
 
+#include "zeichenpult/Kreis.h"
+#include "zeichenpult/Kreisflaeche.h"
+#include "zeichenpult/Linie.h"
 #include "zeichenpult/Rechteck.h"
+#include "zeichenpult/Rechteckflaeche.h"
 #include "zeichenpult/Text.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +114,24 @@ INSTANTIATE_TEST_SUITE_P(
                         [](Szene& s, int i) {
                           s.kasten->SetBreite(5 + i * 9);
                           s.kasten->SetHoehe(30 - i);
+                        }},
+        Zwischenschritt{"ClientChangesAPlainLinesEnds", [](Szene& s) { s.mal->NeueLinie(10, 20, 200, 90); },
+                        [](Szene& s, int i) {
+                          auto& l = dynamic_cast<Linie&>(*s.mal->GetObjekte().back());
+                          i % 2 ? l.SetX2(300 - 20 * i) : l.SetY2(40 * i);
+                          if (i % 3 == 2) l.SetX(5 * i);
+                        }},
+        Zwischenschritt{"ClientSetsAPlainCirclesRadius", [](Szene& s) { s.mal->NeuerKreis(100, 400, 5); },
+                        [](Szene& s, int i) { dynamic_cast<Kreis&>(*s.mal->GetObjekte().back()).SetRadius(5 + 7 * i); }},
+        Zwischenschritt{"ClientSetsAPlainDiscsRadius", [](Szene& s) { s.mal->NeueKreisflaeche(100, 400, 5); },
+                        [](Szene& s, int i) {
+                          dynamic_cast<Kreisflaeche&>(*s.mal->GetObjekte().back()).SetRadius(i % 2 ? -1 : 3 * i);
+                        }},
+        Zwischenschritt{"ClientSetsAPlainFilledRectanglesExtents",
+                        [](Szene& s) { s.mal->NeueRechteckflaeche(20, 420, 5, 5); },
+                        [](Szene& s, int i) {
+                          auto& r = dynamic_cast<Rechteckflaeche&>(*s.mal->GetObjekte().back());
+                          i % 2 ? r.SetBreite(5 + 9 * i) : r.SetHoehe(10 - 3 * i);
                         }},
         Zwischenschritt{"ClientSetsAPlainTextsString", nichts,
                         [](Szene& s, int i) { s.text->SetInhalt(std::string(static_cast<std::size_t>(i), 'W')); }},

@@ -1,9 +1,13 @@
 #include "zeichenpult/intern/Malflaeche.h"
 
+#include "zeichenpult/Kreis.h"
+#include "zeichenpult/Kreisflaeche.h"
+#include "zeichenpult/Linie.h"
+#include "zeichenpult/Rechteck.h"
+#include "zeichenpult/Rechteckflaeche.h"
 #include "zeichenpult/intern/Abbildung.h"
 #include "zeichenpult/intern/Bildstand.h"
 #include "zeichenpult/intern/Grundschicht.h"
-#include "zeichenpult/Rechteck.h"
 #include "zeichenpult/intern/Saettigung.h"
 #include "zeichenpult/Text.h"
 
@@ -204,6 +208,20 @@ void Malflaeche::NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, s
 }
 
 void Malflaeche::NeuerText(std::int64_t x, std::int64_t y, std::string text) { Hinzu(NewText(x, y, std::move(text))); }
+
+void Malflaeche::NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+  Hinzu(NewLinie(x1, y1, x2, y2));
+}
+
+void Malflaeche::NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r) { Hinzu(NewKreis(mx, my, r)); }
+
+void Malflaeche::NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r) {
+  Hinzu(NewKreisflaeche(mx, my, r));
+}
+
+void Malflaeche::NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) {
+  Hinzu(NewRechteckflaeche(x, y, b, h));
+}
 
 // Appended first, so that a clear from inside its Zeichnen drops it too. A
 // figure whose Zeichnen throws is taken out again, and the picture it began

@@ -38,6 +38,10 @@ public:
   void Hinzu(std::shared_ptr<Geo> o);              // appends o, draws it, refreshes
   void NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
   void NeuerText(std::int64_t x, std::int64_t y, std::string text);
+  void NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+  void NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r);
+  void NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r);
+  void NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
   void Abwischen();                                // drops figures and entries, blank picture, refreshes
   // Fresh matrix, AlleZeichnen, refreshes. While every plain figure has a
   // stamp (Geo::GetStempel), the plain figures' layer is kept between

@@ -2,7 +2,11 @@
 
 #include "zeichenpult/intern/Bildstand.h"
 #include "zeichenpult/Figuren.testhilfe.h"
+#include "zeichenpult/Kreis.h"
+#include "zeichenpult/Kreisflaeche.h"
+#include "zeichenpult/Linie.h"
 #include "zeichenpult/Rechteck.h"
+#include "zeichenpult/Rechteckflaeche.h"
 #include "zeichenpult/Text.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +14,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 #include <stdexcept>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
 namespace zeichenpult {
@@ -52,6 +58,28 @@ TEST_F(MalflaecheTest, NeuesRechteckDrawsAndRequestsOneRefresh) {
   EXPECT_EQ(mal->GetObjekte().size(), 1u);
   EXPECT_EQ(schwarzePixel(mal->GetMatrix()).size(), 16u);
   EXPECT_EQ(raster->aufrufe, 1);
+}
+
+// Each shortcut adds its figure, draws it and asks for one refresh, like
+// NeuesRechteck.
+TEST_F(MalflaecheTest, FigureShortcutsDrawTheirFigureAndRequestOneRefresh) {
+  const std::vector<std::pair<std::function<void(Malflaeche&)>, std::shared_ptr<Geo>>> faelle{
+      {[](Malflaeche& m) { m.NeueLinie(3, 4, 60, 30); }, NewLinie(3, 4, 60, 30)},
+      {[](Malflaeche& m) { m.NeuerKreis(100, 120, 30); }, NewKreis(100, 120, 30)},
+      {[](Malflaeche& m) { m.NeueKreisflaeche(100, 120, 30); }, NewKreisflaeche(100, 120, 30)},
+      {[](Malflaeche& m) { m.NeueRechteckflaeche(10, 20, 5, 3); }, NewRechteckflaeche(10, 20, 5, 3)},
+  };
+  for (const auto& [aufruf, figur] : faelle) {
+    mal->Abwischen();
+    raster->aufrufe = 0;
+    aufruf(*mal);
+    auto erwartet = NewMatrix();
+    figur->Zeichnen(*erwartet);
+    ASSERT_EQ(mal->GetObjekte().size(), 1u);
+    EXPECT_EQ(typeid(*mal->GetObjekte()[0]), typeid(*figur));
+    EXPECT_EQ(schwarzePixel(mal->GetMatrix()), schwarzePixel(*erwartet));
+    EXPECT_EQ(raster->aufrufe, 1);
+  }
 }
 
 TEST_F(MalflaecheTest, FigureOffTheBoardIsStillAddedAndRefreshed) {

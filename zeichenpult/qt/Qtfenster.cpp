@@ -28,8 +28,10 @@ Qtfenster::~Qtfenster() {
 void Qtfenster::starten(std::shared_ptr<Malflaeche> mal, Zoomregler& zoom) {
   if (!QApplication::instance()) {
     // Before the toolkit starts: from then on it is aware of display scaling.
-    plattform::setzeBenutzerskala(plattform::anzeigeverhaeltnis());
-    Anwendung = anwendungStarten();
+    plattform::mitAnzeigeverhaeltnis([this](std::optional<float> verhaeltnis) {
+      plattform::setzeBenutzerskala(verhaeltnis);
+      Anwendung = anwendungStarten();
+    });
   }
   Brett = std::make_unique<Brettfenster>(std::move(mal), zoom);
   QObject::connect(Brett.get(), &Brettfenster::geschlossen, Brett.get(), [this] { Offen = false; });
