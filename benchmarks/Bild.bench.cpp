@@ -2,8 +2,8 @@
 // shown at, each beside the fill floor: one memset of an RGB32 image of that
 // size. The per-pixel rule is timed at the two smallest sizes.
 #include "stabgrafik/Stabgrafik.h"
-#include "zeichenpult/Bildstand.h"
-#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/intern/Bildstand.h"
+#include "zeichenpult/intern/Malflaeche.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // again with nothing changed, and the chart program's redraw of 100,000 bars
 // from a client thread against the same redraw on the window's thread.
 #include "stabgrafik/Stabgrafik.h"
-#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/qt/Rasterbild.h"
 
 #include <QApplication>

@@ -1,25 +1,39 @@
-# The Debian package: the board library, its headers, its CMake and pkg-config
-# files, the chart program, the picture compare tool and the licence.
-# `cpack -G DEB` in the build folder makes it from what `cmake --install`
-# installs.
+# The package: the board library, its headers, its CMake and pkg-config
+# files, the chart program, the picture compare tool and the licence; `cpack`
+# in the build folder makes it from what `cmake --install` installs. A Debian
+# package (`cpack -G DEB`), and on Windows a ZIP file (`cpack -G ZIP`) that
+# also holds the demos.
 include(GNUInstallDirs)
-install(TARGETS stabgrafik zeichenpult-vergleich RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS stabgrafik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET zeichenpult-vergleich)  # not where the target system has no libpng
+  install(TARGETS zeichenpult-vergleich RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# A project that takes this one in makes its own packages; a system without
-# dpkg and pkg-config gets none, as its Depends could not be found.
-find_program(ZEICHENPULT_DPKG_QUERY dpkg-query)
-find_package(PkgConfig)
-if(NOT PROJECT_IS_TOP_LEVEL OR NOT ZEICHENPULT_DPKG_QUERY OR NOT PKG_CONFIG_FOUND)
+# A project that takes this one in makes its own packages.
+if(NOT PROJECT_IS_TOP_LEVEL)
   return()
 endif()
-set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zeichenpult)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_CONTACT "Zeichenpult developers")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+if(WIN32)
+  # The programs are linked statically: they run from the unpacked folder.
+  set(CPACK_GENERATOR ZIP)
+  include(CPack)
+  return()
+endif()
+# A system without dpkg and pkg-config gets no Debian package, as its
+# Depends could not be found.
+find_program(ZEICHENPULT_DPKG_QUERY dpkg-query)
+find_package(PkgConfig)
+if(NOT ZEICHENPULT_DPKG_QUERY OR NOT PKG_CONFIG_FOUND)
+  return()
+endif()
+set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 
@@ -45,7 +59,7 @@ function(debianpaket datei ergebnis)
   set(${ergebnis} "${paket}" PARENT_SCOPE)
 endfunction()
 
-file(STRINGS ${PROJECT_BINARY_DIR}/zeichenpult/qt/zeichenpult.pc pc_requires REGEX "^Requires:")
+file(STRINGS ${PROJECT_BINARY_DIR}/zeichenpult/zeichenpult.pc pc_requires REGEX "^Requires:")
 string(REGEX REPLACE "^Requires:|,|[<>=!]+ *[^ ]+" " " pc_requires "${pc_requires}")
 separate_arguments(pc_requires UNIX_COMMAND "${pc_requires}")
 set(benoetigt ${PKG_CONFIG_EXECUTABLE} ${Qt6Widgets_DIR}/Qt6WidgetsConfig.cmake)

@@ -1,6 +1,6 @@
 #include "stabgrafik/Aufruf.h"
 
-#include "zeichenpult/qt/Anwendungsstart.h"
+#include "zeichenpult/intern/Fensteroptionen.h"
 
 namespace stabgrafik {
 namespace {
@@ -21,9 +21,9 @@ Aufruf aufrufLesen(const std::vector<std::string>& argumente) {
       hilfe = true;
     } else if (a == "--version") {
       version = true;
-    } else if (const std::size_t laenge = zeichenpult::qtOptionLaenge(a); laenge > 0) {
+    } else if (const std::size_t laenge = zeichenpult::fensteroptionLaenge(a); laenge > 0) {
       if (i + laenge > argumente.size()) return fehler("dem Argument \"" + a + "\" fehlt sein Wert");
-      aufruf.qtOptionen.insert(aufruf.qtOptionen.end(), argumente.begin() + static_cast<std::ptrdiff_t>(i),
+      aufruf.fensteroptionen.insert(aufruf.fensteroptionen.end(), argumente.begin() + static_cast<std::ptrdiff_t>(i),
                                argumente.begin() + static_cast<std::ptrdiff_t>(i + laenge));
       i += laenge - 1;
     } else {

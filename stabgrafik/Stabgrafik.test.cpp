@@ -3,7 +3,7 @@
 #include "stabgrafik/Aufzeichnungsbrett.testhilfe.h"
 #include "stabgrafik/Stabgrafik.testhilfe.h"
 #include "zeichenpult/Gebietsschema.testhilfe.h"
-#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/Matrix.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Text.h"

@@ -3,7 +3,7 @@
 #include "stabgrafik/Aufruf.h"
 #include "stabgrafik/Stabgrafiksteuerung.h"
 #include "zeichenpult/Zeichenpult.h"
-#include "zeichenpult/qt/Anwendungsstart.h"
+#include "zeichenpult/intern/Fensteroptionen.h"
 
 #include <cstdio>
 
@@ -31,6 +31,6 @@ int main(int argc, char** argv) {
     case stabgrafik::Aufruf::Art::Starten:
       break;
   }
-  zeichenpult::SetzeQtOptionen(aufruf.qtOptionen);
+  zeichenpult::SetzeFensteroptionen(aufruf.fensteroptionen);
   return zeichenpult::NewZeichenpult(doLauf)->Fehlgeschlagen() ? 1 : 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/intern/Malflaeche.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# The Windows build, run under Wine: cross-compiles the toolkit-free
-# libraries, the Windows platform layer and their tests with MinGW-w64 and
-# runs them under wine64 in a fresh prefix, with no display (Wine's user32
-# then answers from its built-in screen and US keyboard). Its section joins
-# test.sh's table, or makes a table of its own when run alone.
+# The Windows build, run under Wine: cross-compiles with MinGW-w64 the
+# toolkit-free libraries and their tests, the chart program and the demos with
+# the native board window (statically linked: no DLL beside them), and runs
+# under wine64, each section in a fresh prefix,
+#  - the toolkit-free tests, with no display (Wine's user32 then answers from
+#    its built-in screen and US keyboard);
+#  - the board window's tests in Xvfb, driven from here with real input
+#    (tests/wine, built in the normal build);
+#  - the Windows package: unpacked, a client built against it and run.
+# Its sections join test.sh's table, or make a table of their own when run alone.
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 source "$wurzel/tools/abschnitt.sh"
 
 ordner="$wurzel/build-windows"
-tests=(zeichenpult/zeichenpult_kern_tests zeichenpult/plattform/zeichenpult_plattform_tests einUndAusgabe/einUndAusgabe_tests)
+tests=(zeichenpult/zeichenpult_kern_tests zeichenpult/zeichenpult_brett_tests zeichenpult/plattform/zeichenpult_plattform_tests
+       einUndAusgabe/einUndAusgabe_tests)
 skala=zeichenpult/plattform/bildschirmskala_zeigen
+programme=(stabgrafik/stabgrafik examples/zeichenpult_demo examples/zeichenpult_ziehdemo tests/wine/probekunde)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
 
@@ -20,8 +27,9 @@ weinVorbereiten() {
   mkdir "$lauf/tmp"
   export WINEPREFIX=$lauf/prefix TMPDIR=$lauf/tmp WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   unset DISPLAY WAYLAND_DISPLAY QT_SCALE_FACTOR
-  # A wineserver that outlives the run would keep this prefix's screen.
-  trap '"$wineserver" -k 2>/dev/null; rm -rf "$lauf"' EXIT
+  # A wineserver that outlives the run would keep this prefix's screen; one
+  # that has ended already is no failure.
+  trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$lauf"' EXIT
   "$wine" wineboot --init >/dev/null 2>&1
   "$wineserver" -w
 }
@@ -30,8 +38,10 @@ windowsTests() {
   bauen "$ordner" -- "${tests[@]##*/}" "${skala##*/}"
   weinVorbereiten
   local fehler=0 t gesetzt
+  # Each program within five minutes: a test of the core was seen to hang
+  # under Wine now and then, and a hang must fail the run, not eat its time.
   for t in "${tests[@]}"; do
-    testprogrammLaufen "$wine" "$ordner/$t.exe" --gtest_brief=1 || fehler=1
+    testprogrammLaufen timeout 300 "$wine" "$ordner/$t.exe" --gtest_brief=1 || fehler=1
   done
   # The scale setting the board writes before its toolkit starts; Wine shows
   # an unscaled desktop.
@@ -41,5 +51,37 @@ windowsTests() {
   return $fehler
 }
 
+# The programs' windows in Xvfb. One wineserver for the whole run, started
+# with the display, so no program waits for a fresh one; the driver runs in
+# its build folder, where a screenshot that differs stays.
+fensterTests() {
+  bauen "$ordner" -- "${programme[@]##*/}"
+  bauen "$wurzel/build" -- winefenster_test
+  weinVorbereiten
+  local treiber="$wurzel/build/tests/wine/winefenster_test"
+  export ZEICHENPULT_WINE=$wine ZEICHENPULT_WINDOWS_BAU=$ordner QT_QPA_PLATFORM=xcb
+  testprogrammLaufen xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+    bash -c 'cd "$(dirname "$2")" && "$1" -p && "$2"; status=$?; "$1" -k; exit $status' _ "$wineserver" "$treiber"
+}
+
+# The package is made of what the programs' targets build: cpack need not
+# build all.
+paketTest() {
+  bauen "$ordner" -- "${programme[@]##*/}"
+  weinVorbereiten
+  local version
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$ordner/CMakeCache.txt")
+  if cmake -DBAUORDNER="$ordner" -DQUELLE="$wurzel/tests/installation" -DARBEIT="$ordner/windowspaket" \
+    -DVERSION="$version" -DWERKZEUGE="$wurzel/cmake/mingw-w64.cmake" -DWINE="$wine" \
+    -P "$wurzel/tests/installation/windowspaket.cmake"; then
+    zaehlen 1 0
+  else
+    zaehlen 0 1
+    return 1
+  fi
+}
+
 abschnitt "Windows build under Wine" --braucht "x86_64-w64-mingw32-g++-posix $wine" -- windowsTests
+abschnitt "Windows board window under Wine" --braucht "x86_64-w64-mingw32-g++-posix $wine xvfb-run xdotool" -- fensterTests
+abschnitt "Windows package" --braucht "x86_64-w64-mingw32-g++-posix $wine" -- paketTest
 abschnitteSchliessen

@@ -1,8 +1,8 @@
-#include "zeichenpult/Ganzzahl128.h"
+#include "zeichenpult/intern/Ganzzahl128.h"
 #include "zeichenpult/Kreis.h"
 #include "zeichenpult/Kreisflaeche.h"
 #include "zeichenpult/Rechteckflaeche.h"
-#include "zeichenpult/Scheibe.h"
+#include "zeichenpult/intern/Scheibe.h"
 
 #include "zeichenpult/Figuren.testhilfe.h"
 

@@ -1,6 +1,6 @@
 #include "zeichenpult/Funktionsempfaenger.h"
 
-#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Funktionstastatur.h"
 #include "zeichenpult/Verschiebbar.h"

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "zeichenpult/Matrix.h"
+
 #include <cstdint>
 
 namespace zeichenpult {
 
-struct Matrix;
 class Stempel;
 
 // A figure on the board: it knows its reference point, can be moved, says

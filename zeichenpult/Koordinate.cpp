@@ -1,6 +1,6 @@
 #include "zeichenpult/Koordinate.h"
 
-#include "zeichenpult/Saettigung.h"
+#include "zeichenpult/intern/Saettigung.h"
 
 namespace zeichenpult {
 

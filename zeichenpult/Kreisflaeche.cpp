@@ -1,7 +1,7 @@
 #include "zeichenpult/Kreisflaeche.h"
 
-#include "zeichenpult/Ganzzahl128.h"
-#include "zeichenpult/Scheibe.h"
+#include "zeichenpult/intern/Ganzzahl128.h"
+#include "zeichenpult/intern/Scheibe.h"
 
 namespace zeichenpult {
 

@@ -1,8 +1,8 @@
 #include "zeichenpult/Linie.h"
 
-#include "zeichenpult/Ganzzahl128.h"
+#include "zeichenpult/intern/Ganzzahl128.h"
 #include "zeichenpult/Matrix.h"
-#include "zeichenpult/Saettigung.h"
+#include "zeichenpult/intern/Saettigung.h"
 
 #include <limits>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "zeichenpult/Figuren.testhilfe.h"
 #include "zeichenpult/Funktionsempfaenger.h"
-#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/Verschiebbar.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "zeichenpult/Rechteckflaeche.h"
 
 #include "zeichenpult/Matrix.h"
-#include "zeichenpult/Saettigung.h"
+#include "zeichenpult/intern/Saettigung.h"
 
 #include <algorithm>
 

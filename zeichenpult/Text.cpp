@@ -1,7 +1,7 @@
 #include "zeichenpult/Text.h"
 
 #include "zeichenpult/Matrix.h"
-#include "zeichenpult/Saettigung.h"
+#include "zeichenpult/intern/Saettigung.h"
 
 #include <string_view>
 

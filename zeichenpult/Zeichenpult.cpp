@@ -1,29 +1,23 @@
 #include "zeichenpult/Zeichenpult.h"
 
-#include "zeichenpult/Bilddatei.h"
-#include "zeichenpult/Speicherwache.h"
-#include "zeichenpult/Zoomtext.h"
-#include "zeichenpult/plattform/Bildschirmskala.h"
+#include "zeichenpult/intern/Bilddatei.h"
+#include "zeichenpult/intern/Brettbild.h"
+#include "zeichenpult/intern/Brettzugang.h"
+#include "zeichenpult/intern/Fenster.h"
+#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/Meldung.h"
+#include "zeichenpult/intern/OhneFenster.h"
+#include "zeichenpult/intern/Zoomregler.h"
 #include "zeichenpult/plattform/Standardkanaele.h"
-#include "zeichenpult/qt/Anwendungsstart.h"
-#include "zeichenpult/qt/Brettfenster.h"
-#include "zeichenpult/qt/Zoomfeld.h"
-
-#include <QApplication>
-#include <QEventLoop>
-#include <QMetaObject>
-#include <QThread>
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <future>
-#include <optional>
+#include <mutex>
 #include <thread>
 #include <typeinfo>
-#include <vector>
 
 #if __has_include(<cxxabi.h>)
 #include <cxxabi.h>
@@ -32,18 +26,6 @@
 namespace zeichenpult {
 namespace {
 
-constexpr double kleinsterZoom = 0.1;
-constexpr double zoomGrenze = 30;
-constexpr float zoomSchritt = 0.1f;
-
-// A value just below 30 that rounds to 30 in 32-bit lies outside the range
-// as the surface keeps it: refused, so both copies stay in step.
-bool annehmbar(std::optional<double> v) {
-  return v && *v >= kleinsterZoom && *v < zoomGrenze && static_cast<float>(*v) < static_cast<float>(zoomGrenze);
-}
-
-constexpr const char* ohneFensterVariable = "ZEICHENPULT_OHNE_FENSTER";
-
 // How long the end of a run waits for the client function to return, say to
 // save what it drew: long enough for that, short enough that a client blocked
 // on console input, or one that never looks at Offen(), cannot hold the
@@ -51,10 +33,26 @@ constexpr const char* ohneFensterVariable = "ZEICHENPULT_OHNE_FENSTER";
 // (Speicherwache).
 constexpr std::chrono::milliseconds nachlauf{1000};
 
-void meldung(const std::string& zeile) {
-  std::fputs(("zeichenpult: " + zeile + "\n").c_str(), stderr);
-  std::fflush(stderr);
-}
+// The client function's return, which the end of a run waits for.
+class Rueckkehr {
+public:
+  void melden() {
+    {
+      std::lock_guard sperre(zustand);
+      erreicht = true;
+    }
+    bedingung.notify_all();
+  }
+  void abwarten(std::chrono::milliseconds hoechstens) {  // or until that time has passed
+    std::unique_lock sperre(zustand);
+    bedingung.wait_for(sperre, hoechstens, [this] { return erreicht; });
+  }
+
+private:
+  std::mutex zustand;
+  std::condition_variable bedingung;
+  bool erreicht = false;
+};
 
 // A run without a window whose picture could never be saved ends before the
 // client function starts, as a wrong argument would.
@@ -92,33 +90,11 @@ std::string ausnahmetext() {
   }
 }
 
-// A point of a run that another thread waits for: the client function's
-// return, or the end that Schliessen asks for without a window.
-class Laufende {
-public:
-  void melden() {
-    {
-      std::lock_guard sperre(zustand);
-      erreicht = true;
-    }
-    bedingung.notify_all();
-  }
-  void abwarten() {
-    std::unique_lock sperre(zustand);
-    bedingung.wait(sperre, [this] { return erreicht; });
-  }
-  void abwarten(std::chrono::milliseconds hoechstens) {  // or until that time has passed
-    std::unique_lock sperre(zustand);
-    bedingung.wait_for(sperre, hoechstens, [this] { return erreicht; });
-  }
-
-private:
-  std::mutex zustand;
-  std::condition_variable bedingung;
-  bool erreicht = false;
-};
-
 }  // namespace
+
+Zeichenpult::Zeichenpult() : Mal(NewMalflaeche()), Zoom(std::make_unique<Zoomregler>(Mal)) {}
+
+Zeichenpult::~Zeichenpult() = default;
 
 void Zeichenpult::Abwischen() { Mal->Abwischen(); }
 
@@ -152,49 +128,42 @@ void Zeichenpult::TastaturHinzu(std::shared_ptr<TastaturInterface> t) { Mal->Tas
 
 void Zeichenpult::TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t) { Mal->TastaturEntfernen(t); }
 
-bool Zeichenpult::Offen() const { return offen; }
+bool Zeichenpult::Offen() const {
+  std::lock_guard sperre(fensterSperre);
+  return fenster && fenster->offen();
+}
 
 void Zeichenpult::Schliessen() {
-  std::lock_guard sperre(schliessenSperre);
-  if (schliessen) schliessen();
+  std::lock_guard sperre(fensterSperre);
+  if (fenster) fenster->schliessen();
 }
 
-bool Zeichenpult::Speichern(const std::string& pfad) const {
-  const Speicherwache wache;  // from here on the save completes, also when the process ends meanwhile
-  // The window's own rule, at zoom 1 whatever the window shows.
-  Bilddatei bild{static_cast<int>(Breite), static_cast<int>(Hoehe), std::vector<std::uint8_t>(Breite * Hoehe)};
-  Mal->zeichneBild(bild.Pixel.data(), bild.Breite, bild.Hoehe, bild.Breite, 1.0f);
-  std::string grund;
-  if (bild.speichern(pfad, &grund)) return true;
-  meldung("das Bild liess sich nicht als " + pfad + " speichern: " + grund);
-  return false;
-}
+bool Zeichenpult::Speichern(const std::string& pfad) const { return brettSpeichern(*Mal, pfad); }
 
 bool Zeichenpult::Fehlgeschlagen() const { return fehlgeschlagen; }
 
-float Zeichenpult::GetZoom() const { return Zoom; }
+float Zeichenpult::GetZoom() const { return Zoom->GetZoom(); }
 
 void Zeichenpult::SetZoom(float zoom) {
+  Zoomregler* const regler = Zoom.get();
   std::promise<bool> genommen;
   std::future<bool> antwort = genommen.get_future();
   bool hier = false;
   {
-    std::lock_guard sperre(schliessenSperre);
-    if (fensterweg) {
+    std::lock_guard sperre(fensterSperre);
+    if (fenster && fenster->aufFensterfaden()) {
+      hier = true;  // taken below, without the lock: the field's handler runs then
+    } else if (fenster) {
       // The job alone holds the promise: dropped unrun, it breaks it.
       auto zusage = std::make_shared<std::promise<bool>>(std::move(genommen));
-      hier = !fensterweg([this, zoom, zusage] { zusage->set_value(zoomImFenster(zoom)); });
+      fenster->einreihen([regler, zoom, zusage] { zusage->set_value(regler->nehmen(zoom)); });
     } else {
       genommen.set_value(false);
     }
   }
-  // On the window's own thread the zoom is taken here, after the lock is
-  // released: taking it locks the surface, whose lock a figure's Zeichnen
-  // holds when it calls Schliessen. The window ends on this same thread, so
-  // it cannot go meanwhile.
   bool imFenster = false;
   if (hier) {
-    imFenster = zoomImFenster(zoom);
+    imFenster = regler->nehmen(zoom);  // on the window's thread, which the window does not leave meanwhile
   } else {
     try {
       imFenster = antwort.get();
@@ -202,49 +171,7 @@ void Zeichenpult::SetZoom(float zoom) {
       // The window was gone before its thread came to the job, which went with it.
     }
   }
-  if (!imFenster) zoomOhneFeld(zoom);
-}
-
-bool Zeichenpult::zoomImFenster(float zoom) {
-  if (!Fenster || !offen) return false;
-  zoomNehmen(static_cast<double>(zoom));
-  return true;
-}
-
-void Zeichenpult::zoomOhneFeld(float zoom) {
-  if (!annehmbar(static_cast<double>(zoom))) return;
-  // The zoom ends where the field's one-digit text would take it, as with a
-  // window: 2.25 at 2.2, while 29.96 (shown as 30.0) stays.
-  const std::optional<double> gezeigt = zoomLesen(zoomSchreiben(zoom));
-  const float ende = annehmbar(gezeigt) ? static_cast<float>(*gezeigt) : zoom;
-  std::lock_guard sperre(zoomSperre);
-  Zoom = ende;
-  Mal->SetZoom(ende);
-}
-
-void Zeichenpult::zoomAendern(const std::string& s) {
-  const float zoom = Zoom;
-  std::optional<double> v;
-  if (s == "plus")
-    v = static_cast<float>(zoom + zoomSchritt);
-  else if (s == "minus")
-    v = static_cast<float>(zoom - zoomSchritt);
-  else
-    v = zoomLesen(s);
-  zoomNehmen(v);
-}
-
-void Zeichenpult::zoomNehmen(std::optional<double> v) {
-  if (!Fenster) return;
-  const bool angenommen = annehmbar(v);
-  if (angenommen) {
-    Zoom = static_cast<float>(*v);
-    Mal->SetZoom(Zoom);
-  }
-  // Showing the zoom notifies again, nested, when it changes the text: the
-  // zoom then ends at the value shown.
-  Fenster->zoomfeld()->schreiben(zoomSchreiben(Zoom));
-  if (angenommen) Fenster->erneuern();
+  if (!imFenster) regler->ohneFeld(zoom);
 }
 
 void Zeichenpult::laufen(const Lauf& f) {
@@ -257,79 +184,45 @@ void Zeichenpult::laufen(const Lauf& f) {
   }
 }
 
-void Zeichenpult::schliessenMit(std::function<void()> auftrag) {
-  std::lock_guard sperre(schliessenSperre);
-  schliessen = std::move(auftrag);
+void Zeichenpult::fensterSetzen(Fenster* f) {
+  std::lock_guard sperre(fensterSperre);
+  fenster = f;
 }
 
-void Zeichenpult::fensterwegMit(Fensterweg weg) {
-  std::lock_guard sperre(schliessenSperre);
-  fensterweg = std::move(weg);
+void Zeichenpult::clientFertig() {
+  std::lock_guard sperre(fensterSperre);
+  if (fenster) fenster->clientFertig();
 }
 
-std::shared_ptr<Zeichenpult> Zeichenpult::ohneFenster(Zeichenpult::Lauf f, const std::string& bild) {
+std::shared_ptr<Malflaeche> flaecheVon(const Zeichenpult& brett) { return brett.Mal; }
+
+std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, Zeichenpult::Lauf f) {
   auto brett = std::make_shared<Zeichenpult>();
-  auto ende = std::make_shared<Laufende>();
-  auto zurueck = std::make_shared<Laufende>();
-  brett->schliessenMit([ende] { ende->melden(); });
-  std::thread([brett, ende, zurueck, f = std::move(f)] {
+  auto zurueck = std::make_shared<Rueckkehr>();
+  brett->Zoom->SetzeFenster(fenster.get());
+  fenster->starten(brett->Mal, *brett->Zoom);
+  brett->fensterSetzen(fenster.get());
+  // The client thread keeps the board alive for as long as it runs.
+  std::thread([brett, zurueck, f = std::move(f)] {
     brett->laufen(f);
     zurueck->melden();
-    ende->melden();
+    brett->clientFertig();
   }).detach();
-  ende->abwarten();
-  brett->schliessenMit(nullptr);
-  if (!brett->Speichern(bild)) brett->fehlgeschlagen = true;
+  if (!fenster->zeigen()) brett->fehlgeschlagen = true;
+  brett->fensterSetzen(nullptr);
+  brett->Zoom->SetzeFenster(nullptr);
+  fenster.reset();  // the window goes before the wait
   zurueck->abwarten(nachlauf);
   return brett;
 }
 
 std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
   plattform::fehlendeStandardkanaeleOeffnen();
-  if (const char* bild = std::getenv(ohneFensterVariable); bild && *bild) {
-    if (!Bilddatei::unterstuetzt(bild)) bildnameAblehnen(bild);
-    return Zeichenpult::ohneFenster(std::move(f), bild);
-  }
-  std::unique_ptr<QApplication> anwendung;
-  if (!QApplication::instance()) {
-    // Before the toolkit starts: from then on it is aware of display scaling.
-    plattform::mitAnzeigeverhaeltnis([&anwendung](std::optional<float> verhaeltnis) {
-      plattform::setzeBenutzerskala(verhaeltnis);
-      anwendung = anwendungStarten();
-    });
-  }
-  auto brett = std::make_shared<Zeichenpult>();
-  auto zurueck = std::make_shared<Laufende>();
-  {
-    Brettfenster fenster(*brett);
-    QEventLoop schleife;
-    QObject::connect(&fenster, &Brettfenster::geschlossen, &schleife, [&] {
-      brett->offen = false;
-      schleife.quit();
-    });
-    // Schliessen may come from any thread: the close runs on the window's.
-    brett->schliessenMit([&fenster] { QMetaObject::invokeMethod(&fenster, [&fenster] { fenster.close(); }, Qt::QueuedConnection); });
-    // A job from another thread waits in the window's queue; a window that
-    // goes first drops it, unrun.
-    brett->fensterwegMit([&fenster](std::function<void()> auftrag) {
-      if (QThread::currentThread() == fenster.thread()) return false;
-      QMetaObject::invokeMethod(&fenster, std::move(auftrag), Qt::QueuedConnection);
-      return true;
-    });
-    brett->offen = true;
-    // The client thread keeps the board alive for as long as it runs.
-    std::thread([brett, zurueck, f = std::move(f)] {
-      brett->laufen(f);
-      zurueck->melden();
-    }).detach();
-    fenster.show();
-    schleife.exec();
-    brett->schliessenMit(nullptr);
-    brett->fensterwegMit(nullptr);
-    brett->offen = false;
-  }
-  zurueck->abwarten(nachlauf);
-  return brett;
+  const char* bild = std::getenv(ohneFensterVariable);
+  const bool ohne = bild && *bild;
+  if (ohne && !Bilddatei::unterstuetzt(bild)) bildnameAblehnen(bild);
+  std::unique_ptr<Fenster> fenster = ohne ? std::make_unique<OhneFenster>(bild) : NewFenster();
+  return NewZeichenpultMit(std::move(fenster), std::move(f));
 }
 
 }  // namespace zeichenpult

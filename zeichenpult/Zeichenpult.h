@@ -2,10 +2,10 @@
 
 #include "zeichenpult/Funktionsempfaenger.h"
 #include "zeichenpult/Funktionstastatur.h"
+#include "zeichenpult/Geo.h"
 #include "zeichenpult/Kreis.h"
 #include "zeichenpult/Kreisflaeche.h"
 #include "zeichenpult/Linie.h"
-#include "zeichenpult/Malflaeche.h"
 #include "zeichenpult/MausInterface.h"
 #include "zeichenpult/Punkt.h"
 #include "zeichenpult/Rechteck.h"
@@ -20,12 +20,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 
 namespace zeichenpult {
 
-class Brettfenster;
+class Fenster;
+class Malflaeche;
+class Zoomregler;
 
 // The drawing board: one window showing a 400 x 500 monochrome surface with a
 // zoom field below it. Client code gets the board from NewZeichenpult and
@@ -34,6 +35,11 @@ class Brettfenster;
 class Zeichenpult {
 public:
   using Lauf = std::function<void(Zeichenpult&)>;
+
+  Zeichenpult();  // a board with no window yet; NewZeichenpult makes and runs one
+  ~Zeichenpult();
+  Zeichenpult(const Zeichenpult&) = delete;
+  Zeichenpult& operator=(const Zeichenpult&) = delete;
 
   // Figures, forwarded to the surface; any thread.
   void Abwischen();                                                                 // blank board, no figures
@@ -75,43 +81,25 @@ public:
   // at the same value.
   void SetZoom(float zoom);
 
-  // The surface itself, for the window layer and the tests: a client needs
-  // only the operations above (its SetZoom bypasses the zoom field).
-  const std::shared_ptr<Malflaeche> Mal = NewMalflaeche();
-
 private:
-  friend class Brettfenster;
-  friend std::shared_ptr<Zeichenpult> NewZeichenpult(Lauf f);
+  friend std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, Lauf f);
+  friend std::shared_ptr<Malflaeche> flaecheVon(const Zeichenpult& brett);
 
-  // The zoom field's change handler: takes s ("plus" and "minus" step by 0.1)
-  // when 0.1 <= s < 30, and shows the zoom with one digit again; that write
-  // notifies at once when it changes the text, so the zoom ends as shown.
-  void zoomAendern(const std::string& s);
-  void zoomNehmen(std::optional<double> v);  // the handler's part after reading s: take v or refuse it
-  bool zoomImFenster(float zoom);   // SetZoom on the window's thread; false when no window is open
-  void zoomOhneFeld(float zoom);    // SetZoom without a window: both copies, no field
-  static std::shared_ptr<Zeichenpult> ohneFenster(Lauf f, const std::string& bild);  // the run without a window
-  void laufen(const Lauf& f);                        // f(*this) on the client thread, exceptions caught
-  void schliessenMit(std::function<void()> auftrag);  // how Schliessen reaches the run; empty: nothing to close
-  // Queues a job for the window's thread; false, queuing nothing, when called
-  // on that thread, where the caller does the job itself.
-  using Fensterweg = std::function<bool(std::function<void()>)>;
-  void fensterwegMit(Fensterweg weg);  // how a job reaches the window's thread; empty: no window
+  void laufen(const Lauf& f);  // f(*this) on the client thread, exceptions caught
+  void fensterSetzen(Fenster* f);  // the run's window from now on; nullptr once the run has ended
+  void clientFertig();             // tells the run's window that the client function returned
 
-  Brettfenster* Fenster = nullptr;  // while the window is open; the window's thread only
-  // Written by the zoom handler on the window's thread, or under zoomSperre
-  // while no window is open.
-  std::atomic<float> Zoom{1.0f};
-  std::mutex zoomSperre;
-  std::atomic<bool> offen{false};
+  const std::shared_ptr<Malflaeche> Mal;   // shared with the window layer's image
+  const std::unique_ptr<Zoomregler> Zoom;  // the board's copy of the zoom, and the field's rules
   std::atomic<bool> fehlgeschlagen{false};
-  std::mutex schliessenSperre;  // guards schliessen and fensterweg against the run's end
-  std::function<void()> schliessen;
-  Fensterweg fensterweg;
+  // Guards fenster against the run's end. Held only around the window's
+  // calls that return at once, never while client code or a zoom job runs.
+  mutable std::mutex fensterSperre;
+  Fenster* fenster = nullptr;  // while a run lasts
 };
 
-// Fixes the display scale so that one toolkit unit is one physical pixel,
-// opens the board's window, runs f(board) on a thread of its own and runs the
+// Opens the board's window (with the display scale fixed so that one toolkit
+// unit is one physical pixel), runs f(board) on a thread of its own and runs the
 // window's event loop until the window is closed; then waits for f to
 // return, but for a second at most, and returns the board. Call it on the
 // main thread. The client thread is neither stopped nor joined.

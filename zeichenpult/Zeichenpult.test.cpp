@@ -3,6 +3,8 @@
 #include "zeichenpult/Figuren.testhilfe.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Text.h"
+#include "zeichenpult/intern/Brettzugang.h"
+#include "zeichenpult/intern/Malflaeche.h"
 
 #include <QApplication>
 #include <QImage>
@@ -156,7 +158,7 @@ private slots:
     auto erwartet = NewMatrix();
     NewRechteck(10, 20, 5, 3)->Zeichnen(*erwartet);
     NewText(10, 40, "A")->Zeichnen(*erwartet);
-    QVERIFY(test::schwarzePixel(brett->Mal->GetMatrix()) == test::schwarzePixel(*erwartet));
+    QVERIFY(test::schwarzePixel(flaecheVon(*brett)->GetMatrix()) == test::schwarzePixel(*erwartet));
     QCOMPARE(brett->GetZoom(), 1.0f);
   }
 
@@ -219,7 +221,7 @@ private slots:
     beobachter.join();
     QVERIFY(fensterNachDemWurf);
     QVERIFY(brett->Fehlgeschlagen());
-    QCOMPARE(brett->Mal->GetObjekte().size(), size_t{1});
+    QCOMPARE(flaecheVon(*brett)->GetObjekte().size(), size_t{1});
   }
 
   void anEmptyClientFunctionIsNoFailure() {
@@ -305,7 +307,7 @@ private slots:
       else
         b.SetZoom(zoom);
       brettZoom = b.GetZoom();
-      flaechenZoom = b.Mal->GetZoom();
+      flaechenZoom = flaecheVon(b)->GetZoom();
       feldtext = zoomfeldText();
       b.Schliessen();
     });
@@ -331,7 +333,7 @@ private slots:
     QTRY_VERIFY(nachDemSchliessen > 100);
     weiter = false;
     QTRY_VERIFY(fertig);
-    QCOMPARE(brett->GetZoom(), brett->Mal->GetZoom());
+    QCOMPARE(brett->GetZoom(), flaecheVon(*brett)->GetZoom());
   }
 
   // A key listener's SetZoom runs on the window's thread while a figure's
@@ -348,7 +350,7 @@ private slots:
         b.SetZoom(2);
         gezoomt = true;
       }));
-      QMetaObject::invokeMethod(qApp, [&b] { b.Mal->taste({"A"}); });
+      QMetaObject::invokeMethod(qApp, [&b] { flaecheVon(b)->taste({"A"}); });
       while (!imHoerer) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       b.Hinzu(std::make_shared<SchliessenderPunkt>(b, zeichnet, unterwegs));
     });
@@ -391,7 +393,7 @@ private slots:
       b.SetZoom(2);
       b.SetZoom(zoom);
       brettZoom = b.GetZoom();
-      flaechenZoom = b.Mal->GetZoom();
+      flaechenZoom = flaecheVon(b)->GetZoom();
       fertig = true;
     });
     qunsetenv("ZEICHENPULT_OHNE_FENSTER");

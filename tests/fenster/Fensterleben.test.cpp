@@ -1,6 +1,6 @@
 #include "Xsitzung.h"
 
-#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/intern/Malflaeche.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "Xsitzung.h"
 
-#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Text.h"
 

@@ -1,6 +1,6 @@
 #include "Xsitzung.h"
 
-#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/intern/Malflaeche.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -109,4 +109,5 @@ void Xsitzung::schliessen() {
   XCloseDisplay(anzeige);
 }
 
-bool Xsitzung::endet(int ms) { return Prozess.waitForFinished(ms); }
+// waitForFinished answers false for a program that has ended already.
+bool Xsitzung::endet(int ms) { return Prozess.state() == QProcess::NotRunning || Prozess.waitForFinished(ms); }

@@ -8,8 +8,8 @@
 
 // A first program against the installed headers and libraries, run without a
 // window (the caller sets ZEICHENPULT_OHNE_FENSTER): it draws every kind of
-// figure, registers a draggable text and a key listener, and the board saves
-// its picture on return.
+// figure, registers a draggable text and a key listener, sets the zoom, and
+// the board saves its picture on return.
 // Built through find_package it also writes through the console writer.
 int main() {
   auto brett = zeichenpult::NewZeichenpult([](zeichenpult::Zeichenpult& b) {
@@ -22,13 +22,13 @@ int main() {
     b.Hinzu(std::make_shared<zeichenpult::Punkt>(20, 20));
     b.VerschiebbarHinzu(zeichenpult::NewVerschiebbar(zeichenpult::NewText(10, 40, "Hallo"), "Gruss", zeichenpult::NewEmpfaenger()));
     b.TastaturHinzu(zeichenpult::NewTastatur([](const std::string&) {}));
+    b.SetZoom(2.25f);
   });
-  const bool stimmt = !brett->Fehlgeschlagen() && brett->Mal->GetObjekte().size() == 7 &&
+  const bool stimmt = !brett->Fehlgeschlagen() && brett->GetZoom() == 2.2f &&
                       std::string(zeichenpult::Version) == ERWARTETE_VERSION;
 #ifdef MIT_EINUNDAUSGABE
   auto konsole = einUndAusgabe::New();
-  konsole.Ausgeben(brett->Mal->GetObjekte().size());
-  konsole.Ausgeben(" figures, zoom ");
+  konsole.Ausgeben("zoom ");
   konsole.Ausgeben(brett->GetZoom());
   konsole.Ausgeben('\n');
 #endif

@@ -2,6 +2,7 @@
 
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Zeichenpult.h"
+#include "zeichenpult/intern/Brettzugang.h"
 #include "zeichenpult/qt/Brettfenster.h"
 #include "zeichenpult/qt/Rasterbild.h"
 #include "zeichenpult/qt/Zoomfeld.h"
@@ -68,7 +69,7 @@ private:
   std::shared_ptr<Protokoll> protokoll;
   int skala = 1;
 
-  void zoom(const char* text) { fenster->zoomfeld()->schreiben(text); }
+  void zoom(const QString& text) { brett.SetZoom(text.toFloat()); }  // as typed into the field
 
 private slots:
   void initTestCase() {
@@ -101,10 +102,10 @@ private slots:
     QVERIFY2(qAbs(fenster->windowHandle()->devicePixelRatio() - 1.0) < 1e-5,
              qPrintable(QString::number(fenster->windowHandle()->devicePixelRatio(), 'f', 8)));
     QCOMPARE(fenster->size(), QSize(408, (549 + skala - 1) / skala * skala));
-    QTRY_VERIFY_WITH_TIMEOUT(westonbild::brettAufDemBildschirm(*brett.Mal), 10000);  // the first frame
+    QTRY_VERIFY_WITH_TIMEOUT(westonbild::brettAufDemBildschirm(*zeichenpult::flaecheVon(brett)), 10000);  // the first frame
     const QImage bild = westonbild::bildschirm();
     QCOMPARE(bild.size(), QSize(1200, 900));  // the output in physical pixels
-    const auto ort = westonbild::brettOrt(bild, *brett.Mal);
+    const auto ort = westonbild::brettOrt(bild, *zeichenpult::flaecheVon(brett));
     QVERIFY(ort);
     QCOMPARE(westonbild::rahmen(bild, *ort), fenster->flaeche()->size());
     QCOMPARE(fenster->flaeche()->width(), 408);
@@ -129,7 +130,7 @@ private slots:
     QFETCH(QString, zoomtext);
     QFETCH(QPoint, wo);
     QFETCH(bool, trifft);
-    zoom(zoomtext.toLatin1());
+    zoom(zoomtext);
     QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, wo);
     const QStringList getroffen{"Angeklickt 40 60", "Losgelassen 40 60"};
     QCOMPARE(protokoll->eintraege, trifft ? getroffen : QStringList());
@@ -153,7 +154,7 @@ private slots:
     QFETCH(QPoint, griff);
     QFETCH(QPoint, los);
     QFETCH(QPoint, ziel);
-    zoom(zoomtext.toLatin1());
+    zoom(zoomtext);
     QWindow* w = fenster->windowHandle();
     QTest::mousePress(w, Qt::LeftButton, {}, druck);
     QTest::mouseMove(w, griff);
@@ -173,7 +174,7 @@ private slots:
     QCOMPARE(fenster->zoomfeld()->text(), QStringLiteral("0.9"));
     rad(w, {200, 530}, 120);
     QCOMPARE(brett.GetZoom(), 0.9f);
-    QTRY_VERIFY_WITH_TIMEOUT(westonbild::brettAufDemBildschirm(*brett.Mal), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(westonbild::brettAufDemBildschirm(*zeichenpult::flaecheVon(brett)), 10000);
 
     zeichenpult::Zoomfeld* feld = fenster->zoomfeld();
     feld->selectAll();
@@ -181,7 +182,7 @@ private slots:
     QCOMPARE(brett.GetZoom(), 0.9f);  // not before Return
     QTest::keyClick(feld, Qt::Key_Return);
     QCOMPARE(brett.GetZoom(), 2.5f);
-    QTRY_VERIFY_WITH_TIMEOUT(westonbild::brettAufDemBildschirm(*brett.Mal), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(westonbild::brettAufDemBildschirm(*zeichenpult::flaecheVon(brett)), 10000);
   }
 };
 

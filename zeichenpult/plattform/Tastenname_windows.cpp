@@ -1,6 +1,6 @@
 #include "zeichenpult/plattform/Tastenname_windows.h"
 
-#include "zeichenpult/Tastenname.h"
+#include "zeichenpult/intern/Tastenname.h"
 
 #include <array>
 #include <utility>
@@ -23,38 +23,38 @@ constexpr std::uint32_t scancodeRechtesShift = 0x36;
 // kept under.
 std::optional<std::uint32_t> keysymVon(std::uint32_t vk, std::uint32_t scancode, bool erweitert) {
   switch (vk) {
-    case VK_ESCAPE: return 0xff1b;
-    case VK_RETURN: return erweitert ? 0xff8d : 0xff0d;
-    case VK_TAB: return 0xff09;
-    case VK_BACK: return 0xff08;
-    case VK_INSERT: return 0xff63;
-    case VK_DELETE: return 0xffff;
-    case VK_LEFT: return 0xff51;
-    case VK_RIGHT: return 0xff53;
-    case VK_UP: return 0xff52;
-    case VK_DOWN: return 0xff54;
-    case VK_PRIOR: return 0xff55;
-    case VK_NEXT: return 0xff56;
-    case VK_HOME: return 0xff50;
-    case VK_END: return 0xff57;
-    case VK_SPACE: return 0x0020;
-    case VK_SHIFT: return scancode == scancodeRechtesShift ? 0xffe2 : 0xffe1;
-    case VK_LSHIFT: return 0xffe1;
-    case VK_RSHIFT: return 0xffe2;
-    case VK_CONTROL: return erweitert ? 0xffe4 : 0xffe3;
-    case VK_LCONTROL: return 0xffe3;
-    case VK_RCONTROL: return 0xffe4;
-    case VK_MENU: return erweitert ? 0xffea : 0xffe9;
-    case VK_LMENU: return 0xffe9;
-    case VK_RMENU: return 0xffea;
-    case VK_LWIN: return 0xffeb;
-    case VK_RWIN: return 0xffec;
-    case VK_APPS: return 0xff67;
-    case VK_SNAPSHOT: return 0xff61;
-    case VK_CAPITAL: return 0xffe5;
+    case VK_ESCAPE: return keysym::Escape;
+    case VK_RETURN: return erweitert ? keysym::KP_Enter : keysym::Return;
+    case VK_TAB: return keysym::Tab;
+    case VK_BACK: return keysym::BackSpace;
+    case VK_INSERT: return keysym::Insert;
+    case VK_DELETE: return keysym::Delete;
+    case VK_LEFT: return keysym::Left;
+    case VK_RIGHT: return keysym::Right;
+    case VK_UP: return keysym::Up;
+    case VK_DOWN: return keysym::Down;
+    case VK_PRIOR: return keysym::Prior;
+    case VK_NEXT: return keysym::Next;
+    case VK_HOME: return keysym::Home;
+    case VK_END: return keysym::End;
+    case VK_SPACE: return keysym::Space;
+    case VK_SHIFT: return scancode == scancodeRechtesShift ? keysym::Shift_R : keysym::Shift_L;
+    case VK_LSHIFT: return keysym::Shift_L;
+    case VK_RSHIFT: return keysym::Shift_R;
+    case VK_CONTROL: return erweitert ? keysym::Control_R : keysym::Control_L;
+    case VK_LCONTROL: return keysym::Control_L;
+    case VK_RCONTROL: return keysym::Control_R;
+    case VK_MENU: return erweitert ? keysym::Alt_R : keysym::Alt_L;
+    case VK_LMENU: return keysym::Alt_L;
+    case VK_RMENU: return keysym::Alt_R;
+    case VK_LWIN: return keysym::Super_L;
+    case VK_RWIN: return keysym::Super_R;
+    case VK_APPS: return keysym::Menu;
+    case VK_SNAPSHOT: return keysym::Print;
+    case VK_CAPITAL: return keysym::Caps_Lock;
     default: break;
   }
-  if (vk >= VK_F1 && vk <= VK_F12) return 0xffbe + (vk - VK_F1);
+  if (vk >= VK_F1 && vk <= VK_F12) return keysym::F1 + (vk - VK_F1);
   if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return '0' + (vk - VK_NUMPAD0);
   if (vk >= '0' && vk <= '9') return vk;  // the main block's digits, whatever the layout puts on them
   return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<std::uint32_t> keysymVon(std::uint32_t vk, std::uint32_t scancode,
 // reads the layout alone; ToUnicodeEx would also step a dead key's state and
 // so change what the user types next. Letters come back as capitals.
 std::optional<std::uint32_t> grundzeichen(std::uint32_t vk, HKL layout) {
-  const UINT zeichen = MapVirtualKeyExW(vk, MAPVK_VK_TO_CHAR, layout) & 0xffff;  // the top bit marks a dead key
+  const UINT zeichen = MapVirtualKeyExW(vk, MAPVK_VK_TO_CHAR, layout) & keysym::Delete;  // the top bit marks a dead key
   if (zeichen == 0 || zeichen >= 0x80) return std::nullopt;  // none of the names lies beyond ASCII
   return zeichen;
 }

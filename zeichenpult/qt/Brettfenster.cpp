@@ -1,6 +1,7 @@
 #include "zeichenpult/qt/Brettfenster.h"
 
-#include "zeichenpult/Zeichenpult.h"
+#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/Zoomregler.h"
 #include "zeichenpult/qt/Rasterbild.h"
 #include "zeichenpult/qt/Tastenleser.h"
 #include "zeichenpult/qt/Zoomfeld.h"
@@ -44,11 +45,11 @@ bool vorbehalten(const QKeyEvent& ev) {
 
 }  // namespace
 
-Brettfenster::Brettfenster(Zeichenpult& brett) : brett(brett) {
+Brettfenster::Brettfenster(std::shared_ptr<Malflaeche> mal, Zoomregler& zoom) : mal(std::move(mal)) {
   setWindowTitle("Zeichenpult");
   // The field is made first: it comes first in the focus chain.
-  Feld = new Zoomfeld([&brett](const std::string& s) { brett.zoomAendern(s); }, this);
-  Flaeche = new Rasterbild(brett.Mal, this);
+  Feld = new Zoomfeld([&zoom](const std::string& s) { zoom.aendern(s); }, this);
+  Flaeche = new Rasterbild(this->mal, this);
   LabelTime = beschriftung("0000", this);
   LabelTime->setStyleSheet("text-align: left");
   LabelText = beschriftung("Zeichenpult", this);
@@ -67,16 +68,9 @@ Brettfenster::Brettfenster(Zeichenpult& brett) : brett(brett) {
   inhalt->addLayout(bodenzeile);
   setTabOrder(Feld, Flaeche);
 
-  brett.Mal->SetzeZoomfeld([&brett](const std::string& s) { brett.zoomAendern(s); });
   resize(408, 549);
   winId();  // the native window exists from here on, so its pointer events can be watched
   Flaeche->beobachte(windowHandle());
-  brett.Fenster = this;
-}
-
-Brettfenster::~Brettfenster() {
-  brett.Fenster = nullptr;
-  brett.Mal->SetzeZoomfeld(nullptr);
 }
 
 void Brettfenster::erneuern() {
@@ -96,7 +90,7 @@ void Brettfenster::keyPressEvent(QKeyEvent* ev) {
     QWidget::keyPressEvent(ev);
     return;
   }
-  if (const auto name = tasten.name(*ev)) brett.Mal->taste({*name});
+  if (const auto name = tasten.name(*ev)) mal->taste({*name});
 }
 
 }  // namespace zeichenpult

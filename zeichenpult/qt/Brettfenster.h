@@ -4,25 +4,27 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QPushButton;
 
 namespace zeichenpult {
 
+class Malflaeche;
 class Rasterbild;
-class Zeichenpult;
 class Zoomfeld;
+class Zoomregler;
 
 // The board's window: the surface in the centre and the bottom bar with the
 // clock field, the text field, "Zoom:" and the zoom field. Keys that reach
 // the window while nothing holds the focus go to the surface's key dispatch.
-// Made and destroyed by NewZeichenpult on the window's thread; it tells the
-// board while it exists.
+// The zoom field's commits go to the zoom rules. Made and destroyed by
+// Qtfenster on the window's thread; the surface and the zoom rules outlive it.
 class Brettfenster : public QWidget {
   Q_OBJECT
 
 public:
-  explicit Brettfenster(Zeichenpult& brett);
-  ~Brettfenster() override;
+  Brettfenster(std::shared_ptr<Malflaeche> mal, Zoomregler& zoom);
 
   void erneuern();  // redraw the whole content, the surface's image included
 
@@ -39,7 +41,7 @@ protected:
   void keyPressEvent(QKeyEvent* ev) override;  // the typed-key hook
 
 private:
-  Zeichenpult& brett;
+  std::shared_ptr<Malflaeche> mal;
   Zoomfeld* Feld;
   Rasterbild* Flaeche;
   QPushButton* LabelTime;

@@ -1,6 +1,6 @@
 #include "zeichenpult/qt/Brettfenster.h"
 
-#include "zeichenpult/Zeichenpult.h"
+#include "zeichenpult/qt/Qtbrett.testhilfe.h"
 #include "zeichenpult/qt/Rasterbild.h"
 #include "zeichenpult/qt/Zoomfeld.h"
 
@@ -19,8 +19,8 @@ class BrettfensterTest : public QObject {
   Q_OBJECT
 
 private:
-  std::unique_ptr<Zeichenpult> brett;
-  std::unique_ptr<Brettfenster> fenster;
+  std::unique_ptr<test::Qtbrett> brett;
+  Brettfenster* fenster = nullptr;
 
   void tippen(const QString& text) {
     fenster->zoomfeld()->setFocus();
@@ -35,8 +35,8 @@ private:
   }
   // Exact: QCOMPARE would compare floats fuzzily and let a drift pass.
   void zoomIst(float zoom, const char* feld) {
-    QVERIFY2(brett->GetZoom() == zoom, qPrintable(QString::number(brett->GetZoom(), 'g', 9)));
-    QVERIFY2(brett->Mal->GetZoom() == zoom, qPrintable(QString::number(brett->Mal->GetZoom(), 'g', 9)));
+    QVERIFY2(brett->zoom.GetZoom() == zoom, qPrintable(QString::number(brett->zoom.GetZoom(), 'g', 9)));
+    QVERIFY2(brett->mal->GetZoom() == zoom, qPrintable(QString::number(brett->mal->GetZoom(), 'g', 9)));
     QCOMPARE(fenster->zoomfeld()->text(), QString(feld));
   }
 
@@ -47,13 +47,13 @@ private slots:
     if (!gewuenscht.isEmpty()) QCOMPARE(QByteArray(std::setlocale(LC_ALL, nullptr)), gewuenscht);
   }
   void init() {
-    brett = std::make_unique<Zeichenpult>();
-    fenster = std::make_unique<Brettfenster>(*brett);
+    brett = std::make_unique<test::Qtbrett>();
+    fenster = brett->fenster();
     fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(fenster));
   }
   void cleanup() {
-    fenster.reset();
+    fenster = nullptr;
     brett.reset();
   }
 
@@ -66,7 +66,7 @@ private slots:
     QVERIFY(!fenster->labelText()->isEnabled());
     QCOMPARE(fenster->zoomfeld()->text(), QString());
     QCOMPARE(fenster->zoomfeld()->placeholderText(), QString("1.0"));
-    QCOMPARE(brett->GetZoom(), 1.0f);
+    QCOMPARE(brett->zoom.GetZoom(), 1.0f);
     // The surface fills the window above the bar.
     QCOMPARE(fenster->flaeche()->width(), 408);
     QVERIFY(fenster->flaeche()->height() > 500);
@@ -82,16 +82,16 @@ private slots:
     };
     QWidget anderes;
     anderes.show();
-    QVERIFY(aktiviere(fenster.get()));
+    QVERIFY(aktiviere(fenster));
     QCOMPARE(QApplication::focusWidget(), nullptr);
     QVERIFY(aktiviere(&anderes));
-    QVERIFY(aktiviere(fenster.get()));
+    QVERIFY(aktiviere(fenster));
     QCOMPARE(QApplication::focusWidget(), nullptr);
 
     QTest::mouseClick(fenster->zoomfeld(), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), fenster->zoomfeld());
     QVERIFY(aktiviere(&anderes));
-    QVERIFY(aktiviere(fenster.get()));
+    QVERIFY(aktiviere(fenster));
     QCOMPARE(QApplication::focusWidget(), fenster->zoomfeld());
   }
 
@@ -105,7 +105,7 @@ private slots:
     QVERIFY(QTest::qWaitForWindowActive(&anderes));
     QTest::mouseClick(fenster->zoomfeld(), Qt::LeftButton);
     fenster->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QVERIFY(QTest::qWaitForWindowActive(fenster));
     QCOMPARE(QApplication::focusWidget(), fenster->zoomfeld());
     QTest::keyClick(fenster->windowHandle(), Qt::Key_2);
     QTest::keyClick(fenster->windowHandle(), Qt::Key_Return);
@@ -145,7 +145,7 @@ private slots:
     fenster->zoomfeld()->setFocus();
     QTest::keyClicks(fenster->zoomfeld(), "12");
     QCOMPARE(fenster->zoomfeld()->text(), QString("12"));
-    QCOMPARE(brett->GetZoom(), 1.0f);
+    QCOMPARE(brett->zoom.GetZoom(), 1.0f);
     fenster->flaeche()->setFocus();  // the field loses the focus: that commits
     zoomIst(12.0f, "12.0");
   }

@@ -8,16 +8,11 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include <algorithm>
-#include <atomic>
-#include <cmath>
+#include <chrono>
 #include <cstring>
-#include <mutex>
 
 namespace zeichenpult {
 namespace {
-
-constexpr qint64 bildabstandMs = 16;  // about 60 images a second at most
 
 // The format the window's backing store paints in, where it has a four-byte
 // one (RGB32 on X11 and offscreen); an image in any other would be converted
@@ -41,36 +36,33 @@ std::uint32_t pixelwert(QImage::Format format, Qt::GlobalColor farbe) {
   return wert;
 }
 
+Knopf knopf(Qt::MouseButton k) {
+  switch (k) {
+    case Qt::NoButton: return KeinKnopf;
+    case Qt::LeftButton: return KnopfLinks;
+    case Qt::RightButton: return KnopfRechts;
+    case Qt::MiddleButton: return KnopfMitte;
+    default: return KnopfAndere;
+  }
+}
+
+unsigned knoepfe(Qt::MouseButtons k) {
+  unsigned menge = KeinKnopf;
+  if (k & Qt::LeftButton) menge |= KnopfLinks;
+  if (k & Qt::RightButton) menge |= KnopfRechts;
+  if (k & Qt::MiddleButton) menge |= KnopfMitte;
+  if (k & ~(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) menge |= KnopfAndere;
+  return menge;
+}
+
 }  // namespace
 
-// The surface's side of the widget. It outlives the widget (the surface
-// holds it), so a request after the window has closed finds no target and
-// does nothing; many requests before a frame post one call.
-class Rasterbild::Verbindung : public Raster {
-public:
-  explicit Verbindung(Rasterbild* ziel) : ziel(ziel) {}
-
-  void Refresh() override {
-    if (angefordert.exchange(true)) return;  // a call is on its way, or a regeneration is due
-    std::lock_guard<std::mutex> sperre(zielSperre);
-    if (ziel) QMetaObject::invokeMethod(ziel, &Rasterbild::anfordern, Qt::QueuedConnection);
-  }
-  // Called as a regeneration begins: a request from here on may see a
-  // change that this regeneration misses, so it posts a call of its own.
-  void quittieren() { angefordert = false; }
-  void loesen() {
-    std::lock_guard<std::mutex> sperre(zielSperre);
-    ziel = nullptr;
-  }
-
-private:
-  std::mutex zielSperre;  // guards ziel against the widget's destruction
-  Rasterbild* ziel;
-  std::atomic<bool> angefordert{false};
-};
-
 Rasterbild::Rasterbild(std::shared_ptr<Malflaeche> mal, QWidget* eltern)
-    : QWidget(eltern), mal(std::move(mal)), verbindung(std::make_shared<Verbindung>(this)) {
+    : QWidget(eltern),
+      mal(std::move(mal)),
+      verbindung(std::make_shared<Bildanforderung>(
+          [this] { QMetaObject::invokeMethod(this, &Rasterbild::anfordern, Qt::QueuedConnection); })),
+      geste(*this->mal) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   takt.setSingleShot(true);
@@ -84,7 +76,8 @@ Rasterbild::~Rasterbild() { verbindung->loesen(); }
 void Rasterbild::beobachte(QWindow* fenster) { fenster->installEventFilter(this); }
 
 void Rasterbild::anfordern() {
-  if (!takt.isActive()) takt.start(static_cast<int>(std::max<qint64>(0, bildabstandMs - seitLetztemBild.elapsed())));
+  if (!takt.isActive())
+    takt.start(bisZumNaechstenBild(std::chrono::milliseconds{seitLetztemBild.elapsed()}));
 }
 
 void Rasterbild::erneuern() { update(); }
@@ -162,48 +155,32 @@ bool Rasterbild::eventFilter(QObject* objekt, QEvent* ev) {
 
 void Rasterbild::zeiger(QMouseEvent& ev) {
   const QPointF position = ev.position();
+  const Zeigerlage hier = lage(position);
   switch (ev.type()) {
-    case QEvent::MouseButtonPress:
-      if (ev.buttons() == ev.button()) {  // the first button of a gesture
-        ziehend = false;
-        const QWidget* unter = window()->childAt(position.toPoint());
-        andererZug = qobject_cast<const QLineEdit*>(unter) != nullptr;
-      }
-      if (ev.button() == Qt::LeftButton) druckAufMir = ueberMir(position);
+    case QEvent::MouseButtonPress: {
+      const bool feld = qobject_cast<const QLineEdit*>(window()->childAt(position.toPoint())) != nullptr;
+      geste.druecken(knopf(ev.button()), knoepfe(ev.buttons()), hier, feld);
       fokusNach(position);
       break;
+    }
     case QEvent::MouseMove:
-      if (ev.buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton) && !ziehend && !andererZug &&
-          ueberMir(letztePosition))
-        ziehend = true;
-      if (ziehend) {
-        const QPointF p = aufMir(position);
-        mal->Dragged({static_cast<float>(p.x()), static_cast<float>(p.y())});
-      }
+      geste.bewegen(knoepfe(ev.buttons()), hier);
       break;
     case QEvent::MouseButtonRelease:
-      if (ziehend) {
-        ziehend = false;
-        mal->DragEnd();
-      }
-      if (ev.button() == Qt::LeftButton && druckAufMir && ueberMir(position)) {
-        const QPointF p = aufMir(position);
-        mal->Tapped({static_cast<float>(p.x()), static_cast<float>(p.y())});
-      }
-      if (ev.button() == Qt::LeftButton) druckAufMir = false;
-      if (ev.buttons() == Qt::NoButton) andererZug = false;
+      geste.loslassen(knopf(ev.button()), knoepfe(ev.buttons()), hier);
       fokusNach(position);
       break;
     default:
       break;
   }
-  letztePosition = position;
 }
 
-bool Rasterbild::ueberMir(QPointF imFenster) const {
-  const QPointF p = aufMir(imFenster);
+// Qt gives positions as the native pixel divided by the device pixel ratio;
+// the gesture multiplies them back (see geraetepixel).
+Zeigerlage Rasterbild::lage(QPointF imFenster) const {
+  const QPointF p = imFenster - QPointF(mapTo(window(), QPoint(0, 0)));
   const qreal skala = zeigerskala();
-  return p.x() >= 0 && p.y() >= 0 && p.x() < qRound(width() * skala) && p.y() < qRound(height() * skala);
+  return zeigerlage(p.x(), p.y(), skala, qRound(width() * skala), qRound(height() * skala));
 }
 
 // The ratio by which Qt divided the native positions. The widget's own
@@ -212,22 +189,6 @@ bool Rasterbild::ueberMir(QPointF imFenster) const {
 qreal Rasterbild::zeigerskala() const {
   const QWindow* fenster = window()->windowHandle();
   return fenster ? fenster->devicePixelRatio() : devicePixelRatioF();
-}
-
-// Qt gives positions as the native pixel divided by the device pixel ratio,
-// which under the user scale is close to 1 but not 1 (1.5 x 0.666667 =
-// 1.0000005): device x = 40 comes as 39.99998 and would truncate to 39.
-// Multiplied back, the native pixel returns up to a rounding residue, which
-// is dropped; a true fraction of a pixel is kept, as the surface expects.
-// The residue can reach 3/256 of a pixel: a Wayland compositor sends
-// positions in 1/256 of its unit, which at output scale 3 is three pixels.
-QPointF Rasterbild::aufMir(QPointF imFenster) const {
-  const QPointF p = (imFenster - QPointF(mapTo(window(), QPoint(0, 0)))) * zeigerskala();
-  const auto ganz = [](qreal geraet) {
-    const qreal naechstes = std::round(geraet);
-    return std::abs(geraet - naechstes) < 1.0 / 64 ? naechstes : geraet;
-  };
-  return {ganz(p.x()), ganz(p.y())};
 }
 
 // A press or release over the surface focuses it, over the zoom field the

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "zeichenpult/Bildstand.h"
-#include "zeichenpult/Malflaeche.h"
+#include "zeichenpult/intern/Bildanforderung.h"
+#include "zeichenpult/intern/Bildstand.h"
+#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/Zeigergeste.h"
 #include "zeichenpult/qt/Tastenleser.h"
 
 #include <QElapsedTimer>
@@ -48,18 +50,16 @@ protected:
   void wheelEvent(QWheelEvent* ev) override;
 
 private:
-  class Verbindung;
-
   void anfordern();                       // a refresh request reached this thread
   void regenerieren();                    // the image, in the backing store's format, as the surface shows
   void zeiger(QMouseEvent& ev);           // the window's pointer events, in order
-  bool ueberMir(QPointF imFenster) const;
-  QPointF aufMir(QPointF imFenster) const;  // a window position in the surface's device pixels
+  Zeigerlage lage(QPointF imFenster) const;  // a window position in the surface's device pixels
+  bool ueberMir(QPointF imFenster) const { return lage(imFenster).ueber(); }
   qreal zeigerskala() const;                // device pixels per unit of Qt's pointer positions
   void fokusNach(QPointF imFenster);
 
   std::shared_ptr<Malflaeche> mal;
-  std::shared_ptr<Verbindung> verbindung;
+  std::shared_ptr<Bildanforderung> verbindung;  // held by the surface too
   Tastenleser tasten;
   QImage bild;
   Bildstand stand;                        // what bild shows
@@ -68,12 +68,7 @@ private:
   QTimer takt;
   QElapsedTimer seitLetztemBild;
   int erneuerungen = 0;
-
-  // The pointer gesture in progress.
-  QPointF letztePosition;                 // in window coordinates
-  bool ziehend = false;                   // the surface's drag runs
-  bool andererZug = false;                // the press began a drag of another widget
-  bool druckAufMir = false;               // the primary press was over the surface
+  Zeigergeste geste;                      // the pointer gesture in progress
 };
 
 }  // namespace zeichenpult

@@ -1,6 +1,6 @@
 #include "zeichenpult/qt/Tastaturquelle.h"
 
-#include "zeichenpult/Tastenname.h"
+#include "zeichenpult/intern/Tastenname.h"
 
 #include <xkbcommon/xkbcommon.h>
 

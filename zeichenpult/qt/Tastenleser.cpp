@@ -1,6 +1,6 @@
 #include "zeichenpult/qt/Tastenleser.h"
 
-#include "zeichenpult/Tastenname.h"
+#include "zeichenpult/intern/Tastenname.h"
 #include "zeichenpult/qt/Tastaturquelle.h"
 
 #include <QGuiApplication>
@@ -26,8 +26,9 @@ bool aufPlattform(std::initializer_list<const char*> namen) {
 bool rechteHand(const QKeyEvent& ev) {
   if (ev.key() == Qt::Key_AltGr) return true;
   if (aufPlattform({"xcb", "wayland"})) {
-    const auto keysym = ev.nativeVirtualKey();
-    return keysym == 0xffe2 || keysym == 0xffe4 || keysym == 0xffe8 || keysym == 0xffea || keysym == 0xffec;
+    const auto k = ev.nativeVirtualKey();
+    return k == keysym::Shift_R || k == keysym::Control_R || k == keysym::Meta_R || k == keysym::Alt_R ||
+           k == keysym::Super_R;
   }
   if (aufPlattform({"windows"})) {
     const auto scancode = ev.nativeScanCode();
@@ -40,36 +41,36 @@ bool rechteHand(const QKeyEvent& ev) {
 std::optional<std::uint32_t> identitaet(const QKeyEvent& ev) {
   const bool rechts = rechteHand(ev);
   switch (ev.key()) {
-    case Qt::Key_Escape: return 0xff1b;
-    case Qt::Key_Return: return 0xff0d;
-    case Qt::Key_Enter: return 0xff8d;
+    case Qt::Key_Escape: return keysym::Escape;
+    case Qt::Key_Return: return keysym::Return;
+    case Qt::Key_Enter: return keysym::KP_Enter;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 0xff09;
-    case Qt::Key_Backspace: return 0xff08;
-    case Qt::Key_Insert: return 0xff63;
-    case Qt::Key_Delete: return 0xffff;
-    case Qt::Key_Left: return 0xff51;
-    case Qt::Key_Right: return 0xff53;
-    case Qt::Key_Up: return 0xff52;
-    case Qt::Key_Down: return 0xff54;
-    case Qt::Key_PageUp: return 0xff55;
-    case Qt::Key_PageDown: return 0xff56;
-    case Qt::Key_Home: return 0xff50;
-    case Qt::Key_End: return 0xff57;
-    case Qt::Key_Shift: return rechts ? 0xffe2 : 0xffe1;
-    case Qt::Key_Control: return rechts ? 0xffe4 : 0xffe3;
+    case Qt::Key_Backtab: return keysym::Tab;
+    case Qt::Key_Backspace: return keysym::BackSpace;
+    case Qt::Key_Insert: return keysym::Insert;
+    case Qt::Key_Delete: return keysym::Delete;
+    case Qt::Key_Left: return keysym::Left;
+    case Qt::Key_Right: return keysym::Right;
+    case Qt::Key_Up: return keysym::Up;
+    case Qt::Key_Down: return keysym::Down;
+    case Qt::Key_PageUp: return keysym::Prior;
+    case Qt::Key_PageDown: return keysym::Next;
+    case Qt::Key_Home: return keysym::Home;
+    case Qt::Key_End: return keysym::End;
+    case Qt::Key_Shift: return rechts ? keysym::Shift_R : keysym::Shift_L;
+    case Qt::Key_Control: return rechts ? keysym::Control_R : keysym::Control_L;
     case Qt::Key_Alt:
-    case Qt::Key_AltGr: return rechts ? 0xffea : 0xffe9;
+    case Qt::Key_AltGr: return rechts ? keysym::Alt_R : keysym::Alt_L;
     case Qt::Key_Meta:
-    case Qt::Key_Super_L: return rechts ? 0xffec : 0xffeb;
-    case Qt::Key_Super_R: return 0xffec;
-    case Qt::Key_Menu: return 0xff67;
-    case Qt::Key_Print: return 0xff61;
-    case Qt::Key_CapsLock: return 0xffe5;
+    case Qt::Key_Super_L: return rechts ? keysym::Super_R : keysym::Super_L;
+    case Qt::Key_Super_R: return keysym::Super_R;
+    case Qt::Key_Menu: return keysym::Menu;
+    case Qt::Key_Print: return keysym::Print;
+    case Qt::Key_CapsLock: return keysym::Caps_Lock;
     default: break;
   }
   if (ev.key() >= Qt::Key_F1 && ev.key() <= Qt::Key_F12)
-    return 0xffbe + static_cast<std::uint32_t>(ev.key() - Qt::Key_F1);
+    return keysym::F1 + static_cast<std::uint32_t>(ev.key() - Qt::Key_F1);
   return std::nullopt;
 }
 

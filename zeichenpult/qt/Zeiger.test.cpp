@@ -1,7 +1,7 @@
 #include "zeichenpult/qt/Brettfenster.h"
 
 #include "zeichenpult/Rechteck.h"
-#include "zeichenpult/Zeichenpult.h"
+#include "zeichenpult/qt/Qtbrett.testhilfe.h"
 #include "zeichenpult/qt/Rasterbild.h"
 #include "zeichenpult/qt/Zoomfeld.h"
 
@@ -83,15 +83,15 @@ class ZeigerTest : public QObject {
   Q_OBJECT
 
 private:
-  std::unique_ptr<Zeichenpult> brett;
-  std::unique_ptr<Brettfenster> fenster;
+  std::unique_ptr<test::Qtbrett> brett;
+  Brettfenster* fenster = nullptr;
   std::shared_ptr<Rechteck> figur;  // entry "A": columns 100 .. 160, rows 100 .. 140
   std::shared_ptr<Empfaenger> empfaenger;
   std::shared_ptr<Hoerer> hoerer;
 
   QPoint imFenster(const Stelle& s) const {
     switch (s.ort) {
-      case Ort::Flaeche: return fenster->flaeche()->mapTo(fenster.get(), s.p);
+      case Ort::Flaeche: return fenster->flaeche()->mapTo(fenster, s.p);
       case Ort::Beschriftung: return fenster->labelText()->geometry().center();
       case Ort::Feld: return fenster->zoomfeld()->geometry().center();
       case Ort::Luecke: break;
@@ -134,20 +134,20 @@ private:
 
 private slots:
   void init() {
-    brett = std::make_unique<Zeichenpult>();
-    fenster = std::make_unique<Brettfenster>(*brett);
+    brett = std::make_unique<test::Qtbrett>();
+    fenster = brett->fenster();
     figur = NewRechteck(100, 100, 60, 40);
     empfaenger = std::make_shared<Empfaenger>();
     hoerer = std::make_shared<Hoerer>();
-    brett->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{figur, "A", empfaenger}));
-    brett->TastaturHinzu(hoerer);
+    brett->mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{figur, "A", empfaenger}));
+    brett->mal->TastaturHinzu(hoerer);
     fenster->show();
-    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QVERIFY(QTest::qWaitForWindowActive(fenster));
     QCOMPARE(fenster->childAt(imFenster(luecke)), nullptr);
     QVERIFY(!fenster->flaeche()->geometry().contains(imFenster(flaeche(200, 540))));
   }
   void cleanup() {
-    fenster.reset();
+    fenster = nullptr;
     brett.reset();
   }
 
@@ -213,7 +213,7 @@ private slots:
     fuehreAus(schritte);
     QCOMPARE(empfaenger->protokoll, protokoll);
     QCOMPARE(QPoint(static_cast<int>(figur->X), static_cast<int>(figur->Y)), lage);
-    QCOMPARE(brett->Mal->GetDragging(), haelt);
+    QCOMPARE(brett->mal->GetDragging(), haelt);
     QVERIFY(hoerer->namen.isEmpty());
   }
 
@@ -234,7 +234,7 @@ private slots:
     QFETCH(QPointF, punkt);
     QFETCH(bool, trifft);
     QWindow* w = fenster->windowHandle();
-    const QPointF p = QPointF(fenster->flaeche()->mapTo(fenster.get(), QPoint(0, 0))) + punkt;
+    const QPointF p = QPointF(fenster->flaeche()->mapTo(fenster, QPoint(0, 0))) + punkt;
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
     qt_handleMouseEvent(w, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
                         Qt::NoModifier, ++QTest::lastMouseTimestamp);

@@ -46,11 +46,11 @@ void Zoomfeld::uebernehmen() {
   aendern(text().toStdString());
 }
 
-void Zoomfeld::schreiben(const std::string& text) {
+bool Zoomfeld::schreiben(const std::string& text) {
   const QString neu = QString::fromStdString(text);
-  if (neu == this->text()) return;
+  if (neu == this->text()) return false;
   setText(neu);
-  aendern(text);
+  return true;
 }
 
 }  // namespace zeichenpult

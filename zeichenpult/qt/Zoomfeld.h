@@ -9,12 +9,11 @@ namespace zeichenpult {
 
 // The board's zoom entry. What the user types is handed to the change
 // handler when it is committed (Return, or the field losing the focus), not
-// at every keystroke. The handler's own writes go through `schreiben`, which
-// notifies at once, nested, and only when the text really changes. It takes
-// the focus from a click or Tab only, also where the click brings its window
-// to the front and the focus comes with the activation; otherwise a window
-// coming to the front gives it back only a focus it held before. Lives on the
-// window's thread.
+// at every keystroke; the zoom rules' own writes (`schreiben`) notify nothing.
+// It takes the focus from a click or Tab only, also where the click brings
+// its window to the front and the focus comes with the activation; otherwise
+// a window coming to the front gives it back only a focus it held before.
+// Lives on the window's thread.
 class Zoomfeld : public QLineEdit {
   Q_OBJECT
 
@@ -23,7 +22,7 @@ public:
 
   Zoomfeld(Aenderung aendern, QWidget* eltern);
 
-  void schreiben(const std::string& text);  // set the text; notify if it changed
+  bool schreiben(const std::string& text);  // sets the text; true when that changed it
 
 protected:
   void focusInEvent(QFocusEvent* ev) override;

@@ -1,0 +1,407 @@
+// The Windows programs' board window under Wine, with real input from the X
+// server that Wine draws on: the picture 1:1, the zoom field, the wheel, taps
+// and drags, raw keys, the display scale, closing, and the chart program.
+// tools/windows.sh builds the programs, makes a fresh Wine prefix, starts the
+// X server and runs this driver; ZEICHENPULT_WINE names wine64 and
+// ZEICHENPULT_WINDOWS_BAU the Windows build folder.
+#include "Xsitzung.h"
+#include "tests/Programme.testhilfe.h"
+
+#include "stabgrafik/Stabgrafik.h"
+#include "zeichenpult/Funktionsempfaenger.h"
+#include "zeichenpult/Rechteck.h"
+#include "zeichenpult/Text.h"
+#include "zeichenpult/Verschiebbar.h"
+#include "zeichenpult/intern/Malflaeche.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using programme::ausgabeBis;
+
+QString wine() { return qEnvironmentVariable("ZEICHENPULT_WINE", "wine64"); }
+QString programm(const char* pfad) { return qEnvironmentVariable("ZEICHENPULT_WINDOWS_BAU") + "/" + pfad + ".exe"; }
+
+// The display scale that Wine's programs started from now on see.
+bool logPixels(int dpi) {
+  QProcess reg;
+  reg.start(wine(), {"reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD", "/d",
+                     QString::number(dpi), "/f"});
+  return reg.waitForFinished(30000) && reg.exitCode() == 0;
+}
+
+// The drag demo's surface, as the program builds it: its figures are the
+// draggable entries, the rectangle Kasten first.
+struct Ziehdemo {
+  std::shared_ptr<zeichenpult::Malflaeche> mal = zeichenpult::NewMalflaeche();
+  std::shared_ptr<zeichenpult::Geo> kasten = zeichenpult::NewRechteck(40, 60, 120, 80);
+
+  Ziehdemo() {
+    const auto eintrag = [this](std::shared_ptr<zeichenpult::Geo> figur, const char* name) {
+      mal->VerschiebbarHinzu(zeichenpult::NewVerschiebbar(std::move(figur), name, zeichenpult::NewEmpfaenger()));
+    };
+    eintrag(kasten, "Kasten");
+    eintrag(zeichenpult::NewRechteck(220, 300, 140, 30), "Balken");
+    eintrag(zeichenpult::NewText(60, 250, "Zieh mich!"), "Gruss");
+    eintrag(zeichenpult::NewText(230, 420, "Ich auch"), "Hinweis");
+  }
+  QString kastenLage() const { return QString("%1 %2").arg(kasten->GetX()).arg(kasten->GetY()); }
+};
+
+// The window's X id, as xdotool takes it.
+QString kennung(const Xsitzung& x) { return QString::number(x.fenster()); }
+
+bool klick(Xsitzung& x, int px, int py, const char* knopf = "1") {
+  return x.xdotool({"mousemove", "--window", kennung(x), QString::number(px), QString::number(py), "click", knopf});
+}
+
+// A drag with the primary button through the given device pixels, as a hand
+// makes it: with no window manager, Wine needs a pause between the steps.
+bool ziehen(Xsitzung& x, const QList<QPoint>& weg) {
+  if (!x.xdotool({"mousemove", "--window", kennung(x), QString::number(weg[0].x()), QString::number(weg[0].y()),
+                  "mousedown", "1"}))
+    return false;
+  for (qsizetype i = 1; i < weg.size(); ++i) {
+    QTest::qWait(50);
+    if (!x.xdotool({"mousemove", "--window", kennung(x), QString::number(weg[i].x()), QString::number(weg[i].y())}))
+      return false;
+  }
+  QTest::qWait(50);
+  return x.xdotool({"mouseup", "1"});
+}
+
+// The same drag on the expected surface, in the order the window sends it.
+void ziehen(zeichenpult::Malflaeche& mal, const QList<QPoint>& weg) {
+  for (qsizetype i = 1; i < weg.size(); ++i)
+    mal.Dragged({static_cast<float>(weg[i].x()), static_cast<float>(weg[i].y())});
+  mal.DragEnd();
+  const QPoint ende = weg.last();
+  mal.Tapped({static_cast<float>(ende.x()), static_cast<float>(ende.y())});
+}
+
+// Raw X keycodes (of the server's pc105 keymap), so a right-hand modifier is
+// that key alone.
+bool tasten(Xsitzung& x, const QStringList& folge) {
+  QStringList argumente{"key", "--delay", "20"};
+  return x.xdotool(argumente + folge);
+}
+
+bool startenMitFokus(Xsitzung& x, const char* name, const QStringList& umgebung = {}) {
+  if (!x.starte(wine(), {programm(name)}, umgebung)) return false;
+  // No window manager gives Wine's window the keyboard: the test does.
+  return x.xdotool({"windowfocus", "--sync", kennung(x)});
+}
+
+// Where the window's board lies on the screen.
+QRect brettAufDemSchirm(Xsitzung& x) {
+  QProcess frage;
+  frage.start("xdotool", {"getwindowgeometry", "--shell", kennung(x)});
+  frage.waitForFinished(5000);
+  QRect ort(0, 0, 408, 500);
+  for (const QString& zeile : QString::fromLatin1(frage.readAllStandardOutput()).split('\n')) {
+    if (zeile.startsWith("X=")) ort.moveLeft(zeile.mid(2).toInt());
+    if (zeile.startsWith("Y=")) ort.moveTop(zeile.mid(2).toInt());
+  }
+  return ort;
+}
+
+// The screen no longer shows the board at `ort`, looked at until ms have
+// passed: whatever lies behind a window (Xvfb's root) shows a tenth of the
+// board's pixels differently at least.
+bool vomSchirm(const QRect& ort, const zeichenpult::Malflaeche& mal, int ms) {
+  QElapsedTimer uhr;
+  uhr.start();
+  for (;;) {
+    const QImage schirm = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, ort.x(), ort.y(), ort.width(), ort.height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_Grayscale8);
+    int anders = 0;
+    for (int y = 0; y < ort.height(); ++y)
+      for (int xx = 0; xx < ort.width(); ++xx)
+        anders += schirm.constScanLine(y)[xx] != (mal.zeichnen(xx, y, ort.width(), ort.height()) >> 8);
+    if (anders > ort.width() * ort.height() / 10) return true;
+    if (uhr.elapsed() >= ms) return false;
+    QTest::qWait(20);
+  }
+}
+
+const QByteArray menue = "0 - Programm beenden\n1 - Saeule hinzufuegen\n2 - Saeule loeschen\n";
+
+// What a stream of the C++ library wrote, whose text mode ends lines with CR LF on Windows.
+QByteArray zeilen(QByteArray text) { return text.replace("\r\n", "\n"); }
+
+// What the test client draws before anything else.
+std::shared_ptr<zeichenpult::Malflaeche> probekundenbild() {
+  auto mal = zeichenpult::NewMalflaeche();
+  mal->NeuesRechteck(10, 20, 30, 40);
+  return mal;
+}
+
+std::shared_ptr<zeichenpult::Malflaeche> diagramm(const stabgrafik::Stabgrafik& grafik) {
+  auto mal = zeichenpult::NewMalflaeche();
+  grafik.zeichnen(*mal);
+  return mal;
+}
+
+}  // namespace
+
+class WinefensterTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { QVERIFY2(qEnvironmentVariableIsSet("ZEICHENPULT_WINDOWS_BAU"), "run by tools/windows.sh"); }
+
+  // The board 1:1 and a tap exact to the pixel at every display scale: the
+  // program is aware of it, so nothing of it is scaled.
+  void pictureAndTapsAtEveryDisplayScale_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("100 %") << 96;
+    QTest::newRow("150 %") << 144;
+    QTest::newRow("200 %") << 192;
+  }
+  void pictureAndTapsAtEveryDisplayScale() {
+    QFETCH(int, dpi);
+    QVERIFY(logPixels(dpi));
+    Xsitzung x;
+    QVERIFY(startenMitFokus(x, "examples/zeichenpult_ziehdemo"));
+    Ziehdemo erwartet;
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet.mal), 0, 5000);
+    const QImage bild = x.bild();
+    QCOMPARE(bild.size(), QSize(408, 549));
+    QVERIFY(klick(x, 40, 60));  // Kasten's corner pixel
+    QCOMPARE(x.neueZeilen(), QStringList({"MitMausAngeklickt Kasten 40 60", "MitMausLosgelassen Kasten 40 60"}));
+    QVERIFY(klick(x, 39, 59));  // the pixel beside it
+    QCOMPARE(x.neueZeilen(), QStringList());
+    x.schliessen();
+    QVERIFY(x.endet(5000));
+    QVERIFY(logPixels(96));
+  }
+
+  // Drags at zoom 1, the zoom field, taps and drags at 2.5, the wheel over
+  // the board and over the bar.
+  void zoomFieldWheelTapsAndDrags() {
+    Xsitzung x;
+    QVERIFY(startenMitFokus(x, "examples/zeichenpult_ziehdemo"));
+    Ziehdemo erwartet;
+    const QList<QPoint> zug1{{45, 65}, {50, 70}, {70, 80}, {90, 95}};
+    QVERIFY(ziehen(x, zug1));
+    ziehen(*erwartet.mal, zug1);
+    QVERIFY(x.neueZeilen().endsWith("MitMausLosgelassen Kasten " + erwartet.kastenLage()));
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet.mal), 0, 5000);
+
+    // Typed into the field: counts on Return.
+    QVERIFY(klick(x, 408 - 20, 549 - 24));
+    QVERIFY(x.xdotool({"type", "--delay", "20", "2.5"}));
+    QTest::qWait(200);
+    QCOMPARE(x.abweichungen(*erwartet.mal), 0);
+    QVERIFY(x.xdotool({"key", "Return"}));
+    erwartet.mal->SetZoom(2.5f);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet.mal), 0, 5000);
+
+    // At 2.5 device pixel 2.5 * column + 2 still shows that column, + 3 the
+    // next: a tap at Kasten's corner hits, one a device pixel before it not.
+    const int eckeX = static_cast<int>(2.5 * static_cast<double>(erwartet.kasten->GetX()) + 0.5);
+    const int eckeY = static_cast<int>(2.5 * static_cast<double>(erwartet.kasten->GetY()) + 0.5);
+    QVERIFY(klick(x, eckeX, eckeY));  // the click also hands the focus from the field to the board
+    QCOMPARE(x.neueZeilen(), QStringList({"MitMausAngeklickt Kasten " + erwartet.kastenLage(),
+                                          "MitMausLosgelassen Kasten " + erwartet.kastenLage()}));
+    QVERIFY(klick(x, eckeX - 1, eckeY));
+    QCOMPARE(x.neueZeilen(), QStringList());
+    const QList<QPoint> zug2{{eckeX + 3, eckeY + 3}, {eckeX + 8, eckeY + 6}, {eckeX + 40, eckeY + 30}, {300, 320}};
+    QVERIFY(ziehen(x, zug2));
+    ziehen(*erwartet.mal, zug2);
+    QVERIFY(x.neueZeilen().endsWith("MitMausLosgelassen Kasten " + erwartet.kastenLage()));
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet.mal), 0, 5000);
+
+    // Button 5 turns the wheel towards the user: in; 4 away: out. Over the
+    // bar it does nothing.
+    QVERIFY(x.xdotool({"mousemove", "--window", kennung(x), "200", "200", "click", "--repeat", "3", "--delay", "30", "5"}));
+    erwartet.mal->SetZoom(2.8f);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet.mal), 0, 5000);
+    QVERIFY(x.xdotool({"mousemove", "--window", kennung(x), "200", "200", "click", "--repeat", "12", "--delay", "30", "4"}));
+    erwartet.mal->SetZoom(1.6f);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet.mal), 0, 5000);
+    QVERIFY(x.xdotool({"mousemove", "--window", kennung(x), "200", "525", "click", "--repeat", "3", "--delay", "30", "4"}));
+    QTest::qWait(300);
+    QCOMPARE(x.abweichungen(*erwartet.mal), 0);
+    x.schliessen();
+    QVERIFY(x.endet(5000));
+  }
+
+  // Keys by raw keycode, named by the scan-code tables: each modifier by its
+  // side, the keypad's Enter, the keypad's digits with Num Lock off and on,
+  // repeats, and what the window keeps while nothing holds the focus.
+  void keys() {
+    Xsitzung x;
+    QVERIFY(startenMitFokus(x, "examples/zeichenpult_ziehdemo"));
+    // Nothing focused at start.
+    QVERIFY(tasten(x, {"50", "62", "37", "105", "64", "108", "133", "134", "36", "104", "10", "38"}));
+    QCOMPARE(x.neueZeilen(), QStringList({"Taste LeftShift", "Taste RightShift", "Taste LeftControl",
+                                          "Taste RightControl", "Taste LeftAlt", "Taste RightAlt", "Taste LeftSuper",
+                                          "Taste RightSuper", "Taste Return", "Taste KP_Enter", "Taste 1",
+                                          "Taste A"}));
+    // Keypad 5 and 1: with Num Lock off (Xvfb's start) and on; Num Lock itself has no name.
+    QVERIFY(tasten(x, {"84", "87", "77", "84", "87", "77"}));
+    QCOMPARE(x.neueZeilen(), QStringList({"Taste 5", "Taste 1", "Taste 5", "Taste 1"}));
+    // Alt alone and F10 are keys like any other, and the next key counts too.
+    // (Wine without a window manager enters no menu mode for them anyway.)
+    QVERIFY(tasten(x, {"64", "38", "76", "38"}));
+    QCOMPARE(x.neueZeilen(), QStringList({"Taste LeftAlt", "Taste A", "Taste F10", "Taste A"}));
+    // Control+A with nothing focused: a shortcut's key reaches no listener.
+    QVERIFY(x.xdotool({"keydown", "37", "key", "38", "keyup", "37"}));
+    QCOMPARE(x.neueZeilen(), QStringList({"Taste LeftControl"}));
+    // A held key repeats: every repeat counts with nothing focused...
+    QVERIFY(x.xdotool({"keydown", "38", "sleep", "1", "keyup", "38"}));
+    QVERIFY(x.neueZeilen().size() > 3);
+
+    // ...and once on the board, where Control+A is a key like any other.
+    QVERIFY(klick(x, 5, 5));
+    QVERIFY(x.xdotool({"keydown", "38", "sleep", "1", "keyup", "38"}));
+    QVERIFY(x.xdotool({"keydown", "37", "key", "38", "keyup", "37"}));
+    QCOMPARE(x.neueZeilen(), QStringList({"Taste A", "Taste LeftControl", "Taste A"}));
+
+    // Tab on the board is a key and hands the focus to the zoom field; Tab
+    // there hands it back.
+    QVERIFY(tasten(x, {"23", "11", "36", "23"}));  // Tab, 2, Return, Tab
+    QCOMPARE(x.neueZeilen(), QStringList({"Taste Tab"}));
+    Ziehdemo erwartet;
+    erwartet.mal->SetZoom(2.0f);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet.mal), 0, 5000);
+    x.schliessen();
+    QVERIFY(x.endet(5000));
+  }
+
+  // Closing as a window manager does (WM_DELETE_WINDOW) takes the window
+  // off the screen at once and ends the program within a second.
+  void closingEndsTheProgramAtOnce() {
+    Xsitzung x;
+    QVERIFY(x.starte(wine(), {programm("examples/zeichenpult_demo")}));
+    const auto demo = programme::demobrett();
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*demo), 0, 5000);
+    const QRect ort = brettAufDemSchirm(x);
+    QVERIFY(!vomSchirm(ort, *demo, 0));
+    x.schliessen();
+    QVERIFY(vomSchirm(ort, *demo, 300));
+    QVERIFY(x.endet(1000));
+    QCOMPARE(x.prozess().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(x.prozess().exitCode(), 0);
+  }
+
+  // The chart program with bars typed through a pipe: each choice draws the
+  // chart; closing while it reads ends the program.
+  void chartFromAPipe() {
+    Xsitzung x;
+    QVERIFY(x.starte(wine(), {programm("stabgrafik/stabgrafik")}));
+    QCOMPARE(ausgabeBis(x.prozess(), menue), menue);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*diagramm({})), 0, 5000);  // the blank chart
+    x.prozess().write("1\nAlpha\n10\n1\nBeta\n-25\n");
+    QCOMPARE(ausgabeBis(x.prozess(), "neuer Titel: Wert: " + menue + "neuer Titel: Wert: " + menue),
+             "neuer Titel: Wert: " + menue + "neuer Titel: Wert: " + menue);
+    stabgrafik::Stabgrafik grafik;
+    grafik.hinzufuegen("Alpha", 10);
+    grafik.hinzufuegen("Beta", -25);
+    const auto erwartet = diagramm(grafik);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+    // Closed while the dialog reads: the window goes at once, the program
+    // after the board's second of waiting for its client.
+    const QRect ort = brettAufDemSchirm(x);
+    x.schliessen();
+    QVERIFY(vomSchirm(ort, *erwartet, 300));
+    QVERIFY(x.endet(2000));
+    QCOMPARE(x.prozess().exitCode(), 0);
+  }
+
+  // After the end of input the chart stays until the window is closed.
+  void chartStaysAfterTheEndOfInput() {
+    Xsitzung x;
+    QVERIFY(x.starte(wine(), {programm("stabgrafik/stabgrafik")}));
+    x.prozess().write("1\nA\n5\n2\nA\n1\nB\n7\n");
+    x.prozess().closeWriteChannel();
+    stabgrafik::Stabgrafik grafik;
+    grafik.hinzufuegen("B", 7);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*diagramm(grafik)), 0, 5000);
+    QTest::qWait(300);
+    QCOMPARE(x.prozess().state(), QProcess::Running);
+    QVERIFY2(x.prozess().readAllStandardOutput().size() < 1000, "the dialog must not spin writing menus");
+    x.schliessen();
+    QVERIFY(x.endet(3000));
+    QCOMPARE(x.prozess().exitCode(), 0);
+  }
+
+  // Under a German locale the zoom keeps to the values the field shows: the
+  // wheel stops exactly at 29.9 and at 0.1, and a typed «1.25» gives 1.2.
+  void chartZoomsUnderAGermanLocale() {
+    Xsitzung x;
+    QVERIFY(startenMitFokus(x, "stabgrafik/stabgrafik", {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"}));
+    x.prozess().write("1\nA\n5\n");
+    stabgrafik::Stabgrafik grafik;
+    grafik.hinzufuegen("A", 5);
+    const auto erwartet = diagramm(grafik);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+    const auto rad = [&](const char* knopf, int mal) {
+      return x.xdotool({"mousemove", "--window", kennung(x), "200", "200", "click", "--repeat", QString::number(mal),
+                        "--delay", "5", knopf});
+    };
+    QVERIFY(rad("5", 289 + 1));  // the last step would reach 30
+    erwartet->SetZoom(29.9f);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+    QVERIFY(rad("4", 298 + 1));  // the last step would reach 0
+    erwartet->SetZoom(0.1f);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+    QVERIFY(klick(x, 408 - 20, 549 - 24));
+    QVERIFY(x.xdotool({"key", "End", "shift+Home", "Delete"}));  // the field shows "0.1": typed over
+    QVERIFY(x.xdotool({"type", "--delay", "20", "1.25"}));
+    QVERIFY(x.xdotool({"key", "Return"}));
+    erwartet->SetZoom(1.2f);
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+    x.schliessen();
+    QVERIFY(x.endet(2000));
+    QCOMPARE(x.prozess().exitCode(), 0);
+  }
+
+  // The window's life as a client sees it: Schliessen from the client
+  // thread, a loop while Offen, an exception out of the client function.
+  void schliessenEndsTheRunThoughTheClientThreadBlocks() {
+    Xsitzung x;
+    QVERIFY(x.starte(wine(), {programm("tests/wine/probekunde"), "schliessen"}));
+    QCOMPARE(zeilen(ausgabeBis(x.prozess(), "offen\r\n")), QByteArray("offen\n"));
+    x.prozess().write("\n");
+    QVERIFY(x.endet(3000));
+    QCOMPARE(x.prozess().exitCode(), 0);
+    QCOMPARE(zeilen(x.prozess().readAllStandardOutput()), QByteArray("Offen 0\n"));
+  }
+  void aLoopWhileOffenEndsWhenTheUserCloses() {
+    Xsitzung x;
+    QVERIFY(x.starte(wine(), {programm("tests/wine/probekunde"), "schleife"}));
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*probekundenbild()), 0, 5000);
+    x.schliessen();
+    QVERIFY(x.endet(3000));
+    QCOMPARE(x.prozess().exitCode(), 0);
+    QCOMPARE(zeilen(x.prozess().readAllStandardOutput()), QByteArray("Offen 0\nzu\n"));
+  }
+  void anExceptionIsReportedAndTheWindowStaysUntilClosed() {
+    Xsitzung x;
+    QVERIFY(x.starte(wine(), {programm("tests/wine/probekunde"), "werfen"}));
+    const QByteArray meldung = "zeichenpult: die Client-Funktion endete mit einer Ausnahme: std::runtime_error: mit Absicht\n";
+    QByteArray fehler;
+    QTRY_VERIFY_WITH_TIMEOUT((fehler += x.prozess().readAllStandardError(), zeilen(fehler).contains(meldung)), 5000);
+    QTest::qWait(300);
+    QCOMPARE(x.prozess().state(), QProcess::Running);
+    QCOMPARE(x.abweichungen(*probekundenbild()), 0);  // still showing what was drawn
+    x.schliessen();
+    QVERIFY(x.endet(3000));
+    QCOMPARE(x.prozess().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(x.prozess().exitCode(), 1);
+  }
+};
+
+QTEST_MAIN(WinefensterTest)
+#include "Winefenster.test.moc"

@@ -1,0 +1,607 @@
+#include "zeichenpult/intern/Malflaeche.h"
+
+#include "zeichenpult/Kreis.h"
+#include "zeichenpult/Kreisflaeche.h"
+#include "zeichenpult/Linie.h"
+#include "zeichenpult/Rechteck.h"
+#include "zeichenpult/Rechteckflaeche.h"
+#include "zeichenpult/intern/Abbildung.h"
+#include "zeichenpult/intern/Bildstand.h"
+#include "zeichenpult/intern/Grundschicht.h"
+#include "zeichenpult/intern/Saettigung.h"
+#include "zeichenpult/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <limits>
+#include <tuple>
+
+namespace zeichenpult {
+namespace {
+
+constexpr std::uint16_t schwarz = 0;
+constexpr std::uint16_t weiss = 0xFFFF;
+
+// Device coordinate to board coordinate: 32-bit division, truncated. A
+// quotient beyond the 64-bit range is held at its limit; NaN gives 0.
+std::int64_t aufBrett(float geraet, float zoom) {
+  const float q = geraet / zoom;
+  constexpr float grenze = 0x1p63f;  // 2^63, exact in a float
+  if (std::isnan(q)) return 0;
+  if (q >= grenze) return std::numeric_limits<std::int64_t>::max();
+  if (q < -grenze) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(q);
+}
+
+// 0.1 <= zoom < 30, the lower end compared in double so that 0.1f counts.
+bool gueltigerZoom(float zoom) { return static_cast<double>(zoom) >= 0.1 && zoom < 30; }
+
+void melden(const char* handler, const char* was) noexcept {
+  std::fprintf(stderr, "zeichenpult: %s: a client callback threw, the event is refused: %s\n", handler, was);
+}
+
+// The boundary between the window layer and client code: an exception from a
+// callback, a listener or a figure ends the handler's work there, reported in
+// one line; nothing of it reaches the toolkit's event handling.
+template <class Arbeit>
+void abgeschirmt(const char* handler, Arbeit&& arbeit) noexcept {
+  try {
+    arbeit();
+  } catch (const std::exception& e) {
+    melden(handler, e.what());
+  } catch (...) {
+    melden(handler, "an exception that is no std::exception");
+  }
+}
+
+bool randlinie(std::int64_t x, std::int64_t hoechstes) { return x == 0 || x == hoechstes; }
+
+bool aufDemBrett(std::int64_t x, std::int64_t grenze) {
+  return static_cast<std::uint64_t>(x) < static_cast<std::uint64_t>(grenze);
+}
+
+// The cells of one board row; the matrix keeps columns.
+using Reihe = std::array<bool, Breite>;
+void reiheLesen(const Matrix& bild, std::int32_t y, Reihe& reihe) {
+  for (std::size_t x = 0; x < reihe.size(); ++x) reihe[x] = bild.Punkte[x][static_cast<std::size_t>(y)];
+}
+
+// Which board rows differ from the row above them. Each column is compared
+// with itself one row up, so the matrix is read in the order it is kept in.
+using Aenderungen = std::array<std::uint8_t, Hoehe>;
+void aenderungenLesen(const Matrix& bild, Aenderungen& anders) {
+  anders.fill(0);
+  for (const auto& spalte : bild.Punkte)
+    for (std::size_t y = 1; y < anders.size(); ++y) anders[y] |= spalte[y] ^ spalte[y - 1];
+}
+
+// One board row drawn into one device row up to column `ende`: each column
+// stretch looks its cell up once, each run of one colour is filled.
+template <class Pixel>
+void brettzeile(Pixel* zeile, const Abbildung& karte, const Reihe& reihe, int ende, Pixel schwarz, Pixel weiss) {
+  int lauf = 0;
+  Pixel farbe = weiss;
+  for (const Abbildung::Strecke& s : karte.Spalten()) {
+    if (s.anfang >= ende) break;
+    const bool dunkel = s.brett == Abbildung::rand || (s.brett >= 0 && reihe[static_cast<std::size_t>(s.brett)]);
+    const Pixel neu = dunkel ? schwarz : weiss;
+    if (neu == farbe) continue;
+    std::fill(zeile + lauf, zeile + s.anfang, farbe);
+    lauf = s.anfang;
+    farbe = neu;
+  }
+  std::fill(zeile + lauf, zeile + ende, farbe);
+}
+
+// The same where every board column is shown: eight cells of one colour at
+// a time are passed over, the frame columns are cells like the others.
+template <class Pixel>
+void brettzeileLueckenlos(Pixel* zeile, const Abbildung& karte, Reihe& reihe, int ende, Pixel schwarz, Pixel weiss) {
+  const std::vector<int>& anfang = karte.Spaltenanfaenge();
+  const std::size_t sichtbar = anfang.size() - 1;
+  reihe[0] = true;
+  reihe[Breite - 1] = true;
+  constexpr std::uint64_t achtDunkle = 0x0101010101010101;
+  int lauf = 0;
+  bool dunkel = false;
+  std::size_t x = 0;
+  while (x < sichtbar) {
+    if (x + 8 <= sichtbar) {
+      std::uint64_t acht;
+      std::memcpy(&acht, &reihe[x], sizeof acht);
+      if (acht == (dunkel ? achtDunkle : 0)) {
+        x += 8;
+        continue;
+      }
+    }
+    if (reihe[x] != dunkel) {
+      std::fill(zeile + lauf, zeile + anfang[x], dunkel ? schwarz : weiss);
+      lauf = anfang[x];
+      dunkel = reihe[x];
+    }
+    ++x;
+  }
+  std::fill(zeile + lauf, zeile + anfang[sichtbar], dunkel ? schwarz : weiss);
+  std::fill(zeile + anfang[sichtbar], zeile + ende, weiss);
+}
+
+// A device row beyond the board: white but for the frame columns.
+template <class Pixel>
+void daneben(Pixel* zeile, const Abbildung& karte, int w, Pixel schwarz, Pixel weiss) {
+  std::fill(zeile, zeile + w, weiss);
+  for (const Abbildung::Strecke& s : karte.Spalten())
+    if (s.brett == Abbildung::rand) std::fill(zeile + s.anfang, zeile + s.ende, schwarz);
+}
+
+// The whole image, or with `nurBrett` only the part that shows board pixels:
+// the rest depends on size and zoom alone and is still there from before.
+template <class Pixel>
+void bildZeichnen(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbildung& karte, const Matrix& bild, int w,
+                  bool nurBrett, Pixel schwarz, Pixel weiss) {
+  const auto zeile = [&](int yy) {
+    return reinterpret_cast<Pixel*>(reinterpret_cast<std::uint8_t*>(ziel) + yy * zeilenabstand);
+  };
+  const int ende = nurBrett ? karte.Brettende() : w;
+  // A board row with the same cells as the board row drawn just before it
+  // (most rows of a chart) is a copy of that device row.
+  Aenderungen anders;
+  aenderungenLesen(bild, anders);
+  Reihe reihe;
+  std::int32_t vorigeReihe = -1;
+  const Pixel* vorige = nullptr;
+  for (const Abbildung::Strecke& s : karte.Zeilen()) {
+    if (s.brett >= 0) {
+      const bool gleich = vorige && std::none_of(anders.begin() + vorigeReihe + 1, anders.begin() + s.brett + 1,
+                                                 [](std::uint8_t a) { return a != 0; });
+      if (gleich) {
+        std::copy(vorige, vorige + ende, zeile(s.anfang));
+      } else {
+        reiheLesen(bild, s.brett, reihe);
+        if (karte.Spaltenanfaenge().empty())
+          brettzeile(zeile(s.anfang), karte, reihe, ende, schwarz, weiss);
+        else
+          brettzeileLueckenlos(zeile(s.anfang), karte, reihe, ende, schwarz, weiss);
+      }
+      vorige = zeile(s.anfang);
+      vorigeReihe = s.brett;
+    } else if (nurBrett) {
+      continue;
+    } else if (s.brett == Abbildung::rand) {
+      std::fill(zeile(s.anfang), zeile(s.anfang) + w, schwarz);
+    } else {
+      daneben(zeile(s.anfang), karte, w, schwarz, weiss);
+    }
+    for (int yy = s.anfang + 1; yy < s.ende; ++yy) std::copy(zeile(s.anfang), zeile(s.anfang) + ende, zeile(yy));
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<Malflaeche> NewMalflaeche() { return std::make_shared<Malflaeche>(); }
+
+Malflaeche::Malflaeche() : grund(std::make_unique<Grundschicht>()) {}
+
+Malflaeche::~Malflaeche() = default;
+
+void Malflaeche::SetzeRaster(std::shared_ptr<Raster> ras) {
+  Sperre sperre(zustand);
+  Rasterbild = std::move(ras);
+}
+
+void Malflaeche::SetzeZoomfeld(std::function<void(const std::string&)> aendern) {
+  Sperre sperre(zustand);
+  Zoomfeld = std::move(aendern);
+}
+
+void Malflaeche::Hinzu(std::shared_ptr<Geo> o) {
+  if (!o) return;
+  Sperre sperre(zustand);
+  hinzufuegen(Objekte, std::move(o), [](const std::shared_ptr<Geo>& g) -> const Geo& { return *g; });
+}
+
+void Malflaeche::NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) {
+  Hinzu(NewRechteck(x, y, b, h));
+}
+
+void Malflaeche::NeuerText(std::int64_t x, std::int64_t y, std::string text) { Hinzu(NewText(x, y, std::move(text))); }
+
+void Malflaeche::NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+  Hinzu(NewLinie(x1, y1, x2, y2));
+}
+
+void Malflaeche::NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r) { Hinzu(NewKreis(mx, my, r)); }
+
+void Malflaeche::NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r) {
+  Hinzu(NewKreisflaeche(mx, my, r));
+}
+
+void Malflaeche::NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) {
+  Hinzu(NewRechteckflaeche(x, y, b, h));
+}
+
+// Appended first, so that a clear from inside its Zeichnen drops it too. A
+// figure whose Zeichnen throws is taken out again, and the picture it began
+// to draw into is drawn anew without it.
+template <class Liste, class Figur>
+void Malflaeche::hinzufuegen(Liste& liste, typename Liste::value_type neu, Figur figur) {
+  const std::shared_ptr<Matrix> ziel = Bild;  // kept while it draws: its Zeichnen may clear the surface
+  const Rueckstand vorher = rueckstand();
+  const std::size_t stelle = liste.size();
+  liste.push_back(neu);
+  grund->verwerfen();
+  try {
+    figur(neu).Zeichnen(*ziel);
+  } catch (...) {
+    if (Umbauten == vorher.umbauten && liste.size() > stelle && liste[stelle] == neu) {
+      liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(stelle));
+      ++Umbauten;
+      if (ziel == Bild) wiederherstellen();
+    }
+    throw;
+  }
+  ++Bildgeneration;
+  Repaint();
+}
+
+// After a figure threw while it drew into Bild: the picture of the figures
+// kept. When another figure throws too, Bild stays as it is.
+void Malflaeche::wiederherstellen() noexcept {
+  try {
+    const Rueckstand vorher = rueckstand();
+    std::shared_ptr<Matrix> neu = NewMatrix();
+    zeichneAlle(*neu);
+    if (neu->Punkte != Bild->Punkte) einsetzen(std::move(neu), vorher);
+  } catch (...) {
+  }
+}
+
+Malflaeche::Rueckstand Malflaeche::rueckstand() const { return {Umbauten, Objekte.size(), Klickbar.size()}; }
+
+void Malflaeche::zeichneAlle(Matrix& ziel) const {
+  const auto objekte = Objekte;
+  const auto klickbar = Klickbar;
+  for (const auto& o : objekte) o->Zeichnen(ziel);
+  for (const auto& v : klickbar) v->Objekt->Zeichnen(ziel);
+}
+
+bool Malflaeche::einsetzen(std::shared_ptr<Matrix> neu, Rueckstand vorher) {
+  while (Umbauten == vorher.umbauten) {
+    if (Objekte.size() == vorher.objekte && Klickbar.size() == vorher.eintraege) {
+      Bild = std::move(neu);
+      ++Bildgeneration;
+      ++Umbauten;
+      return true;
+    }
+    const std::vector<std::shared_ptr<Geo>> objekte(Objekte.begin() + static_cast<std::ptrdiff_t>(vorher.objekte),
+                                                    Objekte.end());
+    const std::vector<std::shared_ptr<Verschiebbar>> klickbar(
+        Klickbar.begin() + static_cast<std::ptrdiff_t>(vorher.eintraege), Klickbar.end());
+    vorher.objekte = Objekte.size();
+    vorher.eintraege = Klickbar.size();
+    for (const auto& o : objekte) o->Zeichnen(*neu);
+    for (const auto& v : klickbar) v->Objekt->Zeichnen(*neu);
+  }
+  return false;
+}
+
+void Malflaeche::Abwischen() {
+  Sperre sperre(zustand);
+  Objekte.clear();
+  Klickbar.clear();
+  grund->verwerfen();
+  Bild = NewMatrix();
+  ++Bildgeneration;
+  ++Umbauten;
+  Selektiert.reset();
+  Dragging = false;
+  Repaint();
+}
+
+// Draws into a fresh matrix and puts it in place only when every figure has
+// drawn: one that throws leaves picture, generation and layer as they were.
+void Malflaeche::NeuZeichen() {
+  Sperre sperre(zustand);
+  const Rueckstand vorher = rueckstand();
+  const auto klickbar = Klickbar;  // a figure's Zeichnen may change the list
+  Grundschicht::Entwurf entwurf = grund->auffrischen(Objekte, klickbar);
+  if (entwurf.stand != Grundschicht::Stand::unveraendert) {  // else the picture is what a rebuild would make
+    std::shared_ptr<Matrix> neu;
+    if (entwurf.stand == Grundschicht::Stand::ungeeignet) {
+      neu = NewMatrix();
+      for (const auto& o : std::vector(Objekte)) o->Zeichnen(*neu);
+    } else {
+      neu = std::make_shared<Matrix>(*entwurf.schicht);
+    }
+    for (const auto& v : klickbar) v->Objekt->Zeichnen(*neu);
+    if (einsetzen(std::move(neu), vorher)) grund->uebernehmen(std::move(entwurf));
+  }
+  Repaint();
+}
+
+void Malflaeche::AlleZeichnen() {
+  Sperre sperre(zustand);
+  const Rueckstand vorher = rueckstand();
+  auto neu = std::make_shared<Matrix>(*Bild);
+  zeichneAlle(*neu);
+  einsetzen(std::move(neu), vorher);
+}
+
+void Malflaeche::Repaint() {
+  Sperre sperre(zustand);
+  if (Rasterbild) Rasterbild->Refresh();
+}
+
+void Malflaeche::VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v) {
+  if (!v || !v->Objekt || !v->Empfaenger) return;
+  Sperre sperre(zustand);
+  hinzufuegen(Klickbar, std::move(v), [](const std::shared_ptr<Verschiebbar>& e) -> const Geo& { return *e->Objekt; });
+}
+
+void Malflaeche::VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v) {
+  Sperre sperre(zustand);
+  const auto stelle = std::find(Klickbar.begin(), Klickbar.end(), v);
+  if (stelle == Klickbar.end()) return;
+  Klickbar.erase(stelle);
+  grund->verwerfen();
+  ++Umbauten;
+  if (Selektiert == v && std::find(Klickbar.begin(), Klickbar.end(), v) == Klickbar.end()) {
+    Selektiert.reset();
+    Dragging = false;
+  }
+  NeuZeichen();
+}
+
+void Malflaeche::TastaturHinzu(std::shared_ptr<TastaturInterface> t) {
+  if (!t) return;
+  Sperre sperre(zustand);
+  Tasteninteressiert.push_back(std::move(t));
+}
+
+void Malflaeche::TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t) {
+  Sperre sperre(zustand);
+  const auto stelle = std::find(Tasteninteressiert.begin(), Tasteninteressiert.end(), t);
+  if (stelle != Tasteninteressiert.end()) Tasteninteressiert.erase(stelle);
+}
+
+Malflaeche::Brettposition Malflaeche::brettposition(float x, float y) const {
+  const float zoom = GetZoom();
+  return {aufBrett(x, zoom), aufBrett(y, zoom)};
+}
+
+bool Malflaeche::registriert(const std::shared_ptr<Verschiebbar>& v) const {
+  Sperre sperre(zustand);
+  return std::find(Klickbar.begin(), Klickbar.end(), v) != Klickbar.end();
+}
+
+std::shared_ptr<Verschiebbar> Malflaeche::gehalten() const {
+  Sperre sperre(zustand);
+  return Dragging ? Selektiert : nullptr;
+}
+
+bool Malflaeche::haelt(const std::shared_ptr<Verschiebbar>& v) const { return gehalten() == v; }
+
+std::shared_ptr<Verschiebbar> Malflaeche::treffer(Brettposition p) const {
+  // IstEnthalten runs without the lock and may change the list: the walk goes
+  // over a copy, and an entry removed meanwhile is no hit.
+  const auto klickbar = GetKlickbar();
+  for (auto v = klickbar.rbegin(); v != klickbar.rend(); ++v)
+    if ((*v)->Objekt->IstEnthalten(p.x, p.y)) return registriert(*v) ? *v : nullptr;
+  return nullptr;
+}
+
+// The handlers below call client code without the lock and look again, after
+// each callback, whether the entry is still registered and held: a callback
+// may block, wait for the client thread, or change the surface.
+
+void Malflaeche::Tapped(const Zeigerereignis& ev) {
+  abgeschirmt("Tapped", [&] {
+    {
+      Sperre sperre(zustand);
+      if (Dragging) {  // the tap that follows the release of a drag
+        Dragging = false;
+        return;
+      }
+    }
+    const auto v = treffer(brettposition(ev.X, ev.Y));
+    if (!v) return;
+    v->Empfaenger->MitMausAngeklickt(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
+    v->Empfaenger->MitMausLosgelassen(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
+  });
+}
+
+void Malflaeche::Dragged(const Ziehereignis& ev) {
+  abgeschirmt("Dragged", [&] {
+    if (const auto v = gehalten())
+      ziehe(v, ev);
+    else
+      greife(ev);
+  });
+}
+
+void Malflaeche::greife(const Ziehereignis& ev) {
+  const Brettposition p = brettposition(ev.X, ev.Y);
+  const auto v = treffer(p);
+  if (!v) return;
+  if (!v->Empfaenger->MitMausAngeklickt(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
+  const Brettposition figur{v->Objekt->GetX(), v->Objekt->GetY()};
+  Sperre sperre(zustand);
+  if (!registriert(v)) return;  // the callback removed the entry or cleared the surface
+  const Griff vorher{Dragging, Selektiert, DragX, DragY, DragEv};
+  Dragging = true;
+  DragEv = ev;
+  Selektiert = v;
+  DragX = saettigendeDifferenz(p.x, figur.x);
+  DragY = saettigendeDifferenz(p.y, figur.y);
+  try {
+    NeuZeichen();
+  } catch (...) {  // no grab
+    std::tie(Dragging, Selektiert, DragX, DragY, DragEv) =
+        std::tie(vorher.dragging, vorher.selektiert, vorher.dragX, vorher.dragY, vorher.dragEv);
+    throw;
+  }
+}
+
+void Malflaeche::ziehe(const std::shared_ptr<Verschiebbar>& v, const Ziehereignis& ev) {
+  if (!v->Empfaenger->MitMausVerschoben(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
+  if (!haelt(v)) return;  // the callback let go of the entry
+  versetzt(*v->Objekt, ev);
+  Sperre sperre(zustand);
+  DragEv = ev;
+}
+
+void Malflaeche::DragEnd() {
+  abgeschirmt("DragEnd", [&] {
+    const auto v = gehalten();
+    if (!v) return;
+    if (!v->Empfaenger->MitMausLosgelassen(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
+    Ziehereignis letztes;
+    {
+      Sperre sperre(zustand);
+      if (!haelt(v)) return;
+      letztes = DragEv;
+    }
+    versetzt(*v->Objekt, letztes);
+  });
+}
+
+// A redraw that throws refuses the step or the placement: the figure goes
+// back to where it was.
+void Malflaeche::versetzt(Geo& figur, const Ziehereignis& ev) {
+  const Brettposition vorher{figur.GetX(), figur.GetY()};
+  try {
+    platziere(figur, ev);
+    NeuZeichen();
+  } catch (...) {
+    figur.SetX(vorher.x);
+    figur.SetY(vorher.y);
+    throw;
+  }
+}
+
+void Malflaeche::platziere(Geo& figur, const Ziehereignis& ev) {
+  Brettposition ziel{};
+  {
+    Sperre sperre(zustand);
+    const Brettposition p = brettposition(ev.X, ev.Y);
+    ziel = {saettigendeDifferenz(p.x, DragX), saettigendeDifferenz(p.y, DragY)};
+  }
+  figur.SetX(ziel.x);
+  figur.SetY(ziel.y);
+}
+
+void Malflaeche::Scrolled(const Scrollereignis& ev) {
+  abgeschirmt("Scrolled", [&] {
+    std::function<void(const std::string&)> aendern;
+    {
+      Sperre sperre(zustand);
+      aendern = Zoomfeld;
+    }
+    if (aendern) aendern(ev.DY > 0 ? "minus" : "plus");
+  });
+}
+
+void Malflaeche::taste(const Tastenereignis& ev) {
+  std::vector<std::shared_ptr<TastaturInterface>> hoerer;
+  {
+    Sperre sperre(zustand);
+    hoerer = Tasteninteressiert;
+  }
+  // Called without the lock: a listener may block or call the board freely.
+  // Each one is shielded on its own, so one that throws keeps the key from
+  // no other.
+  for (const auto& t : hoerer) abgeschirmt("taste", [&] { t->TasteGedrueckt(ev.Name); });
+}
+
+std::uint16_t Malflaeche::zeichnen(std::int64_t xx, std::int64_t yy, std::int64_t, std::int64_t) const {
+  Sperre sperre(zustand);
+  const std::int64_t x = aufBrett(static_cast<float>(xx), Zoom);
+  const std::int64_t y = aufBrett(static_cast<float>(yy), Zoom);
+  if (aufDemBrett(x, zeichenpult::Breite) && aufDemBrett(y, zeichenpult::Hoehe) &&
+      Bild->Punkte[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)])
+    return schwarz;
+  if (randlinie(y, zeichenpult::Hoehe - 1) || randlinie(x, zeichenpult::Breite - 1)) return schwarz;
+  return weiss;
+}
+
+bool Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand) const {
+  return zeichneBild(ziel, w, h, zeilenabstand, GetZoom());
+}
+
+bool Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, float zoom) const {
+  if (w <= 0 || h <= 0 || !gueltigerZoom(zoom)) return false;
+  Sperre sperre(zustand);
+  bildZeichnen<std::uint8_t>(ziel, zeilenabstand, Abbildung(w, h, zoom), *Bild, w, false, 0, 255);
+  return true;
+}
+
+bool Malflaeche::zeichneBild(std::uint32_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, std::uint32_t schwarz,
+                             std::uint32_t weiss, Bildstand& stand) const {
+  if (w <= 0 || h <= 0) return false;
+  Sperre sperre(zustand);
+  const bool gleicheKarte = stand.Karte && stand.Karte->passt(w, h, Zoom);
+  if (gleicheKarte && stand.Generation == Bildgeneration) return false;
+  if (!gleicheKarte) stand.Karte = std::make_shared<const Abbildung>(w, h, Zoom);
+  const bool nurBrett = gleicheKarte && stand.Generation != 0;
+  bildZeichnen(ziel, zeilenabstand, *stand.Karte, *Bild, w, nurBrett, schwarz, weiss);
+  stand.Generation = Bildgeneration;
+  return true;
+}
+
+std::uint64_t Malflaeche::Generation() const {
+  Sperre sperre(zustand);
+  return Bildgeneration;
+}
+
+float Malflaeche::GetZoom() const {
+  Sperre sperre(zustand);
+  return Zoom;
+}
+
+void Malflaeche::SetZoom(float zoom) {
+  if (!gueltigerZoom(zoom)) return;
+  Sperre sperre(zustand);
+  if (zoom == Zoom) return;
+  Zoom = zoom;
+  ++Bildgeneration;
+}
+
+Matrix Malflaeche::GetMatrix() const {
+  Sperre sperre(zustand);
+  return *Bild;
+}
+
+std::vector<std::shared_ptr<Geo>> Malflaeche::GetObjekte() const {
+  Sperre sperre(zustand);
+  return Objekte;
+}
+
+std::vector<std::shared_ptr<Verschiebbar>> Malflaeche::GetKlickbar() const {
+  Sperre sperre(zustand);
+  return Klickbar;
+}
+
+std::shared_ptr<Verschiebbar> Malflaeche::GetSelektiert() const {
+  Sperre sperre(zustand);
+  return Selektiert;
+}
+
+bool Malflaeche::GetDragging() const {
+  Sperre sperre(zustand);
+  return Dragging;
+}
+
+std::int64_t Malflaeche::GetDragX() const {
+  Sperre sperre(zustand);
+  return DragX;
+}
+
+std::int64_t Malflaeche::GetDragY() const {
+  Sperre sperre(zustand);
+  return DragY;
+}
+
+}  // namespace zeichenpult

@@ -1,0 +1,45 @@
+#include "zeichenpult/intern/Zeigergeste.h"
+
+#include <cmath>
+
+namespace zeichenpult {
+
+double geraetepixel(double einheiten, double skala) {
+  const double geraet = einheiten * skala;
+  const double naechstes = std::round(geraet);
+  return std::abs(geraet - naechstes) < 1.0 / 64 ? naechstes : geraet;
+}
+
+Zeigerlage zeigerlage(double x, double y, double skala, int breite, int hoehe) {
+  return {geraetepixel(x, skala), geraetepixel(y, skala), breite, hoehe};
+}
+
+Zeigergeste::Zeigergeste(Zeigerziel& ziel) : ziel(ziel) {}
+
+void Zeigergeste::druecken(Knopf knopf, unsigned gehalten, Zeigerlage lage, bool anderesZiel) {
+  if (gehalten == knopf) {  // the first button of a gesture
+    zieht = false;
+    andererZug = anderesZiel;
+  }
+  if (knopf == KnopfLinks) druckUeber = lage.ueber();
+  letzteUeber = lage.ueber();
+}
+
+void Zeigergeste::bewegen(unsigned gehalten, Zeigerlage lage) {
+  if (gehalten & (KnopfLinks | KnopfRechts | KnopfMitte) && !zieht && !andererZug && letzteUeber) zieht = true;
+  if (zieht) ziel.Dragged({static_cast<float>(lage.X), static_cast<float>(lage.Y)});
+  letzteUeber = lage.ueber();
+}
+
+void Zeigergeste::loslassen(Knopf knopf, unsigned gehalten, Zeigerlage lage) {
+  if (zieht) {
+    zieht = false;
+    ziel.DragEnd();
+  }
+  if (knopf == KnopfLinks && druckUeber && lage.ueber()) ziel.Tapped({static_cast<float>(lage.X), static_cast<float>(lage.Y)});
+  if (knopf == KnopfLinks) druckUeber = false;
+  if (gehalten == KeinKnopf) andererZug = false;
+  letzteUeber = lage.ueber();
+}
+
+}  // namespace zeichenpult

@@ -1,0 +1,128 @@
+#include "zeichenpult/win32/Bildflaeche.h"
+
+#include "zeichenpult/intern/Malflaeche.h"
+
+#include <algorithm>
+
+namespace zeichenpult::win32 {
+namespace {
+
+constexpr wchar_t klassenname[] = L"ZeichenpultBild";
+constexpr UINT bildAnfordern = WM_APP + 20;  // a refresh request from the surface
+constexpr UINT_PTR taktkennung = 1;
+constexpr std::uint32_t schwarz = 0x000000;
+constexpr std::uint32_t weiss = 0xffffff;
+
+void klasseAnmelden(WNDPROC funktion) {
+  static const bool angemeldet = [funktion] {
+    WNDCLASSEXW klasse{};
+    klasse.cbSize = sizeof klasse;
+    klasse.lpfnWndProc = funktion;
+    klasse.hInstance = GetModuleHandleW(nullptr);
+    klasse.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    klasse.lpszClassName = klassenname;
+    return RegisterClassExW(&klasse) != 0;
+  }();
+  (void)angemeldet;
+}
+
+bool eingabenachricht(UINT nachricht) {
+  return (nachricht >= WM_MOUSEFIRST && nachricht <= WM_MOUSELAST) || nachricht == WM_KEYDOWN ||
+         nachricht == WM_SYSKEYDOWN || nachricht == WM_KEYUP || nachricht == WM_SYSKEYUP || nachricht == WM_SYSCHAR ||
+         nachricht == WM_CHAR;
+}
+
+}  // namespace
+
+Bildflaeche::Bildflaeche(std::shared_ptr<Malflaeche> mal, HWND eltern, int breite, int hoehe, Eingabe eingabe)
+    : mal(std::move(mal)), eingabe(std::move(eingabe)), Breite(breite), Hoehe(hoehe),
+      pixel(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe)) {
+  klasseAnmelden(&Bildflaeche::fensterfunktion);
+  Fenster = CreateWindowExW(0, klassenname, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, breite, hoehe, eltern,
+                            nullptr, GetModuleHandleW(nullptr), this);
+  anforderung = std::make_shared<Bildanforderung>([ziel = Fenster] { PostMessageW(ziel, bildAnfordern, 0, 0); });
+  this->mal->SetzeRaster(anforderung);
+}
+
+Bildflaeche::~Bildflaeche() {
+  anforderung->loesen();
+  if (Fenster) SetWindowLongPtrW(Fenster, GWLP_USERDATA, 0);
+}
+
+void Bildflaeche::groesse(int breite, int hoehe) {
+  breite = std::max(breite, 0);
+  hoehe = std::max(hoehe, 0);
+  if (breite == Breite && hoehe == Hoehe) return;
+  Breite = breite;
+  Hoehe = hoehe;
+  pixel.assign(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe), 0);
+  stand = {};
+  MoveWindow(Fenster, 0, 0, breite, hoehe, TRUE);
+}
+
+void Bildflaeche::erneuern() { InvalidateRect(Fenster, nullptr, FALSE); }
+
+void Bildflaeche::anfordern() {
+  if (taktLaeuft) return;
+  const auto warten = bisZumNaechstenBild(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - letztesBild));
+  if (warten.count() > 0)
+    taktLaeuft = SetTimer(Fenster, taktkennung, static_cast<UINT>(warten.count()), nullptr) != 0;
+  if (!taktLaeuft) erneuern();
+}
+
+LRESULT CALLBACK Bildflaeche::fensterfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
+  if (nachricht == WM_NCCREATE) {
+    auto* flaeche = static_cast<Bildflaeche*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+    flaeche->Fenster = fenster;
+    SetWindowLongPtrW(fenster, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(flaeche));
+  }
+  auto* flaeche = reinterpret_cast<Bildflaeche*>(GetWindowLongPtrW(fenster, GWLP_USERDATA));
+  if (!flaeche) return DefWindowProcW(fenster, nachricht, w, l);
+  if (eingabenachricht(nachricht) && flaeche->eingabe && flaeche->eingabe(fenster, nachricht, w, l)) return 0;
+  return flaeche->behandeln(nachricht, w, l);
+}
+
+LRESULT Bildflaeche::behandeln(UINT nachricht, WPARAM w, LPARAM l) {
+  switch (nachricht) {
+    case WM_ERASEBKGND: return 1;  // the image covers every pixel
+    case WM_PAINT: malen(); return 0;
+    case bildAnfordern: anfordern(); return 0;
+    case WM_TIMER:
+      if (w == taktkennung) {
+        KillTimer(Fenster, taktkennung);
+        taktLaeuft = false;
+        erneuern();
+      }
+      return 0;
+    default: return DefWindowProcW(Fenster, nachricht, w, l);
+  }
+}
+
+void Bildflaeche::malen() {
+  regenerieren();
+  PAINTSTRUCT farbe;
+  HDC geraet = BeginPaint(Fenster, &farbe);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = Breite;
+  info.bmiHeader.biHeight = -Hoehe;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  if (!pixel.empty())
+    SetDIBitsToDevice(geraet, 0, 0, static_cast<DWORD>(Breite), static_cast<DWORD>(Hoehe), 0, 0, 0,
+                      static_cast<UINT>(Hoehe), pixel.data(), &info, DIB_RGB_COLORS);
+  EndPaint(Fenster, &farbe);
+}
+
+void Bildflaeche::regenerieren() {
+  anforderung->quittieren();
+  if (pixel.empty()) return;
+  if (mal->zeichneBild(pixel.data(), Breite, Hoehe, static_cast<std::ptrdiff_t>(Breite) * 4, schwarz, weiss, stand)) {
+    ++Erneuerungen;
+    letztesBild = std::chrono::steady_clock::now();
+  }
+}
+
+}  // namespace zeichenpult::win32

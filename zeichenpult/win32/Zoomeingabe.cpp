@@ -1,0 +1,83 @@
+#include "zeichenpult/win32/Zoomeingabe.h"
+
+#include <commctrl.h>
+
+namespace zeichenpult::win32 {
+namespace {
+
+constexpr UINT_PTR unterkennung = 1;
+
+// The field holds ASCII only (digits, a point, a sign): the conversion is
+// one code unit to one byte either way.
+std::wstring breit(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::string schmal(const std::wstring& text) {
+  std::string aus;
+  aus.reserve(text.size());
+  for (wchar_t zeichen : text) aus.push_back(zeichen < 0x80 ? static_cast<char>(zeichen) : '?');
+  return aus;
+}
+
+}  // namespace
+
+Zoomeingabe::Zoomeingabe(HWND eltern, Aenderung aendern, std::function<void()> tab)
+    : aendern(std::move(aendern)), tab(std::move(tab)) {
+  Fenster = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
+                            0, 0, eltern, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(Fenster, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(L"1.0"));
+  SetWindowSubclass(Fenster, &Zoomeingabe::unterfunktion, unterkennung, reinterpret_cast<DWORD_PTR>(this));
+}
+
+Zoomeingabe::~Zoomeingabe() { RemoveWindowSubclass(Fenster, &Zoomeingabe::unterfunktion, unterkennung); }
+
+std::string Zoomeingabe::text() const {
+  std::wstring inhalt(static_cast<std::size_t>(GetWindowTextLengthW(Fenster)) + 1, L'\0');
+  inhalt.resize(static_cast<std::size_t>(GetWindowTextW(Fenster, inhalt.data(), static_cast<int>(inhalt.size()))));
+  return schmal(inhalt);
+}
+
+bool Zoomeingabe::schreiben(const std::string& neu) {
+  if (neu == text()) return false;
+  SetWindowTextW(Fenster, breit(neu).c_str());
+  SendMessageW(Fenster, EM_SETSEL, neu.size(), static_cast<LPARAM>(neu.size()));
+  return true;
+}
+
+void Zoomeingabe::fokusVerloren() {
+  if (SendMessageW(Fenster, EM_GETMODIFY, 0, 0)) uebernehmen();
+}
+
+void Zoomeingabe::uebernehmen() {
+  SendMessageW(Fenster, EM_SETMODIFY, FALSE, 0);
+  aendern(text());
+}
+
+LRESULT CALLBACK Zoomeingabe::unterfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l, UINT_PTR,
+                                            DWORD_PTR daten) {
+  auto* feld = reinterpret_cast<Zoomeingabe*>(daten);
+  switch (nachricht) {
+    case WM_KEYDOWN:
+      if (w == VK_RETURN) {
+        feld->uebernehmen();
+        return 0;
+      }
+      if (w == VK_TAB && !(GetKeyState(VK_CONTROL) & 0x8000)) {
+        feld->tab();
+        return 0;
+      }
+      break;
+    case WM_CHAR:
+      if (w == '\r' || w == '\t') return 0;  // handled above; the control would beep
+      break;
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+      if (w == VK_MENU || w == VK_F10) return 0;  // else the window would go into menu mode
+      break;
+    case WM_SYSCHAR: return 0;                    // Alt+letter: no menu, no beep
+    case WM_NCDESTROY: RemoveWindowSubclass(fenster, &Zoomeingabe::unterfunktion, unterkennung); break;
+    default: break;
+  }
+  return DefSubclassProc(fenster, nachricht, w, l);
+}
+
+}  // namespace zeichenpult::win32

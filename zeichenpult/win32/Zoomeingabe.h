@@ -1,0 +1,39 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace zeichenpult::win32 {
+
+// The board's zoom entry: an EDIT control, empty with the placeholder "1.0"
+// at start. What the user types is handed to the change handler when it is
+// committed (Return, or the field losing the focus after an edit), not at
+// every keystroke. Tab and Shift+Tab go to `tab` instead of into the text.
+// The zoom rules' own writes (`schreiben`) notify nothing. The window's
+// thread only.
+class Zoomeingabe {
+public:
+  using Aenderung = std::function<void(const std::string&)>;
+
+  Zoomeingabe(HWND eltern, Aenderung aendern, std::function<void()> tab);
+  ~Zoomeingabe();  // the control stays (see Win32fenster), without the handler
+  Zoomeingabe(const Zoomeingabe&) = delete;
+  Zoomeingabe& operator=(const Zoomeingabe&) = delete;
+
+  HWND fenster() const { return Fenster; }
+  bool schreiben(const std::string& text);  // sets the text; true when that changed it
+  std::string text() const;
+  void fokusVerloren();                      // the parent's EN_KILLFOCUS: commit an edit
+
+private:
+  static LRESULT CALLBACK unterfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR daten);
+  void uebernehmen();  // the user committed the text
+
+  Aenderung aendern;
+  std::function<void()> tab;
+  HWND Fenster = nullptr;
+};
+
+}  // namespace zeichenpult::win32
