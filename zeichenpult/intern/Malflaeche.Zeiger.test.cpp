@@ -14,7 +14,6 @@
 #include <deque>
 #include <functional>
 #include <future>
-#include <latch>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -739,6 +738,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Threads -----------------------------------------------------------------
 
+// The threads of a test start together. Not std::latch: its wait in MinGW's
+// libstdc++, which has no futex to wait on, hung here now and then under Wine.
+class Startlinie {
+public:
+  explicit Startlinie(int threads) : fehlend(threads) {}
+  void ankommen() {
+    --fehlend;
+    while (fehlend > 0) std::this_thread::yield();
+  }
+
+private:
+  std::atomic<int> fehlend;
+};
+
 // Counts the callbacks answered inside a drag, all with yes: each one redraws
 // the surface once, unless its entry is gone by then. Called only on the gesture thread, which sets imZug.
 struct Zugzaehler : MausInterface {
@@ -761,7 +774,7 @@ TEST(MalflaecheZeigerThreads, GesturesWhileClientRebuildsAndImageRegenerates) {
   auto raster = std::make_shared<ZaehlendesRaster>();
   mal->SetzeRaster(raster);
   auto zaehler = std::make_shared<Zugzaehler>();
-  std::latch start(3);
+  Startlinie start(3);
   std::atomic<bool> fertig{false};
   std::atomic<int> gesten{0};
 
@@ -769,7 +782,7 @@ TEST(MalflaecheZeigerThreads, GesturesWhileClientRebuildsAndImageRegenerates) {
   // client builds. The lock is not fair: the other threads pause between turns
   // so as not to starve the client.
   std::thread client([&] {
-    start.arrive_and_wait();
+    start.ankommen();
     for (int runde = 0; runde < runden; ++runde) {
       mal->Abwischen();
       for (int i = 0; i < figuren; ++i) mal->NeuesRechteck(i * 50, runde, 20, 20);
@@ -783,7 +796,7 @@ TEST(MalflaecheZeigerThreads, GesturesWhileClientRebuildsAndImageRegenerates) {
   // Gestures go out and back; most end with the tap of a release, the others
   // leave the entry held for the next gesture.
   std::thread gestik([&] {
-    start.arrive_and_wait();
+    start.ankommen();
     for (int i = 0; !fertig; ++i) {
       const float p = static_cast<float>(i % 36) * 5;
       zaehler->imZug = true;
@@ -798,7 +811,7 @@ TEST(MalflaecheZeigerThreads, GesturesWhileClientRebuildsAndImageRegenerates) {
     }
   });
   std::vector<std::uint8_t> bild(200 * 250);
-  start.arrive_and_wait();
+  start.ankommen();
   while (!fertig) {
     mal->zeichneBild(bild.data(), 200, 250, 200);
     std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -848,11 +861,11 @@ TEST(MalflaecheZeigerThreads, ClientMovesKeptFiguresWhileDragsAndRegenerationsRu
   auto empfaenger = std::make_shared<Zugzaehler>();
   mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{rechteck, "R", empfaenger}));
   mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{text, "T", empfaenger}));
-  std::latch start(3);
+  Startlinie start(3);
   std::atomic<bool> fertig{false};
 
   std::thread client([&] {
-    start.arrive_and_wait();
+    start.ankommen();
     for (int i = 0; i < 3000; ++i) {
       rechteck->SetX(i % 60);
       rechteck->SetY(i % 70);
@@ -864,7 +877,7 @@ TEST(MalflaecheZeigerThreads, ClientMovesKeptFiguresWhileDragsAndRegenerationsRu
     fertig = true;
   });
   std::thread gestik([&] {
-    start.arrive_and_wait();
+    start.ankommen();
     for (int i = 0; !fertig; ++i) {
       const float p = static_cast<float>(20 + i % 50);
       mal->Dragged({p, p});
@@ -874,7 +887,7 @@ TEST(MalflaecheZeigerThreads, ClientMovesKeptFiguresWhileDragsAndRegenerationsRu
     }
   });
   std::vector<std::uint8_t> bild(400 * 500);
-  start.arrive_and_wait();
+  start.ankommen();
   while (!fertig) {
     mal->zeichneBild(bild.data(), 400, 500, 400);
     mal->NeuZeichen();
