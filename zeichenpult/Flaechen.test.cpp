@@ -16,25 +16,12 @@ namespace zeichenpult {
 namespace {
 
 using test::Pixel;
-using test::schwarzePixel;
+using test::gezeichnet;
+using test::getroffen;
 
 constexpr std::int64_t kleinste = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t groesste = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t p62 = std::int64_t{1} << 62;
-
-std::set<Pixel> gezeichnet(const Geo& g) {
-  auto m = NewMatrix();
-  g.Zeichnen(*m);
-  return schwarzePixel(*m);
-}
-
-std::set<Pixel> getroffen(const Geo& g) {
-  std::set<Pixel> p;
-  for (std::int64_t x = 0; x < Breite; ++x)
-    for (std::int64_t y = 0; y < Hoehe; ++y)
-      if (g.IstEnthalten(x, y)) p.insert({x, y});
-  return p;
-}
 
 std::set<Pixel> block(std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1) {
   std::set<Pixel> p;

@@ -14,27 +14,14 @@ namespace zeichenpult {
 namespace {
 
 using test::Pixel;
+using test::gezeichnet;
+using test::getroffen;
 using test::schwarzePixel;
 
 constexpr std::int64_t kleinste = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t groesste = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t p62 = std::int64_t{1} << 62;
 constexpr std::int64_t p61 = std::int64_t{1} << 61;
-
-std::set<Pixel> gezeichnet(const Geo& g) {
-  auto m = NewMatrix();
-  g.Zeichnen(*m);
-  return schwarzePixel(*m);
-}
-
-// The on-board hits, pixel by pixel.
-std::set<Pixel> getroffen(const Geo& g) {
-  std::set<Pixel> p;
-  for (std::int64_t x = 0; x < Breite; ++x)
-    for (std::int64_t y = 0; y < Hoehe; ++y)
-      if (g.IstEnthalten(x, y)) p.insert({x, y});
-  return p;
-}
 
 std::set<Pixel> spalten(std::int64_t von, std::int64_t bis, std::int64_t (*zeile)(std::int64_t)) {
   std::set<Pixel> p;
