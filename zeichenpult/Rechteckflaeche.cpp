@@ -11,25 +11,6 @@ std::shared_ptr<Rechteckflaeche> NewRechteckflaeche(std::int64_t x, std::int64_t
   return std::make_shared<Rechteckflaeche>(x, y, b, h);
 }
 
-void Rechteckflaeche::SetBreite(std::int64_t b) noexcept {
-  if (breite.exchange(b, std::memory_order_relaxed) != b) Geaendert();
-}
-
-void Rechteckflaeche::SetHoehe(std::int64_t h) noexcept {
-  if (hoehe.exchange(h, std::memory_order_relaxed) != h) Geaendert();
-}
-
-bool Rechteckflaeche::IstEnthalten(std::int64_t x, std::int64_t y) const {
-  const std::int64_t links = X.Get();
-  const std::int64_t oben = Y.Get();
-  const std::int64_t b = GetBreite();
-  const std::int64_t h = GetHoehe();
-  // Tested apart: at the lower limit the held sums would let a negative
-  // extent cover its corner pixel.
-  if (b < 0 || h < 0) return false;
-  return links <= x && x <= saettigendeSumme(links, b) && oben <= y && y <= saettigendeSumme(oben, h);
-}
-
 void Rechteckflaeche::Zeichnen(Matrix& punkte) const {
   const std::int64_t links = X.Get();  // read once: another thread may change them meanwhile
   const std::int64_t oben = Y.Get();
