@@ -18,6 +18,7 @@
 #include <mutex>
 #include <thread>
 #include <typeinfo>
+#include <utility>
 
 #if __has_include(<cxxabi.h>)
 #include <cxxabi.h>
@@ -127,6 +128,39 @@ void Zeichenpult::VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v) 
 void Zeichenpult::TastaturHinzu(std::shared_ptr<TastaturInterface> t) { Mal->TastaturHinzu(std::move(t)); }
 
 void Zeichenpult::TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t) { Mal->TastaturEntfernen(t); }
+
+void Zeichenpult::Entfernen(const std::shared_ptr<Geo>& figur) { (void)figur; }
+
+bool Zeichenpult::TasteGehalten(const std::string& name) const {
+  (void)name;
+  return false;
+}
+
+Zeigerstand Zeichenpult::Zeiger() const { return {}; }
+
+std::uint64_t Zeichenpult::KlickHinzu(Klick f) {
+  (void)f;
+  return 0;
+}
+
+void Zeichenpult::KlickEntfernen(std::uint64_t nummer) { (void)nummer; }
+
+double Zeichenpult::NaechstesBild() {
+  using namespace std::chrono;
+  using Takt = duration<std::int64_t, std::ratio<1, 60>>;
+  constexpr Takt takt{1};
+  const auto jetzt = steady_clock::now();
+  const auto naechster = beginn + (duration_cast<Takt>(jetzt - beginn) + takt);
+  std::this_thread::sleep_until(naechster);
+  const auto vorher = std::exchange(letztesBild, steady_clock::now());
+  return duration<double>(letztesBild - vorher).count();
+}
+
+void Zeichenpult::Pause(std::int64_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::int64_t Zeichenpult::Zeit() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - beginn).count();
+}
 
 bool Zeichenpult::Offen() const {
   std::lock_guard sperre(fensterSperre);

@@ -14,8 +14,10 @@
 #include "zeichenpult/Text.h"
 #include "zeichenpult/Verschiebbar.h"
 #include "zeichenpult/Version.h"
+#include "zeichenpult/Zeigerstand.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,11 +52,40 @@ public:
   void NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r);          // filled disc
   void NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);  // filled, edges inclusive
   void Hinzu(std::shared_ptr<Geo> figur);                                           // any figure; the client may keep it
+  // Removes a figure added with Hinzu (or a Neu... call) and redraws without
+  // it; an entry whose figure it is stays registered. An absent figure
+  // changes nothing.
+  void Entfernen(const std::shared_ptr<Geo>& figur);
   void NeuZeichen();  // redraws every figure where it stands now, after the client moved one it kept
   void VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v);                          // taps and drags reach it
   void VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v);
   void TastaturHinzu(std::shared_ptr<TastaturInterface> t);                         // key presses reach it
   void TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t);
+
+  // Input as it stands now; any thread.
+  // True from the press of the named key (one of the 88 names) to its
+  // release, whatever the key's auto-repeat does; every key counts as
+  // released when the window loses the focus.
+  bool TasteGehalten(const std::string& name) const;
+  Zeigerstand Zeiger() const;  // the pointer over the board, at the current zoom
+  // f(x, y) with the board pixel of every primary tap on the board (a press
+  // and release without a drag), after the entries' own handling, on the
+  // window's thread. Answers a number for KlickEntfernen; a number no
+  // longer registered is ignored there.
+  using Klick = std::function<void(std::int64_t x, std::int64_t y)>;
+  std::uint64_t KlickHinzu(Klick f);
+  void KlickEntfernen(std::uint64_t nummer);
+
+  // Time; any thread. Each returns at once when the window closes, so that
+  //   while (brett.Offen()) { ...; brett.NaechstesBild(); }
+  // ends promptly.
+  // Waits for the next frame tick: 60 a second, at whole multiples of 1/60 s
+  // since the board started, without drift; a caller that is late gets the
+  // next tick, and missed ticks are not made up. Answers the seconds since
+  // the previous call (the first call: since the board started).
+  double NaechstesBild();
+  void Pause(std::int64_t ms);  // sleeps ms milliseconds, without spinning
+  std::int64_t Zeit() const;    // milliseconds since the board started
 
   // The window's life and the picture; any thread.
   bool Offen() const;   // the window is open; false before, after, and when running without a window
@@ -92,6 +123,8 @@ private:
   const std::shared_ptr<Malflaeche> Mal;   // shared with the window layer's image
   const std::unique_ptr<Zoomregler> Zoom;  // the board's copy of the zoom, and the field's rules
   std::atomic<bool> fehlgeschlagen{false};
+  const std::chrono::steady_clock::time_point beginn = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point letztesBild = beginn;  // of the client thread's NaechstesBild
   // Guards fenster against the run's end. Held only around the window's
   // calls that return at once, never while client code or a zoom job runs.
   mutable std::mutex fensterSperre;
