@@ -1,0 +1,188 @@
+// The example programs run without a window, as a check script runs them,
+// and the pictures they save are compared pixel for pixel with a model
+// drawn here from the examples' rules, or with a checked-in picture.
+#include "vergleich/Bildleser.h"
+#include "vergleich/Bildvergleich.h"
+#include "zeichenpult/intern/Brettbild.h"
+#include "zeichenpult/intern/Malflaeche.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Lauf {
+  int status = -1;
+  std::string ausgabe;
+};
+
+// A fresh folder per test, and the programs run in it with nothing of the
+// caller's environment but PATH and the board's variables.
+class Beispiel : public testing::Test {
+protected:
+  void SetUp() override {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    ordner = fs::temp_directory_path() / ("zeichenpult-beispiele-" + std::to_string(getpid())) / name;
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(ordner);
+  }
+
+  // The program with these arguments, its picture going to bild; a script
+  // of input when one is given.
+  Lauf laufen(const std::string& programm, const std::string& argumente, const std::string& bild,
+              const std::string& skript = {}) const {
+    std::string umgebung = "env -i PATH=/usr/bin:/bin ZEICHENPULT_OHNE_FENSTER='" + pfad(bild) + "'";
+    if (!skript.empty()) {
+      std::ofstream(ordner / "eingabe.txt") << skript;
+      umgebung += " ZEICHENPULT_EINGABE='" + pfad("eingabe.txt") + "'";
+    }
+    const std::string aufruf = "cd '" + ordner.string() + "' && " + umgebung + " '" + programm + "' " + argumente +
+                               " > ausgabe.txt 2> fehler.txt";
+    const int roh = std::system(aufruf.c_str());
+    std::ifstream gelesen(ordner / "ausgabe.txt");
+    return {WIFEXITED(roh) ? WEXITSTATUS(roh) : -1, {std::istreambuf_iterator<char>(gelesen), {}}};
+  }
+
+  std::string pfad(const std::string& datei) const { return (ordner / datei).string(); }
+
+  // Empty when the saved picture has exactly the model's pixels, else the
+  // compare tool's line.
+  static std::string abweichung(const std::string& datei, const vergleich::Schwarzweissbild& soll) {
+    const vergleich::Gelesen ist = vergleich::BildLesen(datei);
+    if (!ist.Bild) return datei + ": " + ist.Fehler;
+    const auto v = vergleich::Bildvergleich::Vergleichen(soll, *ist.Bild);
+    return v.Gleich() ? std::string() : v.Bericht();
+  }
+
+  fs::path ordner;
+};
+
+// The board's picture of a model surface, at zoom 1 with its frame.
+vergleich::Schwarzweissbild bildVon(const zeichenpult::Malflaeche& mal) {
+  const zeichenpult::Bilddatei bild = zeichenpult::brettbild(mal);
+  vergleich::Schwarzweissbild sw{bild.Breite, bild.Hoehe, {}};
+  for (const std::uint8_t grau : bild.Pixel) sw.Schwarz.push_back(grau == 0 ? 1 : 0);
+  return sw;
+}
+
+// --- the clock --------------------------------------------------------------
+
+struct Uhrzeit {
+  const char* zeit;
+  std::int64_t stundeX, stundeY, minuteX, minuteY, sekundeX, sekundeY;  // the hands' outer ends
+};
+
+// Centre (200, 220); the hour hand 80 long and on by the minute, the
+// minute hand 120, the second hand 135.
+const Uhrzeit uhrzeiten[] = {
+    {"00:00:00", 200, 140, 200, 100, 200, 85},   // all three up
+    {"03:00:45", 280, 220, 200, 100, 65, 220},   // right, up, left
+    {"06:00:30", 200, 300, 200, 100, 200, 355},  // down, up, down
+    {"09:15:00", 121, 210, 320, 220, 200, 85},   // the hour hand a quarter on from 9
+    {"23:59:59", 199, 140, 187, 101, 186, 86},   // a step before midnight
+};
+
+class Uhr : public Beispiel, public testing::WithParamInterface<Uhrzeit> {};
+
+// The dial: a circle of radius 150 and a stroke at each hour from radius
+// 140 (130 at 12, 3, 6 and 9) to 148.
+std::shared_ptr<zeichenpult::Malflaeche> zifferblatt() {
+  auto mal = zeichenpult::NewMalflaeche();
+  mal->NeuerKreis(200, 220, 150);
+  const auto punkt = [](int stunde, double laenge) {
+    const double w = std::numbers::pi * stunde / 6;
+    return std::pair{200 + std::lround(laenge * std::sin(w)), 220 - std::lround(laenge * std::cos(w))};
+  };
+  for (int i = 0; i < 12; ++i) {
+    const auto [x1, y1] = punkt(i, i % 3 == 0 ? 130 : 140);
+    const auto [x2, y2] = punkt(i, 148);
+    mal->NeueLinie(x1, y1, x2, y2);
+  }
+  mal->NeueKreisflaeche(200, 220, 4);
+  return mal;
+}
+
+TEST_P(Uhr, showsTheTimeItStartsAt) {
+  const Uhrzeit& z = GetParam();
+  const Lauf l = laufen(UHR, z.zeit, "uhr.pbm");
+  ASSERT_EQ(l.status, 0);
+  auto mal = zifferblatt();
+  mal->NeueLinie(200, 220, z.stundeX, z.stundeY);
+  mal->NeueLinie(200, 220, z.minuteX, z.minuteY);
+  mal->NeueLinie(200, 220, z.sekundeX, z.sekundeY);
+  mal->NeuerText(172, 400, z.zeit);
+  EXPECT_EQ(abweichung(pfad("uhr.pbm"), bildVon(*mal)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeiten, Uhr, testing::ValuesIn(uhrzeiten), [](const auto& info) {
+  std::string name = info.param.zeit;
+  std::erase(name, ':');
+  return "um" + name;
+});
+
+TEST_F(Beispiel, uhrRefusesWhatIsNoTime) {
+  for (const char* falsch : {"24:00:00", "12:60:00", "12:00:60", "-1:00:00", "1:00:00", "12:00:00 x", "12-00-00"}) {
+    const Lauf l = laufen(UHR, std::string("'") + falsch + "'", "uhr.pbm");
+    EXPECT_EQ(l.status, 2) << falsch;
+    EXPECT_FALSE(fs::exists(pfad("uhr.pbm"))) << falsch;  // it ended before the board started
+  }
+}
+
+// --- the hand-out -----------------------------------------------------------
+
+TEST_F(Beispiel, zeichnungSavesTheHandOut) {
+  const Lauf l = laufen(ZEICHNUNG, "blatt.pbm", "ende.png");
+  ASSERT_EQ(l.status, 0);
+  EXPECT_EQ(l.ausgabe, "gespeichert: blatt.pbm\n");
+  const vergleich::Gelesen erwartet = vergleich::BildLesen(ZEICHNUNG_ERWARTET);
+  ASSERT_TRUE(erwartet.Bild) << erwartet.Fehler;
+  EXPECT_EQ(abweichung(pfad("blatt.pbm"), *erwartet.Bild), "");
+  EXPECT_EQ(abweichung(pfad("ende.png"), *erwartet.Bild), "");  // the board's own save at the end
+}
+
+TEST_F(Beispiel, zeichnungFailsWhenItCannotSave) {
+  const Lauf l = laufen(ZEICHNUNG, "blatt.jpg", "ende.png");
+  EXPECT_EQ(l.status, 1);
+  EXPECT_EQ(l.ausgabe, "");
+}
+
+// --- the game ---------------------------------------------------------------
+
+// The box from (20, 40) to (379, 479), the score above it, the paddle's
+// top row at 458.
+std::shared_ptr<zeichenpult::Malflaeche> spielfeld(std::int64_t ballX, std::int64_t ballY, std::int64_t schlaegerX,
+                                                   const std::string& punkte) {
+  auto mal = zeichenpult::NewMalflaeche();
+  mal->NeuesRechteck(20, 40, 359, 439);
+  mal->NeueKreisflaeche(ballX, ballY, 5);
+  mal->NeueRechteckflaeche(schlaegerX, 458, 60, 5);
+  mal->NeuerText(21, 29, punkte);
+  return mal;
+}
+
+TEST_F(Beispiel, spielStartsWithBallAndPaddleInPlace) {
+  const Lauf l = laufen(SPIEL, "", "spiel.pbm");
+  ASSERT_EQ(l.status, 0);
+  EXPECT_EQ(abweichung(pfad("spiel.pbm"), bildVon(*spielfeld(200, 120, 170, "Punkte: 0"))), "");
+}
+
+}  // namespace
