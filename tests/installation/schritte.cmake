@@ -8,9 +8,14 @@ function(schritt)
   endif()
 endfunction()
 
-# Runs a built client without a window or a display and checks the picture it saved.
+# Runs a built client without a window or a display and checks the picture it
+# saved, a PNG or, with the ending given after the program, another kind.
 function(kunde_laufen programm)
-  set(bild ${programm}.png)
+  set(endung png)
+  if(ARGC GREATER 1)
+    set(endung ${ARGV1})
+  endif()
+  set(bild ${programm}.${endung})
   file(REMOVE ${bild})
   schritt(${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ZEICHENPULT_OHNE_FENSTER=${bild} ${programm})
   if(NOT EXISTS ${bild})
