@@ -17,8 +17,11 @@
 #include <iterator>
 #include <memory>
 #include <numbers>
+#include <regex>
+#include <set>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -184,5 +187,64 @@ TEST_F(Beispiel, spielStartsWithBallAndPaddleInPlace) {
   ASSERT_EQ(l.status, 0);
   EXPECT_EQ(abweichung(pfad("spiel.pbm"), bildVon(*spielfeld(200, 120, 170, "Punkte: 0"))), "");
 }
+
+// --- the first-steps page ----------------------------------------------------
+
+std::string gelesen(const fs::path& datei) {
+  std::ifstream ein(datei, std::ios::binary);
+  return {std::istreambuf_iterator<char>(ein), {}};
+}
+
+// Each C++ block of the page follows the line that names its file, and holds
+// exactly that file; every step file is shown once.
+TEST(ErsteSchritte, showsEachStepFileExactly) {
+  const std::string seite = gelesen(SEITE);
+  const std::regex block(R"(Datei: \[`examples/schritte/([a-z0-9]+\.cpp)`\]\(\.\./examples/schritte/\1\)\n\n```cpp\n)");
+  std::multiset<std::string> gezeigt;
+  for (auto treffer = std::sregex_iterator(seite.begin(), seite.end(), block); treffer != std::sregex_iterator();
+       ++treffer) {
+    const std::string name = (*treffer)[1];
+    const auto anfang = static_cast<std::size_t>(treffer->position() + treffer->length());
+    const std::size_t ende = seite.find("\n```\n", anfang);
+    ASSERT_NE(ende, std::string::npos) << name;
+    EXPECT_EQ(seite.substr(anfang, ende + 1 - anfang), gelesen(fs::path(SCHRITTE) / name)) << name;
+    gezeigt.insert(name);
+  }
+  std::size_t bloecke = 0;
+  for (std::size_t i = seite.find("```cpp\n"); i != std::string::npos; i = seite.find("```cpp\n", i + 1)) ++bloecke;
+  EXPECT_EQ(bloecke, gezeigt.size()) << "a C++ block names no step file";
+  std::multiset<std::string> dateien;
+  for (const auto& eintrag : fs::directory_iterator(SCHRITTE)) dateien.insert(eintrag.path().filename().string());
+  EXPECT_EQ(gezeigt, dateien);
+}
+
+struct Schritt {
+  const char* name;
+  const char* ausgabe;      // what it writes on standard output
+  const char* gespeichert;  // the picture it saves itself, or none
+};
+
+class Schritte : public Beispiel, public testing::WithParamInterface<Schritt> {};
+
+// Each step runs without a window to its end, and a picture it saves is the
+// one the board saves at the end.
+TEST_P(Schritte, runWithoutAWindow) {
+  const Schritt& s = GetParam();
+  const Lauf l = laufen(std::string(SCHRITTE_PROGRAMME) + "/zeichenpult_" + s.name, "", "ende.pbm");
+  ASSERT_EQ(l.status, 0);
+  EXPECT_EQ(l.ausgabe, s.ausgabe);
+  const vergleich::Gelesen ende = vergleich::BildLesen(pfad("ende.pbm"));
+  ASSERT_TRUE(ende.Bild) << ende.Fehler;
+  if (s.gespeichert) {
+    EXPECT_EQ(abweichung(pfad(s.gespeichert), *ende.Bild), "");
+  }
+}
+
+const Schritt schritte[] = {
+    {"schritt1", "", nullptr}, {"schritt2", "", nullptr}, {"schritt3", "", nullptr},
+    {"schritt4", "", nullptr}, {"schritt5", "", nullptr}, {"schritt6", "kreise.png ist gespeichert.\n", "kreise.png"},
+};
+INSTANTIATE_TEST_SUITE_P(ErsteSchritte, Schritte, testing::ValuesIn(schritte),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
