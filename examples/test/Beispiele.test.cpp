@@ -33,7 +33,8 @@ struct Lauf {
 };
 
 // A fresh folder per test, and the programs run in it with nothing of the
-// caller's environment but PATH and the board's variables.
+// caller's environment but PATH, a German locale as students have it, and
+// the board's variables.
 class Beispiel : public testing::Test {
 protected:
   void SetUp() override {
@@ -53,7 +54,7 @@ protected:
   // of input when one is given.
   Lauf laufen(const std::string& programm, const std::string& argumente, const std::string& bild,
               const std::string& skript = {}) const {
-    std::string umgebung = "env -i PATH=/usr/bin:/bin ZEICHENPULT_OHNE_FENSTER='" + pfad(bild) + "'";
+    std::string umgebung = "env -i PATH=/usr/bin:/bin LANG=de_DE.UTF-8 ZEICHENPULT_OHNE_FENSTER='" + pfad(bild) + "'";
     if (!skript.empty()) {
       std::ofstream(ordner / "eingabe.txt") << skript;
       umgebung += " ZEICHENPULT_EINGABE='" + pfad("eingabe.txt") + "'";
