@@ -3,7 +3,7 @@
 
 using namespace zeichenpult;
 
-// Läuft in einem eigenen Faden, während das Fenster offen ist.
+// Läuft in einem eigenen Thread, während das Fenster offen ist.
 void zeichnen(Zeichenpult& brett) {
   brett.NeuesRechteck(150, 250, 100, 80);  // linke obere Ecke, Breite, Höhe
   brett.NeueLinie(150, 250, 200, 200);     // das Dach: zwei Linien
