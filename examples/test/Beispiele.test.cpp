@@ -91,18 +91,20 @@ vergleich::Schwarzweissbild bildVon(const zeichenpult::Malflaeche& mal) {
 // --- the clock --------------------------------------------------------------
 
 struct Uhrzeit {
-  const char* zeit;
+  const char* start;
+  const char* skript;  // the input, none for a run that ends at once
+  const char* zeigt;   // the time it shows at the end
   std::int64_t stundeX, stundeY, minuteX, minuteY, sekundeX, sekundeY;  // the hands' outer ends
 };
 
 // Centre (200, 220); the hour hand 80 long and on by the minute, the
 // minute hand 120, the second hand 135.
 const Uhrzeit uhrzeiten[] = {
-    {"00:00:00", 200, 140, 200, 100, 200, 85},   // all three up
-    {"03:00:45", 280, 220, 200, 100, 65, 220},   // right, up, left
-    {"06:00:30", 200, 300, 200, 100, 200, 355},  // down, up, down
-    {"09:15:00", 121, 210, 320, 220, 200, 85},   // the hour hand a quarter on from 9
-    {"23:59:59", 199, 140, 187, 101, 186, 86},   // a step before midnight
+    {"00:00:00", "", "00:00:00", 200, 140, 200, 100, 200, 85},   // all three up
+    {"03:00:45", "", "03:00:45", 280, 220, 200, 100, 65, 220},   // right, up, left
+    {"06:00:30", "", "06:00:30", 200, 300, 200, 100, 200, 355},  // down, up, down
+    {"09:15:00", "", "09:15:00", 121, 210, 320, 220, 200, 85},   // the hour hand a quarter on from 9
+    {"23:59:59", "", "23:59:59", 199, 140, 187, 101, 186, 86},   // a step before midnight
 };
 
 class Uhr : public Beispiel, public testing::WithParamInterface<Uhrzeit> {};
@@ -125,23 +127,25 @@ std::shared_ptr<zeichenpult::Malflaeche> zifferblatt() {
   return mal;
 }
 
-TEST_P(Uhr, showsTheTimeItStartsAt) {
+TEST_P(Uhr, showsTheTime) {
   const Uhrzeit& z = GetParam();
-  const Lauf l = laufen(UHR, z.zeit, "uhr.pbm");
+  const Lauf l = laufen(UHR, z.start, "uhr.pbm", z.skript);
   ASSERT_EQ(l.status, 0);
   auto mal = zifferblatt();
   mal->NeueLinie(200, 220, z.stundeX, z.stundeY);
   mal->NeueLinie(200, 220, z.minuteX, z.minuteY);
   mal->NeueLinie(200, 220, z.sekundeX, z.sekundeY);
-  mal->NeuerText(172, 400, z.zeit);
+  mal->NeuerText(172, 400, z.zeigt);
   EXPECT_EQ(abweichung(pfad("uhr.pbm"), bildVon(*mal)), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Zeiten, Uhr, testing::ValuesIn(uhrzeiten), [](const auto& info) {
-  std::string name = info.param.zeit;
+std::string uhrname(const testing::TestParamInfo<Uhrzeit>& info) {
+  const std::string start = info.param.start;
+  std::string name = *info.param.skript ? "von" + start + "bis" + info.param.zeigt : "um" + start;
   std::erase(name, ':');
-  return "um" + name;
-});
+  return name;
+}
+INSTANTIATE_TEST_SUITE_P(Zeiten, Uhr, testing::ValuesIn(uhrzeiten), uhrname);
 
 TEST_F(Beispiel, uhrRefusesWhatIsNoTime) {
   for (const char* falsch : {"24:00:00", "12:60:00", "12:00:60", "-1:00:00", "1:00:00", "12:00:00 x", "12-00-00"}) {
@@ -183,11 +187,33 @@ std::shared_ptr<zeichenpult::Malflaeche> spielfeld(std::int64_t ballX, std::int6
   return mal;
 }
 
-TEST_F(Beispiel, spielStartsWithBallAndPaddleInPlace) {
-  const Lauf l = laufen(SPIEL, "", "spiel.pbm");
+struct Spielzug {
+  const char* name;
+  const char* skript;
+  std::int64_t ballX, ballY, schlaegerX;
+  const char* punkte;
+};
+
+// The game's rules, frame by frame: one step before the first frame, then
+// one per frame; the ball starts at (200, 120) and moves by (3, 2), turning
+// at the walls (its edge on column 21 or 378) and on the paddle's top row;
+// the paddle starts at 170 and moves 4 a frame while Left or Right is held,
+// within columns 21 .. 378.
+const Spielzug spielzuege[] = {
+    {"ohneEingabe", "", 200, 120, 170, "Punkte: 0"},
+};
+
+class Spiel : public Beispiel, public testing::WithParamInterface<Spielzug> {};
+
+TEST_P(Spiel, playsByItsRules) {
+  const Spielzug& z = GetParam();
+  const Lauf l = laufen(SPIEL, "", "spiel.pbm", z.skript);
   ASSERT_EQ(l.status, 0);
-  EXPECT_EQ(abweichung(pfad("spiel.pbm"), bildVon(*spielfeld(200, 120, 170, "Punkte: 0"))), "");
+  EXPECT_EQ(abweichung(pfad("spiel.pbm"), bildVon(*spielfeld(z.ballX, z.ballY, z.schlaegerX, z.punkte))), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Zuege, Spiel, testing::ValuesIn(spielzuege),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- the first-steps page ----------------------------------------------------
 
