@@ -58,9 +58,6 @@ void Zeigergeste::loslassen(Knopf knopf, unsigned gehalten, Zeigerlage lage) {
   letzteUeber = lage.ueber();
 }
 
-void Zeigergeste::verlassen() {
-  letzteUeber = false;
-  ziel.MouseOut();
-}
+void Zeigergeste::verlassen() { ziel.MouseOut(); }
 
 }  // namespace zeichenpult

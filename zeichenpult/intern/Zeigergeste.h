@@ -51,7 +51,7 @@ public:
   void druecken(Knopf knopf, unsigned gehalten, Zeigerlage lage, bool anderesZiel);
   void bewegen(unsigned gehalten, Zeigerlage lage);
   void loslassen(Knopf knopf, unsigned gehalten, Zeigerlage lage);
-  void verlassen();  // the pointer left for another window; a drag's events still come
+  void verlassen();  // the pointer left for another window; changes no tap or drag
   bool ziehend() const { return zieht; }  // a drag of the surface runs
 
 private:
