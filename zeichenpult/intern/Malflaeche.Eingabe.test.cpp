@@ -336,6 +336,43 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Entfernen, testing::Values(
                 m.NeuerText(50, 100, "bleibt");
               }, 2, false}));
 
+// The client adds and removes figures while the window drags an entry and
+// regenerates its image: at the end the picture is a full rebuild of what
+// stays.
+TEST(Entfernen, WhileTheWindowDragsAndRegenerates) {
+  auto mal = NewMalflaeche();
+  const auto bleibt = NewRechteck(5, 400, 30, 30);
+  mal->Hinzu(bleibt);
+  eintragMit(*mal, NewRechteck(100, 200, 50, 20));
+  std::atomic<bool> fertig{false};
+  std::thread fenster([&] {
+    std::vector<std::uint8_t> bild(400 * 500);
+    for (int i = 0; !fertig; ++i) {
+      mal->Dragged({110.0f + static_cast<float>(i % 50), 205});
+      mal->zeichneBild(bild.data(), 400, 500, 400);
+      if (i % 10 == 9) {
+        mal->DragEnd();
+        mal->Tapped({110, 205, true});
+      }
+    }
+  });
+  for (int i = 0; i < 300; ++i) {
+    const auto figur = NewRechteck(i % 300, 50, 10, 10);
+    mal->Hinzu(figur);
+    mal->NeuesRechteck(i % 200, 100, 3, 3);
+    mal->Entfernen(figur);
+    if (i % 50 == 49) mal->Entfernen(mal->GetObjekte().back());
+  }
+  fertig = true;
+  fenster.join();
+  mal->DragEnd();
+  auto neubau = NewMatrix();
+  for (const auto& o : mal->GetObjekte()) o->Zeichnen(*neubau);
+  for (const auto& v : mal->GetKlickbar()) v->Objekt->Zeichnen(*neubau);
+  EXPECT_EQ(mal->GetObjekte().size(), 1u + 300 - 6);
+  EXPECT_EQ(mal->GetMatrix().Punkte, neubau->Punkte);
+}
+
 TEST(Entfernen, AnAbsentPointerChangesNothing) {
   auto mal = NewMalflaeche();
   mal->NeuesRechteck(1, 1, 3, 3);
