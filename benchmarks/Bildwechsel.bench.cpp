@@ -1,8 +1,9 @@
 // A frame as the window shows it, on Qt's offscreen platform, beside the
 // floors of the same frame: one memset (Fuellen) and one memcpy (Kopieren)
 // of its bytes. Bildwechsel alternates between two charts that differ in
-// every bar and times the window's frame: regeneration and paint into the
-// backing store. Ziehschritt moves a 40 x 40 box over the chart and times
+// every bar and times a paint of the whole widget, as after a resize or a
+// zoom change: regeneration and paint of every pixel into the backing
+// store. Ziehschritt moves a 40 x 40 box over the chart and times
 // the step from the drag event to the painted frame. The cases of one size
 // stand next to each other, so that they meet the same load.
 #include "stabgrafik/Stabgrafik.h"
@@ -74,6 +75,11 @@ struct Fenster {
     QCoreApplication::sendPostedEvents(&bild, QEvent::UpdateRequest);
     return bild.GezeigteGeneration() == mal->Generation();
   }
+  // The whole widget painted at once.
+  bool ganzZeigen() {
+    bild.repaint();
+    return bild.GezeigteGeneration() == mal->Generation();
+  }
   QApplication& app = anwendung();  // before the widget
   std::shared_ptr<zeichenpult::Malflaeche> mal = zeichenpult::NewMalflaeche();
   zeichenpult::Rasterbild bild{mal, nullptr};
@@ -87,7 +93,7 @@ void bildwechsel(benchmark::State& state, Rahmen r) {
     diagramme[welches].zeichnen(*f.mal);
     welches ^= 1;
     bool gezeigt = false;
-    messen(state, [&] { gezeigt = f.bildZeigen(); });
+    messen(state, [&] { gezeigt = f.ganzZeigen(); });
     if (!gezeigt) state.SkipWithError("the frame did not show the new picture");
   }
   state.SetBytesProcessed(state.iterations() * r.w * r.h * 4);
