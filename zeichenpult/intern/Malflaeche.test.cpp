@@ -324,9 +324,6 @@ struct Bildgroesse {
 
 class BildGleichPixel : public testing::TestWithParam<Bildgroesse> {
 protected:
-  static constexpr std::uint32_t schwarz = 0xFF000000;
-  static constexpr std::uint32_t weiss = 0xFFFFFFFF;
-
   void SetUp() override {
     if (GetParam().rauschen) {
       std::mt19937 zufall(17);
@@ -339,13 +336,16 @@ protected:
   }
 
   // Every pixel of a four-byte image, rows `abstand` pixels apart.
-  void gleichDerRegel(const std::vector<std::uint32_t>& bild, std::ptrdiff_t abstand) const {
+  void gleichDerRegel(const std::vector<std::uint32_t>& bild, std::ptrdiff_t abstand, std::uint32_t schwarz = 0xFF000000,
+                      std::uint32_t weiss = 0xFFFFFFFF) const {
     const auto [zoom, w, h, rauschen] = GetParam();
     for (int yy = 0; yy < h; ++yy)
       for (int xx = 0; xx < w; ++xx)
         ASSERT_EQ(bild[yy * abstand + xx], mal->zeichnen(xx, yy, w, h) == 0 ? schwarz : weiss)
             << "zoom " << zoom << " at " << xx << "," << yy;
   }
+
+  void fensterbildPruefen(std::uint32_t schwarz, std::uint32_t weiss);
 
   std::shared_ptr<Malflaeche> mal = NewMalflaeche();
 };
@@ -367,7 +367,16 @@ TEST_P(BildGleichPixel, GreyImageIsBitIdentical) {
 // the device pixels that folgen() answers, and the image must then be what a
 // whole regeneration gives. The changes: a large figure, one on the frame
 // row, a drag step of a box and a clear.
+// Qt's RGB32 values, whose white has four equal bytes, and the Windows DIB's,
+// whose white has not.
 TEST_P(BildGleichPixel, WindowImageIsBitIdenticalAfterRedrawingOnlyWhatChanged) {
+  for (const auto& [schwarz, weiss] : {std::pair<std::uint32_t, std::uint32_t>{0xFF000000, 0xFFFFFFFF}, {0x000000, 0xFFFFFF}})
+    fensterbildPruefen(schwarz, weiss);
+}
+
+void BildGleichPixel::fensterbildPruefen(std::uint32_t schwarz, std::uint32_t weiss) {
+  mal->Abwischen();
+  SetUp();
   const auto [zoom, w, h, rauschen] = GetParam();
   const std::ptrdiff_t abstand = w + 3;
   std::vector<std::uint32_t> bild(static_cast<std::size_t>(abstand * h), 77);
@@ -378,7 +387,7 @@ TEST_P(BildGleichPixel, WindowImageIsBitIdenticalAfterRedrawingOnlyWhatChanged) 
     return neu;
   };
   EXPECT_EQ(frame(), (Bereich{0, 0, w, h}));
-  gleichDerRegel(bild, abstand);
+  gleichDerRegel(bild, abstand, schwarz, weiss);
   if (h > 0) {
     EXPECT_EQ(bild[abstand - 1], 77u);  // the row padding is left alone
   }
@@ -394,7 +403,7 @@ TEST_P(BildGleichPixel, WindowImageIsBitIdenticalAfterRedrawingOnlyWhatChanged) 
   for (const auto& aendern : aenderungen) {
     aendern();
     frame();
-    gleichDerRegel(bild, abstand);
+    gleichDerRegel(bild, abstand, schwarz, weiss);
     EXPECT_EQ(stand.Generation(), mal->Generation());
   }
 }

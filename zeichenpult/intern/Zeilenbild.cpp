@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace zeichenpult {
@@ -41,13 +45,42 @@ void fuellen(Pixel* zeile, int x0, int von, int bis, const Pixel* farbe) {
   if (von < bis) std::memcpy(zeile + (von - x0), farbe, static_cast<std::size_t>(bis - von) * sizeof(Pixel));
 }
 
+// Four pixels for each four cells, indexed by the cells' bits.
+template <class Pixel>
+using Vierer = std::array<std::array<Pixel, 4>, 16>;
+
+template <class Pixel>
+Vierer<Pixel> vierer(Pixel schwarz, Pixel weiss) {
+  Vierer<Pixel> v{};
+  for (unsigned bits = 0; bits < 16; ++bits)
+    for (unsigned i = 0; i < 4; ++i) v[bits][i] = (bits >> i) & 1 ? schwarz : weiss;
+  return v;
+}
+
+// Board columns x0 .. x1 - 1 of a row where device column and board column
+// are one (zoom 1): four cells' pixels at a time from the table, with no
+// branch on the colours, however often they change (a line of text).
+template <class Pixel>
+void einsZuEins(Pixel* ziel, const Zeilenbild::Zeile& zeile, int x0, int x1, const Vierer<Pixel>& vier) {
+  int x = x0;
+  const auto einzeln = [&](int bis) {
+    for (; x < bis; ++x) ziel[x - x0] = vier[zelle(zeile, static_cast<std::size_t>(x))][0];
+  };
+  einzeln(std::min((x0 + 3) / 4 * 4, x1));
+  for (; x + 4 <= x1; x += 4) {
+    const auto bits = (zeile[static_cast<std::size_t>(x) / 64] >> (x % 64)) & 0xF;
+    std::memcpy(ziel + (x - x0), vier[bits].data(), sizeof vier[bits]);
+  }
+  einzeln(x1);
+}
+
 // Device columns x0 .. x1 - 1 of a device row that shows board row `zeile`
 // (frame columns included). Where each board column is shown (zoom 1 and
 // more) a run of cells of one colour is one fill; else each stretch of
 // device columns looks its cell up.
 template <class Pixel>
 void brettzeile(Pixel* ziel, const Abbildung& karte, const Zeilenbild::Zeile& zeile, int x0, int x1,
-                const Pixel* schwarz, const Pixel* weiss) {
+                const Pixel* schwarz, const Pixel* weiss, const Vierer<Pixel>& vier) {
   const std::vector<int>& anfang = karte.Spaltenanfaenge();
   if (anfang.empty()) {
     for (const Abbildung::Strecke& s : karte.Spalten()) {
@@ -60,7 +93,9 @@ void brettzeile(Pixel* ziel, const Abbildung& karte, const Zeilenbild::Zeile& ze
   }
   const std::size_t sichtbar = anfang.size() - 1;
   const int brettende = anfang[sichtbar];
-  if (x0 < brettende) {
+  if (brettende == static_cast<int>(sichtbar)) {  // each board column one device column
+    einsZuEins(ziel, zeile, x0, std::min(x1, brettende), vier);
+  } else if (x0 < brettende) {
     // The board column at x0: the last whose first device column is <= x0.
     std::size_t x = static_cast<std::size_t>(std::upper_bound(anfang.begin(), anfang.end() - 1, x0) - anfang.begin()) - 1;
     bool dunkel = zelle(zeile, x);
@@ -76,45 +111,52 @@ void brettzeile(Pixel* ziel, const Abbildung& karte, const Zeilenbild::Zeile& ze
   fuellen(ziel, x0, std::max(brettende, x0), x1, weiss);
 }
 
-// A device row beyond the board's last row: white but for the frame columns.
-template <class Pixel>
-void daneben(Pixel* ziel, const Abbildung& karte, int x0, int x1, const Pixel* schwarz, const Pixel* weiss) {
-  for (const Abbildung::Strecke& s : karte.Spalten()) {
-    if (s.ende <= x0) continue;
-    if (s.anfang >= x1) break;
-    fuellen(ziel, x0, std::max(s.anfang, x0), std::min(s.ende, x1), s.brett == Abbildung::rand ? schwarz : weiss);
+// Rows y .. y + N - 1 of columns x .. x + 7 (N <= 8): the cells are bytes of
+// 0 or 1, so column c's cells shifted by c leave in byte r the eight
+// columns' bits of row y + r. N is a constant, so each load is one move.
+template <std::size_t N>
+std::uint64_t block(const Matrix& bild, std::size_t x, std::size_t y) {
+  std::uint64_t bits = 0;
+  for (std::size_t c = 0; c < 8; ++c) {
+    std::uint64_t zellen = 0;
+    std::memcpy(&zellen, &bild.Punkte[x + c][y], N);
+    bits |= zellen << c;
   }
+  return bits;
 }
 
-// Cells y .. y + anzahl - 1 of a column as the bytes of a word; a whole
-// eight is one load.
-std::uint64_t acht(const std::array<bool, Hoehe>& spalte, std::size_t y, std::size_t anzahl) {
-  std::uint64_t zellen = 0;
-  if (anzahl == 8)
-    std::memcpy(&zellen, &spalte[y], 8);
-  else
-    std::memcpy(&zellen, &spalte[y], anzahl);
-  return zellen;
+template <std::size_t N>
+void blockSetzen(Zeilenbild::Zeile* zeilen, std::uint64_t bits, std::size_t x) {
+  const unsigned verschiebung = static_cast<unsigned>(x % 64);
+  for (std::size_t r = 0; r < N; ++r) zeilen[r][x / 64] |= ((bits >> (8 * r)) & 0xFF) << verschiebung;
 }
 
 }  // namespace
 
-// Eight columns of eight cells at a time: the cells are bytes of 0 or 1, so
-// column c's eight cells shifted by c leave in byte r the eight columns' bits
-// of row r. Blocks without a black cell, most of a chart, cost one test.
+// Eight columns of eight rows at a time. Blocks without a black cell, most
+// of a chart, cost the loads and one test.
 // The bytes of a block are read in the machine's order.
 static_assert(std::endian::native == std::endian::little);
 
 Zeilenbild::Zeilenbild(const Matrix& bild) {
+  constexpr std::size_t rest = reihen % 8;
   for (std::size_t x = 0; x < spalten; x += 8) {
-    const unsigned verschiebung = static_cast<unsigned>(x % 64);
-    for (std::size_t y = 0; y < reihen; y += 8) {
-      const std::size_t anzahl = std::min<std::size_t>(8, reihen - y);
-      std::uint64_t block = 0;
-      for (std::size_t c = 0; c < 8; ++c) block |= acht(bild.Punkte[x + c], y, anzahl) << c;
-      if (block == 0) continue;
-      for (std::size_t r = 0; r < anzahl; ++r) zeilen[y + r][x / 64] |= ((block >> (8 * r)) & 0xFF) << verschiebung;
+    std::size_t y = 0;
+#ifdef __SSE2__
+    // Sixteen rows at a time where the machine has 16-byte vectors.
+    for (; y + 16 <= reihen; y += 16) {
+      __m128i bits = _mm_setzero_si128();
+      for (int c = 0; c < 8; ++c)
+        bits = _mm_or_si128(bits, _mm_slli_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&bild.Punkte[x + static_cast<std::size_t>(c)][y])), c));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(bits, _mm_setzero_si128())) == 0xFFFF) continue;
+      blockSetzen<8>(&zeilen[y], static_cast<std::uint64_t>(_mm_cvtsi128_si64(bits)), x);
+      blockSetzen<8>(&zeilen[y + 8], static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bits, bits))), x);
     }
+#endif
+    for (; y + 8 <= reihen; y += 8)
+      if (const std::uint64_t bits = block<8>(bild, x, y)) blockSetzen<8>(&zeilen[y], bits, x);
+    if constexpr (rest != 0)
+      if (const std::uint64_t bits = block<rest>(bild, x, y)) blockSetzen<rest>(&zeilen[y], bits, x);
   }
 }
 
@@ -153,32 +195,70 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
   };
   const std::size_t breite = static_cast<std::size_t>(b.x1 - b.x0);
   const std::vector<Pixel> schwarze(breite, schwarz), weisse(breite, weiss);
+  const Vierer<Pixel> vier = vierer(schwarz, weiss);
+  // Beyond the board's last column every board row is white. Where white's
+  // bytes are all alike (RGB32's 0xFFFFFFFF, grey's 255) it is written as a
+  // memset, which writes past the caches without first reading each line.
+  const std::size_t innen =
+      static_cast<std::size_t>(std::clamp(karte.Brettende() - b.x0, 0, static_cast<int>(breite)));
+  std::uint8_t weissesByte;
+  std::memcpy(&weissesByte, &weiss, 1);
+  const bool weissGleich = [&] {
+    Pixel probe;
+    std::memset(&probe, weissesByte, sizeof probe);
+    return probe == weiss;
+  }();
+  const auto weissFuellen = [&](Pixel* p, std::size_t n) {
+    if (weissGleich)
+      std::memset(p, weissesByte, n * sizeof(Pixel));
+    else
+      std::memcpy(p, weisse.data(), n * sizeof(Pixel));
+  };
+  // A device row beyond the board's last row: white but for the frame columns.
+  // Written from left to right: a pixel written twice would cost more.
+  std::vector<Abbildung::Strecke> randspalten;
+  for (const Abbildung::Strecke& s : karte.Spalten())
+    if (s.brett == Abbildung::rand && s.ende > b.x0 && s.anfang < b.x1) randspalten.push_back(s);
+  const auto daneben = [&](Pixel* zeile) {
+    int weissAb = b.x0;
+    for (const Abbildung::Strecke& s : randspalten) {
+      const int von = std::max(s.anfang, b.x0);
+      weissFuellen(zeile + (weissAb - b.x0), static_cast<std::size_t>(von - weissAb));
+      weissAb = std::min(s.ende, b.x1);
+      fuellen(zeile, b.x0, von, weissAb, schwarze.data());
+    }
+    weissFuellen(zeile + (weissAb - b.x0), static_cast<std::size_t>(b.x1 - weissAb));
+  };
   // The device row drawn last and what it shows: a board row (its cells),
-  // a frame row or a row beyond the board.
+  // a frame row or a row beyond the board. A row that shows the same again
+  // copies the part within the board's columns from it.
   const Pixel* vorige = nullptr;
   std::int32_t vorigeArt = 0;
   const Zeile* vorigeZellen = nullptr;
+  const auto zeigen = [&](Pixel* zeile, std::int32_t art, const Zeile* zellen) {
+    const bool gleich = vorige && art == vorigeArt && (art != 0 || *zellen == *vorigeZellen);
+    if (art == Abbildung::daneben) {
+      daneben(zeile);
+    } else if (art == Abbildung::rand) {
+      std::memcpy(zeile, schwarze.data(), breite * sizeof(Pixel));
+    } else {
+      if (gleich)
+        std::memcpy(zeile, vorige, innen * sizeof(Pixel));
+      else
+        brettzeile(zeile, karte, mitRand(*zellen), b.x0, b.x0 + static_cast<int>(innen), schwarze.data(), weisse.data(),
+                   vier);
+      weissFuellen(zeile + innen, breite - innen);
+    }
+    vorige = zeile;
+    vorigeArt = art;
+    vorigeZellen = zellen;
+  };
   for (const Abbildung::Strecke& s : karte.Zeilen()) {
     if (s.ende <= b.y0) continue;
     if (s.anfang >= b.y1) break;
-    const int von = std::max(s.anfang, b.y0), bis = std::min(s.ende, b.y1);
-    Pixel* erste = zeileBei(von);
     const std::int32_t art = s.brett >= 0 ? 0 : s.brett;
     const Zeile* zellen = s.brett >= 0 ? &zeilen[static_cast<std::size_t>(s.brett)] : nullptr;
-    const bool gleich = vorige && art == vorigeArt && (art != 0 || *zellen == *vorigeZellen);
-    if (gleich) {
-      std::memcpy(erste, vorige, breite * sizeof(Pixel));
-    } else if (art == 0) {
-      brettzeile(erste, karte, mitRand(*zellen), b.x0, b.x1, schwarze.data(), weisse.data());
-    } else if (art == Abbildung::rand) {
-      std::memcpy(erste, schwarze.data(), breite * sizeof(Pixel));
-    } else {
-      daneben(erste, karte, b.x0, b.x1, schwarze.data(), weisse.data());
-    }
-    for (int yy = von + 1; yy < bis; ++yy) std::memcpy(zeileBei(yy), erste, breite * sizeof(Pixel));
-    vorige = erste;
-    vorigeArt = art;
-    vorigeZellen = zellen;
+    for (int yy = std::max(s.anfang, b.y0), bis = std::min(s.ende, b.y1); yy < bis; ++yy) zeigen(zeileBei(yy), art, zellen);
   }
 }
 
