@@ -377,7 +377,7 @@ TEST_P(BildGleichPixel, WindowImageIsBitIdenticalAfterRedrawingOnlyWhatChanged) 
 void BildGleichPixel::fensterbildPruefen(std::uint32_t schwarz, std::uint32_t weiss) {
   mal->Abwischen();
   SetUp();
-  const auto [zoom, w, h, rauschen] = GetParam();
+  const int w = GetParam().w, h = GetParam().h;
   const std::ptrdiff_t abstand = w + 3;
   std::vector<std::uint32_t> bild(static_cast<std::size_t>(abstand * h), 77);
   Bildstand stand;
