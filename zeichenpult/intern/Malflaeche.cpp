@@ -6,16 +6,14 @@
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Rechteckflaeche.h"
 #include "zeichenpult/intern/Abbildung.h"
-#include "zeichenpult/intern/Bildstand.h"
 #include "zeichenpult/intern/Grundschicht.h"
 #include "zeichenpult/intern/Saettigung.h"
+#include "zeichenpult/intern/Zeilenbild.h"
 #include "zeichenpult/Text.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <limits>
 #include <tuple>
@@ -62,121 +60,6 @@ bool randlinie(std::int64_t x, std::int64_t hoechstes) { return x == 0 || x == h
 
 bool aufDemBrett(std::int64_t x, std::int64_t grenze) {
   return static_cast<std::uint64_t>(x) < static_cast<std::uint64_t>(grenze);
-}
-
-// The cells of one board row; the matrix keeps columns.
-using Reihe = std::array<bool, Breite>;
-void reiheLesen(const Matrix& bild, std::int32_t y, Reihe& reihe) {
-  for (std::size_t x = 0; x < reihe.size(); ++x) reihe[x] = bild.Punkte[x][static_cast<std::size_t>(y)];
-}
-
-// Which board rows differ from the row above them. Each column is compared
-// with itself one row up, so the matrix is read in the order it is kept in.
-using Aenderungen = std::array<std::uint8_t, Hoehe>;
-void aenderungenLesen(const Matrix& bild, Aenderungen& anders) {
-  anders.fill(0);
-  for (const auto& spalte : bild.Punkte)
-    for (std::size_t y = 1; y < anders.size(); ++y) anders[y] |= spalte[y] ^ spalte[y - 1];
-}
-
-// One board row drawn into one device row up to column `ende`: each column
-// stretch looks its cell up once, each run of one colour is filled.
-template <class Pixel>
-void brettzeile(Pixel* zeile, const Abbildung& karte, const Reihe& reihe, int ende, Pixel schwarz, Pixel weiss) {
-  int lauf = 0;
-  Pixel farbe = weiss;
-  for (const Abbildung::Strecke& s : karte.Spalten()) {
-    if (s.anfang >= ende) break;
-    const bool dunkel = s.brett == Abbildung::rand || (s.brett >= 0 && reihe[static_cast<std::size_t>(s.brett)]);
-    const Pixel neu = dunkel ? schwarz : weiss;
-    if (neu == farbe) continue;
-    std::fill(zeile + lauf, zeile + s.anfang, farbe);
-    lauf = s.anfang;
-    farbe = neu;
-  }
-  std::fill(zeile + lauf, zeile + ende, farbe);
-}
-
-// The same where every board column is shown: eight cells of one colour at
-// a time are passed over, the frame columns are cells like the others.
-template <class Pixel>
-void brettzeileLueckenlos(Pixel* zeile, const Abbildung& karte, Reihe& reihe, int ende, Pixel schwarz, Pixel weiss) {
-  const std::vector<int>& anfang = karte.Spaltenanfaenge();
-  const std::size_t sichtbar = anfang.size() - 1;
-  reihe[0] = true;
-  reihe[Breite - 1] = true;
-  constexpr std::uint64_t achtDunkle = 0x0101010101010101;
-  int lauf = 0;
-  bool dunkel = false;
-  std::size_t x = 0;
-  while (x < sichtbar) {
-    if (x + 8 <= sichtbar) {
-      std::uint64_t acht;
-      std::memcpy(&acht, &reihe[x], sizeof acht);
-      if (acht == (dunkel ? achtDunkle : 0)) {
-        x += 8;
-        continue;
-      }
-    }
-    if (reihe[x] != dunkel) {
-      std::fill(zeile + lauf, zeile + anfang[x], dunkel ? schwarz : weiss);
-      lauf = anfang[x];
-      dunkel = reihe[x];
-    }
-    ++x;
-  }
-  std::fill(zeile + lauf, zeile + anfang[sichtbar], dunkel ? schwarz : weiss);
-  std::fill(zeile + anfang[sichtbar], zeile + ende, weiss);
-}
-
-// A device row beyond the board: white but for the frame columns.
-template <class Pixel>
-void daneben(Pixel* zeile, const Abbildung& karte, int w, Pixel schwarz, Pixel weiss) {
-  std::fill(zeile, zeile + w, weiss);
-  for (const Abbildung::Strecke& s : karte.Spalten())
-    if (s.brett == Abbildung::rand) std::fill(zeile + s.anfang, zeile + s.ende, schwarz);
-}
-
-// The whole image, or with `nurBrett` only the part that shows board pixels:
-// the rest depends on size and zoom alone and is still there from before.
-template <class Pixel>
-void bildZeichnen(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbildung& karte, const Matrix& bild, int w,
-                  bool nurBrett, Pixel schwarz, Pixel weiss) {
-  const auto zeile = [&](int yy) {
-    return reinterpret_cast<Pixel*>(reinterpret_cast<std::uint8_t*>(ziel) + yy * zeilenabstand);
-  };
-  const int ende = nurBrett ? karte.Brettende() : w;
-  // A board row with the same cells as the board row drawn just before it
-  // (most rows of a chart) is a copy of that device row.
-  Aenderungen anders;
-  aenderungenLesen(bild, anders);
-  Reihe reihe;
-  std::int32_t vorigeReihe = -1;
-  const Pixel* vorige = nullptr;
-  for (const Abbildung::Strecke& s : karte.Zeilen()) {
-    if (s.brett >= 0) {
-      const bool gleich = vorige && std::none_of(anders.begin() + vorigeReihe + 1, anders.begin() + s.brett + 1,
-                                                 [](std::uint8_t a) { return a != 0; });
-      if (gleich) {
-        std::copy(vorige, vorige + ende, zeile(s.anfang));
-      } else {
-        reiheLesen(bild, s.brett, reihe);
-        if (karte.Spaltenanfaenge().empty())
-          brettzeile(zeile(s.anfang), karte, reihe, ende, schwarz, weiss);
-        else
-          brettzeileLueckenlos(zeile(s.anfang), karte, reihe, ende, schwarz, weiss);
-      }
-      vorige = zeile(s.anfang);
-      vorigeReihe = s.brett;
-    } else if (nurBrett) {
-      continue;
-    } else if (s.brett == Abbildung::rand) {
-      std::fill(zeile(s.anfang), zeile(s.anfang) + w, schwarz);
-    } else {
-      daneben(zeile(s.anfang), karte, w, schwarz, weiss);
-    }
-    for (int yy = s.anfang + 1; yy < s.ende; ++yy) std::copy(zeile(s.anfang), zeile(s.anfang) + ende, zeile(yy));
-  }
 }
 
 }  // namespace
@@ -620,22 +503,18 @@ bool Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t ze
 
 bool Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, float zoom) const {
   if (w <= 0 || h <= 0 || !gueltigerZoom(zoom)) return false;
-  Sperre sperre(zustand);
-  bildZeichnen<std::uint8_t>(ziel, zeilenabstand, Abbildung(w, h, zoom), *Bild, w, false, 0, 255);
+  const Bildaufnahme bild = Aufnahme();
+  bild.Bild->zeichne<std::uint8_t>(ziel, zeilenabstand, Abbildung(w, h, zoom), {0, 0, w, h}, 0, 255);
   return true;
 }
 
-bool Malflaeche::zeichneBild(std::uint32_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, std::uint32_t schwarz,
-                             std::uint32_t weiss, Bildstand& stand) const {
-  if (w <= 0 || h <= 0) return false;
+Bildaufnahme Malflaeche::Aufnahme() const {
   Sperre sperre(zustand);
-  const bool gleicheKarte = stand.Karte && stand.Karte->passt(w, h, Zoom);
-  if (gleicheKarte && stand.Generation == Bildgeneration) return false;
-  if (!gleicheKarte) stand.Karte = std::make_shared<const Abbildung>(w, h, Zoom);
-  const bool nurBrett = gleicheKarte && stand.Generation != 0;
-  bildZeichnen(ziel, zeilenabstand, *stand.Karte, *Bild, w, nurBrett, schwarz, weiss);
-  stand.Generation = Bildgeneration;
-  return true;
+  if (zeilenGeneration != Bildgeneration || !zeilen) {
+    zeilen = std::make_shared<const Zeilenbild>(*Bild);
+    zeilenGeneration = Bildgeneration;
+  }
+  return {Bildgeneration, Zoom, zeilen};
 }
 
 std::uint64_t Malflaeche::Generation() const {

@@ -5,6 +5,7 @@
 #include "zeichenpult/TastaturInterface.h"
 #include "zeichenpult/Verschiebbar.h"
 #include "zeichenpult/Zeigerstand.h"
+#include "zeichenpult/intern/Bildaufnahme.h"
 #include "zeichenpult/intern/Ereignisse.h"
 #include "zeichenpult/intern/Raster.h"
 #include "zeichenpult/intern/Tastenstand.h"
@@ -21,8 +22,8 @@
 
 namespace zeichenpult {
 
-struct Bildstand;
 class Grundschicht;
+class Zeilenbild;
 
 // The drawing surface: the current picture, the figures placed on it, the
 // draggable entries and key listeners, and the pixel generator that shows the
@@ -132,21 +133,17 @@ public:
   // and on board rows 0 and 499 and columns 0 and 399, which run on to the
   // image's edges. Answers 16-bit grey, 0 (black) or 65535 (white).
   std::uint16_t zeichnen(std::int64_t xx, std::int64_t yy, std::int64_t w, std::int64_t h) const;
-  // The same rule for a whole w x h image at once, under one hold of the
-  // lock: each shown board row is worked out once, each run of equal colour
-  // filled, and a device row that shows the same board row again copied.
-  // Grey, one byte per pixel (0 or 255), rows `zeilenabstand` bytes apart, at
-  // the surface's zoom or at the one given (a saved picture is at zoom 1).
-  // A zoom outside 0.1 <= z < 30 (NaN too) or an empty size draws nothing
-  // and answers false:
+  // The same rule for a whole w x h image at once, from the picture as it
+  // is at the call (Aufnahme). Grey, one byte per pixel (0 or 255), rows
+  // `zeilenabstand` bytes apart, at the surface's zoom or at the one given
+  // (a saved picture is at zoom 1). A zoom outside 0.1 <= z < 30 (NaN too)
+  // or an empty size draws nothing and answers false:
   bool zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand) const;
   bool zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, float zoom) const;
-  // Four bytes per pixel, black and white given as the pixel values of the
-  // image's format, into an image that shows what `stand` says. Redraws
-  // nothing when it already shows this generation at this size and zoom,
-  // only the board when just the picture changed; answers whether it wrote.
-  bool zeichneBild(std::uint32_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, std::uint32_t schwarz,
-                   std::uint32_t weiss, Bildstand& stand) const;
+  // The picture now, generation and zoom with it, for the images that show
+  // it (Bildstand): the cells are copied by rows once per generation, and
+  // the copy is shared until the picture changes.
+  Bildaufnahme Aufnahme() const;
   // The picture's generation: it changes with every change of the matrix or
   // of the zoom, and with nothing else.
   std::uint64_t Generation() const;
@@ -212,6 +209,8 @@ private:
   std::uint64_t Bildgeneration = 1;  // bumped with every change of Bild or Zoom
   std::uint64_t Umbauten = 0;        // bumped when Bild is replaced or a list loses a member
   std::unique_ptr<Grundschicht> grund;  // Bild before the entries, for NeuZeichen
+  mutable std::shared_ptr<const Zeilenbild> zeilen;  // Bild by rows, as of zeilenGeneration
+  mutable std::uint64_t zeilenGeneration = 0;
   std::function<void(const std::string&)> Zoomfeld;
 };
 
