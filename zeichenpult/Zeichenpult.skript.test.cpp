@@ -89,6 +89,21 @@ TEST_F(Skriptlauf, RunsOnAfterTheClientReturns) {
   EXPECT_FALSE(ende->Offen());
 }
 
+// A listener runs on the script's thread, as on a window's: its own waits
+// cannot wait for the script's clock, so they return at once.
+TEST_F(Skriptlauf, AWaitInAListenerReturnsAtOnce) {
+  std::vector<std::int64_t> zeiten;
+  laufen("warten 100\ntaste A\nwarten 100\n", [&](Zeichenpult& z) {
+    z.TastaturHinzu(NewTastatur([&](const std::string&) {
+      z.Pause(1000);
+      z.NaechstesBild();
+      zeiten.push_back(z.Zeit());
+    }));
+    while (z.Offen()) z.Pause(10);
+  });
+  EXPECT_EQ(zeiten, std::vector<std::int64_t>{100});
+}
+
 TEST_F(Skriptlauf, ClosingTheBoardEndsTheScript) {
   std::string tasten;
   const auto brett = laufen("taste Escape\ntaste A\nspeichern " + a + "\n", [&](Zeichenpult& z) {
