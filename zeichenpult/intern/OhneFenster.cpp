@@ -30,7 +30,12 @@ bool OhneFenster::zeigen() {
       zoom->aendern(text);
     });
     if (!lauf.laufen()) std::exit(2);
+    laeuft = false;
+    // The final picture while the client still waits where the script left
+    // it, so that it is the same every run; then the client runs on.
+    const bool gespeichert = brettSpeichern(*mal, bild);
     beenden();
+    return gespeichert;
   }
   {
     std::unique_lock sperre(endeSperre);
@@ -58,7 +63,10 @@ void OhneFenster::beenden() {
     ende = true;
   }
   laeuft = false;
-  zeit->anhalten();
+  // A script's run ends through its driver, which saves the picture before
+  // the waits end (zeigen); the board ends them once zeigen returns.
+  if (mitSkript) zeit->treiberAnhalten();
+  else zeit->anhalten();
   endeBedingung.notify_all();
 }
 
