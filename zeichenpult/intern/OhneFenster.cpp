@@ -24,24 +24,26 @@ void OhneFenster::starten(std::shared_ptr<Malflaeche> m, Zoomregler& z) {
 }
 
 bool OhneFenster::zeigen() {
-  if (skript) {
-    Skriptlauf lauf(std::move(*skript), *mal, *zeit, [this](const std::string& text) {
-      feld = text;
-      zoom->aendern(text);
-    });
-    if (!lauf.laufen()) std::exit(2);
-    laeuft = false;
-    // The final picture while the client still waits where the script left
-    // it, so that it is the same every run; then the client runs on.
-    const bool gespeichert = brettSpeichern(*mal, bild);
-    beenden();
-    return gespeichert;
-  }
+  if (skript) return skriptLaufen();
   {
     std::unique_lock sperre(endeSperre);
     endeBedingung.wait(sperre, [this] { return ende; });
   }
   return brettSpeichern(*mal, bild);
+}
+
+bool OhneFenster::skriptLaufen() {
+  Skriptlauf lauf(std::move(*skript), *mal, *zeit, [this](const std::string& text) {
+    feld = text;
+    zoom->aendern(text);
+  });
+  if (!lauf.laufen()) std::exit(2);
+  laeuft = false;
+  // The final picture while the client still waits where the script left
+  // it, so that it is the same every run; then the client runs on.
+  const bool gespeichert = brettSpeichern(*mal, bild);
+  beenden();
+  return gespeichert;
 }
 
 bool OhneFenster::zoomfeldSchreiben(const std::string& text) {
