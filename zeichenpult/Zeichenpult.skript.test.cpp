@@ -37,9 +37,10 @@ protected:
     return {std::istreambuf_iterator<char>(ein), {}};
   }
   // The picture of the game's three figures where the rules put them.
-  std::string vorhergesagt(std::int64_t kisteX, std::int64_t ziehX, std::int64_t ziehY, std::int64_t punktX) {
+  std::string vorhergesagt(std::int64_t kisteX, std::int64_t kisteY, std::int64_t ziehX, std::int64_t ziehY,
+                           std::int64_t punktX) {
     const auto mal = NewMalflaeche();
-    mal->NeuesRechteck(kisteX, 100, 20, 20);
+    mal->NeuesRechteck(kisteX, kisteY, 20, 20);
     mal->NeuesRechteck(punktX, 400, 0, 0);
     mal->NeueRechteckflaeche(ziehX, ziehY, 30, 30);
     EXPECT_TRUE(brettbild(*mal).speichern(erwartet));
@@ -49,21 +50,22 @@ protected:
   const std::string bild = datei(".pbm"), a = datei("_a.pbm"), b = datei("_b.pbm"), erwartet = datei("_soll.pbm");
 };
 
-// Keys, a drag, waits, wheel steps, zoom entries and two saves, 20 times:
-// every run the same, and as the rules say. The box's drag grabs it at the
+// Keys, a held key, a drag, waits, wheel steps, zoom entries and two saves,
+// 20 times: every run the same, and as the rules say. Up is held from frame
+// 60 to 90: the box moves up 30 pixels. The box's drag grabs it at the
 // first move, (215, 209), 15 and 9 pixels into it, and drops it as far
 // from the last point, (255, 225): at (240, 216). The frames tick at 60 a
 // second of the script's waits: 90 after 1.5 s, 96 after 1.6 s.
 TEST_F(Skriptlauf, AGameGivesThePredictedPicturesEveryRun) {
   const std::string skript = "taste Right\ntaste Right\nwarten 1000\nziehen 205 205 255 225 5\ntaste Left\n"
-                             "warten 500\nspeichern " + a + "\nrad 2 10 10\nzoom 2.25\nrad -1 10 10\ntaste Left\n"
-                             "warten 100\nspeichern " + b + "\n";
-  const std::string sollA = vorhergesagt(60, 240, 216, 90);
-  const std::string sollB = vorhergesagt(50, 240, 216, 96);
+                             "halten Up\nwarten 500\nspeichern " + a + "\nloslassen Up\nrad 2 10 10\nzoom 2.25\n"
+                             "rad -1 10 10\ntaste Left\nwarten 100\nspeichern " + b + "\n";
+  const std::string sollA = vorhergesagt(60, 70, 240, 216, 90);
+  const std::string sollB = vorhergesagt(50, 70, 240, 216, 96);
   for (int lauf = 0; lauf < 20; ++lauf) {
     test::Skriptspiel spiel;
     const auto brett = laufen(skript, std::ref(spiel));
-    EXPECT_EQ(spiel.protokoll, "0 Right\n0 Right\n60 Left\n90 Left\n");
+    EXPECT_EQ(spiel.protokoll, "0 Right\n0 -Right\n0 Right\n0 -Right\n60 Left\n60 -Left\n60 Up\n90 -Up\n90 Left\n90 -Left\n");
     EXPECT_EQ(brett->GetZoom(), 2.1f);  // 1.2 by the wheel, 2.2 as the field shows 2.25, one step out
     EXPECT_EQ(brett->Zeit(), 1600);
     ASSERT_TRUE(inhalt(a) == sollA) << "run " << lauf;

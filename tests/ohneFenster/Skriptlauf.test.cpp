@@ -94,10 +94,10 @@ QByteArray lesen(const QString& pfad) {
 
 // The game's picture with its figures where the rules put them: the box,
 // the dragged box and the frame point.
-QByteArray vorhergesagt(const QString& pfad, std::int64_t kisteX, std::int64_t ziehX, std::int64_t ziehY,
+QByteArray vorhergesagt(const QString& pfad, std::int64_t kisteY, std::int64_t ziehX, std::int64_t ziehY,
                         std::int64_t punktX) {
   const auto mal = zeichenpult::NewMalflaeche();
-  mal->NeuesRechteck(kisteX, 100, 20, 20);
+  mal->NeuesRechteck(50, kisteY, 20, 20);
   mal->NeuesRechteck(punktX, 400, 0, 0);
   mal->NeueRechteckflaeche(ziehX, ziehY, 30, 30);
   if (!zeichenpult::brettbild(*mal).speichern(pfad.toStdString())) return {};
@@ -105,15 +105,16 @@ QByteArray vorhergesagt(const QString& pfad, std::int64_t kisteX, std::int64_t z
 }
 
 // Keys, a held key, two drags (the second at zoom 1.5), waits and saves.
-// The first drag grabs the box at (215, 209) and drops it at (240, 216);
+// Up held for 30 frames moves the box up 30 pixels, to y 70. The first drag grabs the box at (215, 209) and drops it at (240, 216);
 // the second, from device (375, 345) in ten steps of (-6, -3), grabs it at
 // board (246, 228) and drops it at (204, 198). 60 frames after a second,
 // 120 after two.
 const QByteArray spiel = "# das Spiel\n"
                          "taste Right\n"
-                         "halten Left\n"
+                         "halten Up\n"
                          "warten 500\n"
-                         "loslassen Left\n"
+                         "loslassen Up\n"
+                         "taste Left\n"
                          "ziehen 205 205 255 225 5\n"
                          "warten 500\n"
                          "speichern a.pbm\n"
@@ -147,9 +148,9 @@ private slots:
     QFETCH(QStringList, vor);
     const QDir dir(ordner->path());
     schreiben(dir.filePath("spiel.txt"), spiel);
-    const QByteArray sollA = vorhergesagt(dir.filePath("soll_a.pbm"), 50, 240, 216, 60);
-    const QByteArray sollB = vorhergesagt(dir.filePath("soll_b.png"), 50, 204, 198, 120);
-    const QByteArray sollEnde = vorhergesagt(dir.filePath("soll_ende.pbm"), 50, 204, 198, 120);
+    const QByteArray sollA = vorhergesagt(dir.filePath("soll_a.pbm"), 70, 240, 216, 60);
+    const QByteArray sollB = vorhergesagt(dir.filePath("soll_b.png"), 70, 204, 198, 120);
+    const QByteArray sollEnde = vorhergesagt(dir.filePath("soll_ende.pbm"), 70, 204, 198, 120);
     QVERIFY(!sollA.isEmpty() && !sollB.isEmpty() && !sollEnde.isEmpty());
     const auto last = vor.isEmpty() ? nullptr : std::make_unique<Last>(8);
     for (int lauf = 0; lauf < 20; ++lauf) {
@@ -157,7 +158,7 @@ private slots:
       QVERIFY2(e.beendet, qPrintable(QString::number(lauf)));
       QCOMPARE(e.fehler, QByteArray());
       QCOMPARE(e.status, 0);
-      QCOMPARE(e.ausgabe, QByteArray("bilder 121\n0 Right\n0 Left\n"));  // one frame more: the loop's last
+      QCOMPARE(e.ausgabe, QByteArray("bilder 121\n0 Right\n0 -Right\n0 Up\n30 -Up\n30 Left\n30 -Left\n"));  // one frame more: the loop's last
       QVERIFY2(lesen(dir.filePath("a.pbm")) == sollA, qPrintable(QString::number(lauf)));
       QVERIFY2(lesen(dir.filePath("b.png")) == sollB, qPrintable(QString::number(lauf)));
       QVERIFY2(lesen(dir.filePath("ende.pbm")) == sollEnde, qPrintable(QString::number(lauf)));  // the final picture
