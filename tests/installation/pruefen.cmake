@@ -8,6 +8,7 @@ schritt(${CMAKE_COMMAND} -S ${QUELLE} -B ${ARBEIT}/kunde -DCMAKE_PREFIX_PATH=${A
 schritt(${CMAKE_COMMAND} --build ${ARBEIT}/kunde)
 kunde_laufen(${ARBEIT}/kunde/kunde)
 kunde_laufen(${ARBEIT}/kunde/regelkunde pbm)
+spiel_pruefen(${ARBEIT}/kunde/spielkunde ${QUELLE}/spiel.txt)
 
 # The first program of docs/erste-schritte.md, built with the page's one
 # command, here against this prefix.
