@@ -105,6 +105,11 @@ const Uhrzeit uhrzeiten[] = {
     {"06:00:30", "", "06:00:30", 200, 300, 200, 100, 200, 355},  // down, up, down
     {"09:15:00", "", "09:15:00", 121, 210, 320, 220, 200, 85},   // the hour hand a quarter on from 9
     {"23:59:59", "", "23:59:59", 199, 140, 187, 101, 186, 86},   // a step before midnight
+    // On the board's clock: a second hand that moves each second, and midnight.
+    {"00:00:00", "warten 15000\n", "00:00:15", 200, 140, 200, 100, 335, 220},
+    {"00:00:00", "warten 999\n", "00:00:00", 200, 140, 200, 100, 200, 85},
+    {"23:59:59", "warten 1000\n", "00:00:00", 200, 140, 200, 100, 200, 85},
+    {"02:59:00", "warten 60000\n", "03:00:00", 280, 220, 200, 100, 200, 85},
 };
 
 class Uhr : public Beispiel, public testing::WithParamInterface<Uhrzeit> {};
@@ -201,6 +206,19 @@ struct Spielzug {
 // within columns 21 .. 378.
 const Spielzug spielzuege[] = {
     {"ohneEingabe", "", 200, 120, 170, "Punkte: 0"},
+    // 30 frames with Left held, after the first step.
+    {"linksGehalten", "halten Left\nwarten 500\nloslassen Left\n", 293, 182, 50, "Punkte: 0"},
+    // 60 frames to the right: the paddle stops at the wall, the ball turns at
+    // it after 58 steps.
+    {"rechtsBisZurWand", "halten Right\nwarten 1000\n", 365, 242, 318, "Punkte: 0"},
+    // The ball reaches the paddle's row at (47, 454) after 167 steps, over the
+    // paddle held at the left wall, and is sent back: one point.
+    {"einPunkt", "halten Left\nwarten 3000\n", 47, 426, 21, "Punkte: 1"},
+    // Past the paddle held at the right wall: the ball reaches the box's
+    // bottom after 177 steps and starts again at the top, still moving right.
+    {"vorbei", "halten Right\nwarten 3000\n", 212, 128, 318, "Punkte: 0"},
+    // Escape after 6 frames ends the game, whatever the script would go on with.
+    {"escape", "warten 100\ntaste Escape\nwarten 10000\n", 221, 134, 170, "Punkte: 0"},
 };
 
 class Spiel : public Beispiel, public testing::WithParamInterface<Spielzug> {};
