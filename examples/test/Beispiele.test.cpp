@@ -292,4 +292,16 @@ const Schritt schritte[] = {
 INSTANTIATE_TEST_SUITE_P(ErsteSchritte, Schritte, testing::ValuesIn(schritte),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The page's script for the keys step: the text changed by a key press, and
+// the box moved 3 a frame for 30 frames while Left was held.
+TEST_F(Beispiel, schritt4FollowsThePagesScript) {
+  const Lauf l = laufen(std::string(SCHRITTE_PROGRAMME) + "/zeichenpult_schritt4", "", "kasten.pbm",
+                        "taste Space\nhalten Left\nwarten 500\nloslassen Left\n");
+  ASSERT_EQ(l.status, 0);
+  auto mal = zeichenpult::NewMalflaeche();
+  mal->NeueRechteckflaeche(90, 400, 40, 20);
+  mal->NeuerText(20, 40, "Leertaste gedr\xC3\xBC" "ckt.");
+  EXPECT_EQ(abweichung(pfad("kasten.pbm"), bildVon(*mal)), "");
+}
+
 }  // namespace
