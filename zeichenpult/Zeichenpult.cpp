@@ -1,5 +1,6 @@
 #include "zeichenpult/Zeichenpult.h"
 
+#include "zeichenpult/intern/Aufnahme.h"
 #include "zeichenpult/intern/Bilddatei.h"
 #include "zeichenpult/intern/Brettbild.h"
 #include "zeichenpult/intern/Brettzugang.h"
@@ -60,6 +61,22 @@ private:
 [[noreturn]] void bildnameAblehnen(const std::string& bild) {
   meldung("das Bild liess sich nicht als " + bild + " speichern: " + Bilddatei::NurPngUndPbm);
   std::exit(2);
+}
+
+// The file that ZEICHENPULT_AUFNAHME names, when it does: a recording asked
+// for and not to be had ends the program before the window opens, as a
+// picture name that cannot be saved does, rather than a session going
+// unrecorded with a line on a console that may be closed.
+Aufnahme::Ausgabe aufnahmeOeffnen() {
+  const char* pfad = std::getenv(aufnahmeVariable);
+  if (!pfad || !*pfad) return {};
+  std::string grund;
+  Aufnahme::Ausgabe ausgabe = aufnahmedatei(pfad, grund);
+  if (!ausgabe) {
+    meldung("die Aufnahme liess sich nicht nach " + std::string(pfad) + " schreiben: " + grund);
+    std::exit(2);
+  }
+  return ausgabe;
 }
 
 // A type's name as the source spells it, where the compiler can tell.
@@ -231,8 +248,25 @@ void Zeichenpult::clientFertig() {
 std::shared_ptr<Malflaeche> flaecheVon(const Zeichenpult& brett) { return brett.Mal; }
 
 std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, Zeichenpult::Lauf f) {
+  return NewZeichenpultMit(std::move(fenster), std::move(f), {});
+}
+
+std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, Zeichenpult::Lauf f,
+                                               std::function<void(std::string_view)> ausgabe) {
   auto brett = std::make_shared<Zeichenpult>();
   auto zurueck = std::make_shared<Rueckkehr>();
+  std::shared_ptr<Aufnahme> aufnahme;
+  if (ausgabe) {
+    // The surface holds the recording and the board the surface: the clock
+    // must not hold the board.
+    aufnahme = std::make_shared<Aufnahme>(
+        [zeit = std::weak_ptr<Zeichenpult>(brett)] {
+          const auto b = zeit.lock();
+          return b ? b->Zeit() : 0;
+        },
+        std::move(ausgabe));
+    brett->Mal->SetzeAufnahme(aufnahme);
+  }
   brett->Zoom->SetzeFenster(fenster.get());
   fenster->starten(brett->Mal, *brett->Zoom);
   brett->fensterSetzen(fenster.get());
@@ -243,6 +277,7 @@ std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster,
     brett->clientFertig();
   }).detach();
   if (!fenster->zeigen()) brett->fehlgeschlagen = true;
+  if (aufnahme) aufnahme->ende();  // the time the window stayed open after the last event
   brett->fensterSetzen(nullptr);
   brett->Zoom->SetzeFenster(nullptr);
   fenster.reset();  // the window goes before the wait
@@ -255,8 +290,10 @@ std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
   const char* bild = std::getenv(ohneFensterVariable);
   const bool ohne = bild && *bild;
   if (ohne && !Bilddatei::unterstuetzt(bild)) bildnameAblehnen(bild);
+  // Only a session with a window is recorded.
+  Aufnahme::Ausgabe aufnahme = ohne ? Aufnahme::Ausgabe() : aufnahmeOeffnen();
   std::unique_ptr<Fenster> fenster = ohne ? std::make_unique<OhneFenster>(bild) : NewFenster();
-  return NewZeichenpultMit(std::move(fenster), std::move(f));
+  return NewZeichenpultMit(std::move(fenster), std::move(f), std::move(aufnahme));
 }
 
 }  // namespace zeichenpult

@@ -6,6 +6,7 @@
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Rechteckflaeche.h"
 #include "zeichenpult/intern/Abbildung.h"
+#include "zeichenpult/intern/Aufnahme.h"
 #include "zeichenpult/intern/Bildstand.h"
 #include "zeichenpult/intern/Grundschicht.h"
 #include "zeichenpult/intern/Saettigung.h"
@@ -196,6 +197,10 @@ void Malflaeche::SetzeZoomfeld(std::function<void(const std::string&)> aendern) 
   Sperre sperre(zustand);
   Zoomfeld = std::move(aendern);
 }
+
+void Malflaeche::SetzeAufnahme(std::shared_ptr<Aufnahme> aufnahme) { Aufnahmeziel = std::move(aufnahme); }
+
+Aufnahme* Malflaeche::aufnahme() const { return Aufnahmeziel.get(); }
 
 void Malflaeche::Hinzu(std::shared_ptr<Geo> o) {
   if (!o) return;
@@ -500,11 +505,28 @@ void Malflaeche::Scrolled(const Scrollereignis& ev) {
       Sperre sperre(zustand);
       aendern = Zoomfeld;
     }
+    if (Aufnahmeziel) Aufnahmeziel->rad(ev.DY > 0 ? -1 : 1);
     if (aendern) aendern(ev.DY > 0 ? "minus" : "plus");
   });
 }
 
+void Malflaeche::KeyDown(const Tastenereignis& ev) {
+  if (Aufnahmeziel) Aufnahmeziel->halten(ev.Name);
+  verteilen(ev);
+}
+
+void Malflaeche::KeyUp(const Tastenereignis& ev) {
+  if (Aufnahmeziel) Aufnahmeziel->loslassen(ev.Name);
+}
+
+// The hook's presses come without their releases, and its auto-repeats as
+// presses of their own.
 void Malflaeche::taste(const Tastenereignis& ev) {
+  if (Aufnahmeziel) Aufnahmeziel->taste(ev.Name);
+  verteilen(ev);
+}
+
+void Malflaeche::verteilen(const Tastenereignis& ev) {
   std::vector<std::shared_ptr<TastaturInterface>> hoerer;
   {
     Sperre sperre(zustand);

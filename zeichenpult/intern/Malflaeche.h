@@ -18,6 +18,7 @@
 
 namespace zeichenpult {
 
+class Aufnahme;
 struct Bildstand;
 class Grundschicht;
 
@@ -83,6 +84,10 @@ public:
   // Wiring by the board.
   void SetzeRaster(std::shared_ptr<Raster> ras);                   // the image to refresh on changes
   void SetzeZoomfeld(std::function<void(const std::string&)> aendern);  // the zoom field's change handler
+  // Where the window's events are recorded from now on; nullptr: nowhere.
+  // Set before the window starts and kept while its events come.
+  void SetzeAufnahme(std::shared_ptr<Aufnahme> aufnahme);
+  Aufnahme* aufnahme() const override;
 
   // Events from the window layer, on its thread. An exception from client code
   // stops at these handlers: one line on standard error, the event refused:
@@ -92,14 +97,14 @@ public:
   void TappedSecondary(const Zeigerereignis&) {}
   void Dragged(const Ziehereignis& ev) override;          // grab or move the held entry
   void DragEnd() override;                                // final placement of the held entry
-  void KeyDown(const Tastenereignis& ev) { taste(ev); }
-  void KeyUp(const Tastenereignis&) {}
+  void KeyDown(const Tastenereignis& ev);   // a press: to every listener
+  void KeyUp(const Tastenereignis& ev);
   void TypedKey(const Tastenereignis&) {}
   void TypedRune(char32_t) {}
   void FocusGained() {}
   void FocusLost() {}
   void Scrolled(const Scrollereignis& ev);         // one zoom step: out when DY > 0, else in
-  void taste(const Tastenereignis& ev);            // hands the key name to every listener
+  void taste(const Tastenereignis& ev);            // a press of the typed-key hook: to every listener
 
   // Pixel generator: device pixel (xx, yy) shows board pixel (xx / Zoom,
   // yy / Zoom), 32-bit division truncated; black where the picture is black
@@ -133,6 +138,7 @@ private:
     std::int64_t y;
   };
   Brettposition brettposition(float x, float y) const;  // toolkit units to board pixel
+  void verteilen(const Tastenereignis& ev);  // hands the key name to every listener
   bool registriert(const std::shared_ptr<Verschiebbar>& v) const;
   std::shared_ptr<Verschiebbar> gehalten() const;  // the entry a drag holds, if any
   bool haelt(const std::shared_ptr<Verschiebbar>& v) const;
@@ -182,6 +188,7 @@ private:
   std::uint64_t Umbauten = 0;        // bumped when Bild is replaced or a list loses a member
   std::unique_ptr<Grundschicht> grund;  // Bild before the entries, for NeuZeichen
   std::function<void(const std::string&)> Zoomfeld;
+  std::shared_ptr<Aufnahme> Aufnahmeziel;  // not under the lock: written before the window's events
 };
 
 std::shared_ptr<Malflaeche> NewMalflaeche();

@@ -1,5 +1,7 @@
 #include "zeichenpult/intern/Zeigergeste.h"
 
+#include "zeichenpult/intern/Aufnahme.h"
+
 #include <cmath>
 
 namespace zeichenpult {
@@ -20,26 +22,46 @@ void Zeigergeste::druecken(Knopf knopf, unsigned gehalten, Zeigerlage lage, bool
   if (gehalten == knopf) {  // the first button of a gesture
     zieht = false;
     andererZug = anderesZiel;
+    anfang = lage;
   }
   if (knopf == KnopfLinks) druckUeber = lage.ueber();
-  letzteUeber = lage.ueber();
+  merken(lage);
 }
 
 void Zeigergeste::bewegen(unsigned gehalten, Zeigerlage lage) {
-  if (gehalten & (KnopfLinks | KnopfRechts | KnopfMitte) && !zieht && !andererZug && letzteUeber) zieht = true;
-  if (zieht) ziel.Dragged({static_cast<float>(lage.X), static_cast<float>(lage.Y)});
-  letzteUeber = lage.ueber();
+  if (gehalten & (KnopfLinks | KnopfRechts | KnopfMitte) && !zieht && !andererZug && letzteUeber) {
+    zieht = true;
+    zugSchritte = 0;
+  }
+  if (zieht) {
+    ++zugSchritte;
+    zugEnde = lage;
+    ziel.Dragged({static_cast<float>(lage.X), static_cast<float>(lage.Y)});
+  }
+  merken(lage);
 }
 
 void Zeigergeste::loslassen(Knopf knopf, unsigned gehalten, Zeigerlage lage) {
+  Aufnahme* const aufnahme = ziel.aufnahme();
+  const bool tippt = knopf == KnopfLinks && druckUeber && lage.ueber();
   if (zieht) {
     zieht = false;
+    // The script's drag releases where it ended and taps there as this one.
+    if (aufnahme) aufnahme->ziehen(anfang.X, anfang.Y, zugEnde.X, zugEnde.Y, zugSchritte);
     ziel.DragEnd();
+  } else if (tippt && aufnahme) {
+    aufnahme->tippen(lage.X, lage.Y);
   }
-  if (knopf == KnopfLinks && druckUeber && lage.ueber()) ziel.Tapped({static_cast<float>(lage.X), static_cast<float>(lage.Y)});
+  if (tippt) ziel.Tapped({static_cast<float>(lage.X), static_cast<float>(lage.Y)});
   if (knopf == KnopfLinks) druckUeber = false;
   if (gehalten == KeinKnopf) andererZug = false;
+  merken(lage);
+}
+
+void Zeigergeste::merken(Zeigerlage lage) {
   letzteUeber = lage.ueber();
+  if (letzteUeber)
+    if (Aufnahme* aufnahme = ziel.aufnahme()) aufnahme->zeiger(lage.X, lage.Y);
 }
 
 }  // namespace zeichenpult

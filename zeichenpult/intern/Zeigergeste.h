@@ -2,6 +2,8 @@
 
 #include "zeichenpult/intern/Zeigerziel.h"
 
+#include <cstdint>
+
 namespace zeichenpult {
 
 // The pointer buttons, as a set: one bit each.
@@ -39,7 +41,8 @@ Zeigerlage zeigerlage(double x, double y, double skala, int breite, int hoehe); 
 // (also after a press elsewhere in the window), goes on outside it, and ends
 // with the release of the buttons; a tap is a primary press and release both
 // over the surface. A press that begins a drag of another widget (the zoom
-// field's selection) drags nothing here. The window's thread only.
+// field's selection) drags nothing here. Each tap and drag is recorded
+// where the target says, before the target gets it. The window's thread only.
 class Zeigergeste {
 public:
   explicit Zeigergeste(Zeigerziel& ziel);
@@ -52,11 +55,16 @@ public:
   bool ziehend() const { return zieht; }  // a drag of the surface runs
 
 private:
+  void merken(Zeigerlage lage);  // where the pointer is now: over the surface or not
+
   Zeigerziel& ziel;
   bool letzteUeber = false;  // the previous event was over the surface
   bool zieht = false;        // the surface's drag runs
   bool andererZug = false;   // the press began a drag of another widget
   bool druckUeber = false;   // the primary press was over the surface
+  Zeigerlage anfang;         // the press that began the gesture
+  Zeigerlage zugEnde;        // the drag's last step
+  std::int64_t zugSchritte = 0;  // the drag's steps so far
 };
 
 }  // namespace zeichenpult

@@ -4,6 +4,8 @@
 
 namespace zeichenpult {
 
+class Aufnahme;
+
 // What a pointer gesture ends in: the surface's tap and drag handlers
 // (Malflaeche), or a test's record of them. Positions in the surface's
 // device pixels. Called on the window's thread.
@@ -14,6 +16,7 @@ public:
   virtual void Tapped(const Zeigerereignis& ev) = 0;   // a primary press and release over the surface
   virtual void Dragged(const Ziehereignis& ev) = 0;    // one step of a drag
   virtual void DragEnd() = 0;                          // the drag's buttons were released
+  virtual Aufnahme* aufnahme() const { return nullptr; }  // where the gestures are recorded, if anywhere
 };
 
 }  // namespace zeichenpult

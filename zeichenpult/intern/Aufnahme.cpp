@@ -1,0 +1,119 @@
+#include "zeichenpult/intern/Aufnahme.h"
+
+#include "zeichenpult/plattform/Zieldatei.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <span>
+
+namespace zeichenpult {
+namespace {
+
+std::string zahl(std::int64_t wert) {
+  char puffer[24];
+  const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
+  return std::string(puffer, ende);
+}
+
+// A device position as the script writes it: the whole pixel toward zero,
+// which names the board pixel the surface works out from the true position
+// at zoom 1, and held within the 32-bit range that any window lies in.
+std::int64_t ganz(double wert) {
+  if (std::isnan(wert)) return 0;
+  constexpr double grenze = 2147483647.0;
+  return static_cast<std::int64_t>(std::trunc(std::clamp(wert, -grenze, grenze)));
+}
+
+std::string pixel(double wert) { return zahl(ganz(wert)); }
+
+bool traegtSkript(const std::string& text) {
+  return !text.empty() && std::none_of(text.begin(), text.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u <= ' ' || u == 0x7F || c == '#';
+  });
+}
+
+}  // namespace
+
+Aufnahme::Aufnahme(Uhr u, Ausgabe a) : uhr(std::move(u)), ausgabe(std::move(a)) {}
+
+void Aufnahme::tippen(double x, double y) {
+  std::lock_guard sperre(zeilen);
+  schreiben("tippen " + pixel(x) + " " + pixel(y));
+}
+
+void Aufnahme::ziehen(double x1, double y1, double x2, double y2, std::int64_t schritte) {
+  std::lock_guard sperre(zeilen);
+  schreiben("ziehen " + pixel(x1) + " " + pixel(y1) + " " + pixel(x2) + " " + pixel(y2) + " " +
+            zahl(std::max<std::int64_t>(schritte, 1)));
+}
+
+void Aufnahme::halten(const std::string& name) {
+  std::lock_guard sperre(zeilen);
+  schreiben("halten " + name);
+}
+
+void Aufnahme::loslassen(const std::string& name) {
+  std::lock_guard sperre(zeilen);
+  schreiben("loslassen " + name);
+}
+
+void Aufnahme::taste(const std::string& name) {
+  std::lock_guard sperre(zeilen);
+  schreiben("taste " + name);
+}
+
+void Aufnahme::zeiger(double x, double y) {
+  std::lock_guard sperre(zeilen);
+  zeigerX = ganz(x);
+  zeigerY = ganz(y);
+}
+
+void Aufnahme::rad(std::int64_t schritte) {
+  if (schritte == 0) return;
+  std::lock_guard sperre(zeilen);
+  schreiben("rad " + zahl(schritte) + " " + zahl(zeigerX) + " " + zahl(zeigerY));
+}
+
+void Aufnahme::zoom(const std::string& text) {
+  if (!traegtSkript(text)) return;
+  std::lock_guard sperre(zeilen);
+  schreiben("zoom " + text);
+}
+
+void Aufnahme::ende() {
+  std::lock_guard sperre(zeilen);
+  warten();
+}
+
+void Aufnahme::warten() {
+  const std::int64_t jetzt = uhr();
+  if (jetzt > zuletzt) ausgabe("warten " + zahl(jetzt - zuletzt) + "\n");
+  zuletzt = std::max(zuletzt, jetzt);
+}
+
+void Aufnahme::schreiben(const std::string& ereignis) {
+  warten();
+  ausgabe(ereignis + "\n");
+}
+
+Aufnahme::Ausgabe aufnahmedatei(const std::string& pfad, std::string& grund) {
+  grund = plattform::dateiErsetzen(pfad, std::span<const std::uint8_t>());
+  if (!grund.empty()) return {};
+  std::shared_ptr<std::FILE> datei(std::fopen(pfad.c_str(), "ab"), [](std::FILE* d) {
+    if (d) std::fclose(d);
+  });
+  if (!datei) {
+    grund = "die Datei liess sich nicht oeffnen";
+    return {};
+  }
+  return [datei](std::string_view zeile) {
+    std::fwrite(zeile.data(), 1, zeile.size(), datei.get());
+    std::fflush(datei.get());
+  };
+}
+
+}  // namespace zeichenpult
