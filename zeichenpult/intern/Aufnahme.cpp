@@ -1,5 +1,7 @@
 #include "zeichenpult/intern/Aufnahme.h"
 
+#include "zeichenpult/intern/Takt.h"
+
 #include "zeichenpult/plattform/Zieldatei.h"
 
 #include <algorithm>
@@ -28,6 +30,23 @@ std::int64_t ganz(double wert) {
 }
 
 std::string pixel(double wert) { return zahl(ganz(wert)); }
+
+// The millisecond an event at `zeit` is played back at. Zeit() would be
+// whole milliseconds down; where that lands on or before the frame tick just
+// before the event, the playback would deliver it before that frame, and it
+// goes to the first millisecond after the tick instead, which lies before
+// the next one.
+std::int64_t millisekunde(std::chrono::nanoseconds zeit) {
+  using namespace std::chrono;
+  if (zeit.count() < 0) return 0;
+  const std::int64_t ms = duration_cast<milliseconds>(zeit).count();
+  constexpr std::int64_t sekunde = 1'000'000'000;
+  // Tick k lies at k/60 s rounded up to the nanosecond (see naechsterTakt).
+  const std::int64_t sekunden = zeit.count() / sekunde;
+  const std::int64_t imSekundentakt = zeit.count() % sekunde * bilderProSekunde / sekunde;
+  const std::int64_t takt = sekunden * sekunde + (imSekundentakt * sekunde + bilderProSekunde - 1) / bilderProSekunde;
+  return ms * 1'000'000 <= takt ? takt / 1'000'000 + 1 : ms;
+}
 
 bool traegtSkript(const std::string& text) {
   return !text.empty() && std::none_of(text.begin(), text.end(), [](char c) {
@@ -90,7 +109,7 @@ void Aufnahme::ende() {
 }
 
 void Aufnahme::warten() {
-  const std::int64_t jetzt = uhr();
+  const std::int64_t jetzt = millisekunde(uhr());
   if (jetzt > zuletzt) ausgabe("warten " + zahl(jetzt - zuletzt) + "\n");
   zuletzt = std::max(zuletzt, jetzt);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -15,15 +16,19 @@ inline constexpr const char* aufnahmeVariable = "ZEICHENPULT_AUFNAHME";
 // The recording of a session in the board's window, written as the input
 // script that the run without a window plays back: each event of the user
 // one line, after a "warten" line with the milliseconds since the event
-// before (since the board started, for the first). Positions are device
-// pixels of the surface at the zoom of the moment, truncated toward zero.
+// before (since the board started, for the first). An event's millisecond
+// is the board's Zeit() of the moment, or the first one after the frame
+// tick before the event where Zeit() would fall on or before that tick:
+// played back, the event then comes between the same two frames as it
+// came. Positions are device pixels of the surface at the zoom of the
+// moment, truncated toward zero.
 // The window layer's events reach it through the surface (Malflaeche), the
 // pointer gesture (Zeigergeste) and the zoom rules (Zoomregler); the board
 // owns it for one run. Any thread: one lock keeps the lines whole and in
 // the order of their times.
 class Aufnahme {
 public:
-  using Uhr = std::function<std::int64_t()>;             // milliseconds since the board started
+  using Uhr = std::function<std::chrono::nanoseconds()>;  // the time since the board started
   using Ausgabe = std::function<void(std::string_view)>;  // takes one line, its line break included
 
   Aufnahme(Uhr uhr, Ausgabe ausgabe);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -21,16 +22,19 @@
 namespace zeichenpult {
 namespace {
 
+using namespace std::chrono_literals;
+using std::chrono::nanoseconds;
+
 // A recording into a text, on a clock the test sets.
 struct Mitschrift {
-  std::int64_t jetzt = 0;
+  nanoseconds jetzt{0};
   std::string text;
   Aufnahme aufnahme{[this] { return jetzt; }, [this](std::string_view zeile) { text += zeile; }};
 };
 
-// At time `ms`, one call of the recording.
+// At time `zeit`, one call of the recording.
 struct Schritt {
-  std::int64_t ms;
+  nanoseconds zeit;
   std::function<void(Aufnahme&)> tun;
 };
 
@@ -47,7 +51,7 @@ class Zeilen : public testing::TestWithParam<Fall> {};
 TEST_P(Zeilen, AreTheScriptsLines) {
   Mitschrift m;
   for (const Schritt& s : GetParam().schritte) {
-    m.jetzt = s.ms;
+    m.jetzt = s.zeit;
     s.tun(m.aufnahme);
   }
   EXPECT_EQ(m.text, GetParam().erwartet);
@@ -56,42 +60,51 @@ TEST_P(Zeilen, AreTheScriptsLines) {
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Zeilen, testing::Values(
-  Fall{"tapAfterTheWaitSinceTheStart", {{1234, [](Aufnahme& a) { a.tippen(10, 20); }}}, "warten 1234\ntippen 10 20\n"},
-  Fall{"atTimeZeroNoWait", {{0, [](Aufnahme& a) { a.tippen(0, 0); }}}, "tippen 0 0\n"},
+  Fall{"tapAfterTheWaitSinceTheStart", {{1234ms, [](Aufnahme& a) { a.tippen(10, 20); }}}, "warten 1234\ntippen 10 20\n"},
+  // Frame ticks lie at k/60 s, rounded up to the nanosecond: 16666667 ns is
+  // the first, 50 ms the third. An event in the millisecond of the tick
+  // before it comes after that tick.
+  Fall{"justBeforeATick", {{16'666'666ns, [](Aufnahme& a) { a.taste("A"); }}}, "warten 16\ntaste A\n"},
+  Fall{"onATick", {{16'666'667ns, [](Aufnahme& a) { a.taste("A"); }}}, "warten 17\ntaste A\n"},
+  Fall{"inTheTicksMillisecond", {{16'900us, [](Aufnahme& a) { a.taste("A"); }}}, "warten 17\ntaste A\n"},
+  Fall{"onAWholeMillisecondTick", {{50ms, [](Aufnahme& a) { a.taste("A"); }}}, "warten 51\ntaste A\n"},
+  Fall{"inALaterSecond", {{1016'900us, [](Aufnahme& a) { a.taste("A"); }}, {1033'400us, [](Aufnahme& a) { a.taste("B"); }}},
+       "warten 1017\ntaste A\nwarten 17\ntaste B\n"},
+  Fall{"atTheStart", {{0ns, [](Aufnahme& a) { a.tippen(0, 0); }}}, "warten 1\ntippen 0 0\n"},
   // A fraction goes toward zero, also outside the surface's left edge.
-  Fall{"fractionsTowardZero", {{5, [](Aufnahme& a) { a.ziehen(10.9, 20.5, -0.5, -1.5, 3); }}},
+  Fall{"fractionsTowardZero", {{5ms, [](Aufnahme& a) { a.ziehen(10.9, 20.5, -0.5, -1.5, 3); }}},
        "warten 5\nziehen 10 20 0 -1 3\n"},
-  Fall{"positionsHeldInRange", {{0, [](Aufnahme& a) { a.tippen(1e12, nan); }}}, "tippen 2147483647 0\n"},
-  Fall{"dragOfAtLeastOneStep", {{0, [](Aufnahme& a) { a.ziehen(1, 2, 3, 4, 0); }}}, "ziehen 1 2 3 4 1\n"},
+  Fall{"positionsHeldInRange", {{5ms, [](Aufnahme& a) { a.tippen(1e12, nan); }}}, "warten 5\ntippen 2147483647 0\n"},
+  Fall{"dragOfAtLeastOneStep", {{5ms, [](Aufnahme& a) { a.ziehen(1, 2, 3, 4, 0); }}}, "warten 5\nziehen 1 2 3 4 1\n"},
   Fall{"eventsOfOneMillisecondShareTheirWait",
-       {{40, [](Aufnahme& a) { a.halten("LeftShift"); }}, {40, [](Aufnahme& a) { a.halten("A"); }},
-        {140, [](Aufnahme& a) { a.loslassen("A"); }}, {141, [](Aufnahme& a) { a.taste("Escape"); }}},
+       {{40ms, [](Aufnahme& a) { a.halten("LeftShift"); }}, {40ms, [](Aufnahme& a) { a.halten("A"); }},
+        {140ms, [](Aufnahme& a) { a.loslassen("A"); }}, {141ms, [](Aufnahme& a) { a.taste("Escape"); }}},
        "warten 40\nhalten LeftShift\nhalten A\nwarten 100\nloslassen A\nwarten 1\ntaste Escape\n"},
   Fall{"wheelWhereThePointerWasLast",
-       {{0, [](Aufnahme& a) { a.zeiger(33.7, 44.2); }}, {10, [](Aufnahme& a) { a.rad(1); }},
-        {20, [](Aufnahme& a) { a.rad(-1); }}},
+       {{0ns, [](Aufnahme& a) { a.zeiger(33.7, 44.2); }}, {10ms, [](Aufnahme& a) { a.rad(1); }},
+        {20ms, [](Aufnahme& a) { a.rad(-1); }}},
        "warten 10\nrad 1 33 44\nwarten 10\nrad -1 33 44\n"},
-  Fall{"wheelBeforeAnyPointer", {{0, [](Aufnahme& a) { a.rad(2); }}, {0, [](Aufnahme& a) { a.rad(0); }}},
-       "rad 2 0 0\n"},
+  Fall{"wheelBeforeAnyPointer", {{5ms, [](Aufnahme& a) { a.rad(2); }}, {5ms, [](Aufnahme& a) { a.rad(0); }}},
+       "warten 5\nrad 2 0 0\n"},
   Fall{"zoomTextsAsCommitted",
-       {{10, [](Aufnahme& a) { a.zoom("2.5"); }}, {20, [](Aufnahme& a) { a.zoom("plus"); }},
-        {30, [](Aufnahme& a) { a.zoom("1,5"); }}},
+       {{10ms, [](Aufnahme& a) { a.zoom("2.5"); }}, {20ms, [](Aufnahme& a) { a.zoom("plus"); }},
+        {30ms, [](Aufnahme& a) { a.zoom("1,5"); }}},
        "warten 10\nzoom 2.5\nwarten 10\nzoom plus\nwarten 10\nzoom 1,5\n"},
   // Texts the field refuses and the script cannot carry: their wait goes
   // to the next event.
   Fall{"zoomTextsLeftOut",
-       {{10, [](Aufnahme& a) { a.zoom(""); }}, {20, [](Aufnahme& a) { a.zoom("1 5"); }},
-        {30, [](Aufnahme& a) { a.zoom("2#3"); }}, {40, [](Aufnahme& a) { a.zoom("2\n"); }},
-        {50, [](Aufnahme& a) { a.zoom(" 2"); }}, {60, [](Aufnahme& a) { a.tippen(1, 1); }}},
+       {{10ms, [](Aufnahme& a) { a.zoom(""); }}, {20ms, [](Aufnahme& a) { a.zoom("1 5"); }},
+        {30ms, [](Aufnahme& a) { a.zoom("2#3"); }}, {40ms, [](Aufnahme& a) { a.zoom("2\n"); }},
+        {45ms, [](Aufnahme& a) { a.zoom(" 2"); }}, {60ms, [](Aufnahme& a) { a.tippen(1, 1); }}},
        "warten 60\ntippen 1 1\n"},
-  Fall{"endWaitsForTheRest", {{10, [](Aufnahme& a) { a.taste("A"); }}, {2510, [](Aufnahme& a) { a.ende(); }}},
+  Fall{"endWaitsForTheRest", {{10ms, [](Aufnahme& a) { a.taste("A"); }}, {2510ms, [](Aufnahme& a) { a.ende(); }}},
        "warten 10\ntaste A\nwarten 2500\n"},
-  Fall{"endRightAfterAnEvent", {{10, [](Aufnahme& a) { a.taste("A"); }}, {10, [](Aufnahme& a) { a.ende(); }}},
+  Fall{"endRightAfterAnEvent", {{10ms, [](Aufnahme& a) { a.taste("A"); }}, {10ms, [](Aufnahme& a) { a.ende(); }}},
        "warten 10\ntaste A\n"},
   // A clock read late by one thread never makes a wait negative.
-  Fall{"noWaitBackwards", {{50, [](Aufnahme& a) { a.taste("A"); }}, {49, [](Aufnahme& a) { a.taste("B"); }},
-                           {60, [](Aufnahme& a) { a.taste("C"); }}},
-       "warten 50\ntaste A\ntaste B\nwarten 10\ntaste C\n"}
+  Fall{"noWaitBackwards", {{45ms, [](Aufnahme& a) { a.taste("A"); }}, {44ms, [](Aufnahme& a) { a.taste("B"); }},
+                           {55ms, [](Aufnahme& a) { a.taste("C"); }}},
+       "warten 45\ntaste A\ntaste B\nwarten 10\ntaste C\n"}
 ));
 
 // The window layer's events as they enter the model, from zoom 1 on a 400 x
@@ -104,7 +117,7 @@ protected:
   }
   static Zeigerlage bei(double x, double y) { return {x, y, 400, 500}; }
 
-  std::int64_t jetzt = 0;
+  nanoseconds jetzt{0};
   std::string text;
   std::shared_ptr<Aufnahme> aufnahme =
       std::make_shared<Aufnahme>([this] { return jetzt; }, [this](std::string_view zeile) { text += zeile; });
@@ -116,18 +129,18 @@ protected:
 
 TEST_F(Haken, PointerGesturesAsTapsAndDrags) {
   geste.bewegen(0, bei(5, 6));
-  jetzt = 100;
+  jetzt = 110ms;
   geste.druecken(KnopfLinks, KnopfLinks, bei(10.5, 20), false);
   geste.loslassen(KnopfLinks, KeinKnopf, bei(10.5, 20));
-  jetzt = 200;
+  jetzt = 210ms;
   geste.druecken(KnopfLinks, KnopfLinks, bei(100, 100), false);
   for (int i = 1; i <= 5; ++i) {
-    jetzt += 50;
+    jetzt += 50ms;
     geste.bewegen(KnopfLinks, bei(100 + 10 * i, 100));
   }
   geste.loslassen(KnopfLinks, KeinKnopf, bei(150, 100));
   // A right-button drag out of the surface, then taps that are none.
-  jetzt = 600;
+  jetzt = 610ms;
   geste.druecken(KnopfRechts, KnopfRechts, bei(50, 50), false);
   geste.bewegen(KnopfRechts, bei(50, 40));
   geste.bewegen(KnopfRechts, bei(50, -30));
@@ -137,17 +150,17 @@ TEST_F(Haken, PointerGesturesAsTapsAndDrags) {
   geste.druecken(KnopfRechts, KnopfRechts, bei(10, 20), false);
   geste.loslassen(KnopfRechts, KeinKnopf, bei(10, 20));
   EXPECT_EQ(text,
-            "warten 100\ntippen 10 20\n"
+            "warten 110\ntippen 10 20\n"
             "warten 350\nziehen 100 100 150 100 5\n"
             "warten 150\nziehen 50 50 50 -30 2\n");
 }
 
 TEST_F(Haken, KeysAsPressesAndReleases) {
-  jetzt = 10;
+  jetzt = 10ms;
   mal->KeyDown({"Left"});
-  jetzt = 90;
+  jetzt = 90ms;
   mal->KeyUp({"Left"});
-  jetzt = 95;
+  jetzt = 95ms;
   mal->taste({"A"});  // the typed-key hook: no release follows
   EXPECT_EQ(text, "warten 10\nhalten Left\nwarten 80\nloslassen Left\nwarten 5\ntaste A\n");
 }
@@ -156,11 +169,11 @@ TEST_F(Haken, KeysAsPressesAndReleases) {
 // are wheel lines, never zoom texts as well.
 TEST_F(Haken, WheelAndTypedZoomApart) {
   geste.bewegen(0, bei(120, 130));
-  jetzt = 10;
+  jetzt = 10ms;
   mal->Scrolled({0, -120});
-  jetzt = 20;
+  jetzt = 20ms;
   mal->Scrolled({0, 120});
-  jetzt = 30;
+  jetzt = 30ms;
   zoom.aendern("2.25");
   EXPECT_EQ(text, "warten 10\nrad 1 120 130\nwarten 10\nrad -1 120 130\nwarten 10\nzoom 2.25\n");
   EXPECT_FLOAT_EQ(zoom.GetZoom(), 2.2f);
