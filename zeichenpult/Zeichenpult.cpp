@@ -188,6 +188,7 @@ void Zeichenpult::KlickEntfernen(std::uint64_t nummer) { (void)nummer; }
 
 double Zeichenpult::NaechstesBild() {
   uhr->warteBis(naechsterTakt(uhr->jetzt()), klientVon == this);
+  if (Aufnahme* aufnahme = Mal->aufnahme(); aufnahme && Offen()) aufnahme->bild(uhr->jetzt());
   std::lock_guard sperre(bildSperre);  // the time read under it, so that answers are never negative
   const auto jetzt = uhr->jetzt();
   return std::chrono::duration<double>(jetzt - std::exchange(letztesBild, jetzt)).count();

@@ -31,21 +31,27 @@ std::int64_t ganz(double wert) {
 
 std::string pixel(double wert) { return zahl(ganz(wert)); }
 
+constexpr std::int64_t msInNs = 1'000'000;
+
+// The frame tick at or before `zeit` (>= 0): tick k lies at k/60 s rounded
+// up to the nanosecond (see naechsterTakt).
+std::int64_t taktVor(std::chrono::nanoseconds zeit) {
+  constexpr std::int64_t sekunde = 1'000'000'000;
+  const std::int64_t sekunden = zeit.count() / sekunde;
+  const std::int64_t imSekundentakt = zeit.count() % sekunde * bilderProSekunde / sekunde;
+  return sekunden * sekunde + (imSekundentakt * sekunde + bilderProSekunde - 1) / bilderProSekunde;
+}
+
 // The millisecond an event at `zeit` is played back at. Zeit() would be
 // whole milliseconds down; where that lands on or before the frame tick just
 // before the event, the playback would deliver it before that frame, and it
 // goes to the first millisecond after the tick instead, which lies before
 // the next one.
 std::int64_t millisekunde(std::chrono::nanoseconds zeit) {
-  using namespace std::chrono;
   if (zeit.count() < 0) return 0;
-  const std::int64_t ms = duration_cast<milliseconds>(zeit).count();
-  constexpr std::int64_t sekunde = 1'000'000'000;
-  // Tick k lies at k/60 s rounded up to the nanosecond (see naechsterTakt).
-  const std::int64_t sekunden = zeit.count() / sekunde;
-  const std::int64_t imSekundentakt = zeit.count() % sekunde * bilderProSekunde / sekunde;
-  const std::int64_t takt = sekunden * sekunde + (imSekundentakt * sekunde + bilderProSekunde - 1) / bilderProSekunde;
-  return ms * 1'000'000 <= takt ? takt / 1'000'000 + 1 : ms;
+  const std::int64_t ms = zeit.count() / msInNs;
+  const std::int64_t takt = taktVor(zeit);
+  return ms * msInNs <= takt ? takt / msInNs + 1 : ms;
 }
 
 bool traegtSkript(const std::string& text) {
@@ -103,19 +109,29 @@ void Aufnahme::zoom(const std::string& text) {
   schreiben("zoom " + text);
 }
 
-void Aufnahme::ende() {
+void Aufnahme::bild(std::chrono::nanoseconds zeit) {
   std::lock_guard sperre(zeilen);
-  warten();
+  if (zeit.count() >= 0) bildTakt = taktVor(zeit);
 }
 
-void Aufnahme::warten() {
-  const std::int64_t jetzt = millisekunde(uhr());
-  if (jetzt > zuletzt) ausgabe("warten " + zahl(jetzt - zuletzt) + "\n");
-  zuletzt = std::max(zuletzt, jetzt);
+void Aufnahme::ende() {
+  std::lock_guard sperre(zeilen);
+  const std::chrono::nanoseconds zeit = uhr();
+  std::int64_t ende = millisekunde(zeit);
+  // A frame whose tick came before the close, but which the client did not
+  // get while the window was open: the playback ends before that tick.
+  if (zeit.count() >= 0 && bildTakt) {
+    const std::int64_t takt = taktVor(zeit);
+    if (takt > *bildTakt) ende = (takt + msInNs - 1) / msInNs - 1;
+  }
+  if (ende > zuletzt) ausgabe("warten " + zahl(ende - zuletzt) + "\n");
+  zuletzt = std::max(zuletzt, ende);
 }
 
 void Aufnahme::schreiben(const std::string& ereignis) {
-  warten();
+  const std::int64_t jetzt = millisekunde(uhr());
+  if (jetzt > zuletzt) ausgabe("warten " + zahl(jetzt - zuletzt) + "\n");
+  zuletzt = std::max(zuletzt, jetzt);
   ausgabe(ereignis + "\n");
 }
 

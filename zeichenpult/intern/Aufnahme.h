@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,12 +46,16 @@ public:
   // the zoom again, which changes no picture, and the script could not
   // carry it.
   void zoom(const std::string& text);
-  void ende();  // the wait from the last event to now, when the window closes
+  // The client function's frame wait (NaechstesBild) returned at `zeit`
+  // with the window open: it gets that frame.
+  void bild(std::chrono::nanoseconds zeit);
+  // The wait from the last event to now, when the window has closed; for a
+  // client that waits for frames, only up to the last frame it got while
+  // the window was open, so that the playback draws no frame more.
+  void ende();
 
 private:
-  // Lock held by the caller for both.
-  void warten();                                // the "warten" line up to now, if any time passed
-  void schreiben(const std::string& ereignis);  // the event's line, after the wait
+  void schreiben(const std::string& ereignis);  // the event's line, after the wait; lock held
 
   Uhr uhr;
   Ausgabe ausgabe;
@@ -58,6 +63,7 @@ private:
   std::int64_t zuletzt = 0;  // the time of the event before, in ms
   std::int64_t zeigerX = 0;
   std::int64_t zeigerY = 0;
+  std::optional<std::int64_t> bildTakt;  // the tick of the last frame the client got, in ns
 };
 
 // The file a recording goes to: the file at pfad is first replaced by an

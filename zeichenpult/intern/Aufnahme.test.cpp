@@ -101,6 +101,17 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Zeilen, testing::Values(
        "warten 10\ntaste A\nwarten 2500\n"},
   Fall{"endRightAfterAnEvent", {{10ms, [](Aufnahme& a) { a.taste("A"); }}, {10ms, [](Aufnahme& a) { a.ende(); }}},
        "warten 10\ntaste A\n"},
+  // A client that waits for frames got the one at 1000 ms; the window
+  // closed after the next tick (1016.667 ms), before the client had that
+  // frame, and the playback ends before it.
+  Fall{"endBeforeAFrameTheClientMissed",
+       {{1000'100us, [](Aufnahme& a) { a.bild(1000'100us); }}, {1020ms, [](Aufnahme& a) { a.ende(); }}}, "warten 1016\n"},
+  Fall{"endAfterTheFrameTheClientGot",
+       {{1017ms, [](Aufnahme& a) { a.bild(1017ms); }}, {1020ms, [](Aufnahme& a) { a.ende(); }}}, "warten 1020\n"},
+  Fall{"endNeverBeforeTheLastEvent",
+       {{1000'100us, [](Aufnahme& a) { a.bild(1000'100us); }}, {1017'500us, [](Aufnahme& a) { a.taste("A"); }},
+        {1020ms, [](Aufnahme& a) { a.ende(); }}},
+       "warten 1017\ntaste A\n"},
   // A clock read late by one thread never makes a wait negative.
   Fall{"noWaitBackwards", {{45ms, [](Aufnahme& a) { a.taste("A"); }}, {44ms, [](Aufnahme& a) { a.taste("B"); }},
                            {55ms, [](Aufnahme& a) { a.taste("C"); }}},
