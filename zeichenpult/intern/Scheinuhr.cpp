@@ -13,7 +13,7 @@ Uhr::Dauer Scheinuhr::jetzt() const {
 
 void Scheinuhr::warteBis(Dauer ziel, bool klient) {
   std::unique_lock gesperrt(sperre);
-  if (angehalten || ziel <= zeit) return;
+  if (angehalten || ziel <= zeit || std::this_thread::get_id() == treiber) return;
   if (selbstlaufend) {
     zeit = ziel;
     return;
@@ -46,12 +46,14 @@ bool Scheinuhr::amZug() const { return angehalten || klientZurueck || (klientWar
 
 bool Scheinuhr::abwarten() {
   std::unique_lock gesperrt(sperre);
+  treiber = std::this_thread::get_id();
   bedingung.wait(gesperrt, [this] { return amZug(); });
   return !angehalten;
 }
 
 bool Scheinuhr::vorstellen(Dauer dauer) {
   std::unique_lock gesperrt(sperre);
+  treiber = std::this_thread::get_id();
   const Dauer ende = zeit + dauer;
   for (;;) {
     bedingung.wait(gesperrt, [this] { return amZug(); });

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 
 namespace zeichenpult {
 
@@ -19,7 +20,9 @@ namespace zeichenpult {
 // thread waits on the clock for a time still ahead, or after the client
 // function returned, and it moves the clock from each waiter's time to the
 // next, letting the client run at each of its times before going on.
-// Waits of other threads follow the clock but take no turns.
+// Waits of other threads follow the clock but take no turns; a wait on the
+// driver's own thread (a callback of an event it delivers) returns at once,
+// as the clock could not move on meanwhile.
 // Any thread; the driver's calls on one thread.
 class Scheinuhr : public Uhr {
 public:
@@ -49,6 +52,7 @@ private:
   std::optional<Dauer> klientWartetBis;  // the client thread's wait, while it runs
   bool klientZurueck = false;
   bool angehalten = false;
+  std::thread::id treiber;  // the thread of abwarten and vorstellen, once one ran
 };
 
 }  // namespace zeichenpult

@@ -12,6 +12,9 @@ Uhr::Dauer naechsterTakt(Uhr::Dauer jetzt) {
   // Tick k lies at or before jetzt exactly when k <= jetzt * 60 / 1 s.
   const std::int64_t imSekundentakt = rest * bilderProSekunde / sekunde + 1;  // 1 .. 60
   const std::int64_t ns = (imSekundentakt * sekunde + bilderProSekunde - 1) / bilderProSekunde;
+  // A time at the clock's end has no tick after it: the wait lasts as long
+  // as it can.
+  if (sekunden * sekunde > Uhr::Dauer::max().count() - ns) return Uhr::Dauer::max();
   return Uhr::Dauer(sekunden * sekunde + ns);
 }
 
