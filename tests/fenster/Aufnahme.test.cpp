@@ -69,8 +69,9 @@ private slots:
     QCOMPARE(x.prozess().exitCode(), 0);
 
     const QByteArray aufnahme = lesen(skript);
-    for (const char* zeile : {"\ntaste Right\n", "\ntippen 120 160\n", "\nhalten Right\n", "\nziehen 110 170 160 170 5\n",
-                              "\nrad 1 200 300\n", "\nzoom 2\n", "\nziehen 300 340 260 340 4\n"})
+    for (const char* zeile : {"\nhalten Right\n", "\nloslassen Right\n", "\ntippen 120 160\n",
+                              "\nziehen 110 170 160 170 5\n", "\nrad 1 200 300\n", "\nzoom 2\n",
+                              "\nziehen 300 340 260 340 4\n"})
       QVERIFY2(aufnahme.contains(zeile), (zeile + QByteArray(" is missing from:\n") + aufnahme).constData());
     // The window's picture shows both drags: the box ended at columns 120 to 180.
     const QImage bild(imFenster);

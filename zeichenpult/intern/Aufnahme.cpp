@@ -23,13 +23,11 @@ std::string zahl(std::int64_t wert) {
 // A device position as the script writes it: the whole pixel toward zero,
 // which names the board pixel the surface works out from the true position
 // at zoom 1, and held within the 32-bit range that any window lies in.
-std::int64_t ganz(double wert) {
-  if (std::isnan(wert)) return 0;
+std::string pixel(double wert) {
+  if (std::isnan(wert)) return "0";
   constexpr double grenze = 2147483647.0;
-  return static_cast<std::int64_t>(std::trunc(std::clamp(wert, -grenze, grenze)));
+  return zahl(static_cast<std::int64_t>(std::trunc(std::clamp(wert, -grenze, grenze))));
 }
-
-std::string pixel(double wert) { return zahl(ganz(wert)); }
 
 constexpr std::int64_t msInNs = 1'000'000;
 
@@ -86,21 +84,10 @@ void Aufnahme::loslassen(const std::string& name) {
   schreiben("loslassen " + name);
 }
 
-void Aufnahme::taste(const std::string& name) {
-  std::lock_guard sperre(zeilen);
-  schreiben("taste " + name);
-}
-
-void Aufnahme::zeiger(double x, double y) {
-  std::lock_guard sperre(zeilen);
-  zeigerX = ganz(x);
-  zeigerY = ganz(y);
-}
-
-void Aufnahme::rad(std::int64_t schritte) {
+void Aufnahme::rad(std::int64_t schritte, double x, double y) {
   if (schritte == 0) return;
   std::lock_guard sperre(zeilen);
-  schreiben("rad " + zahl(schritte) + " " + zahl(zeigerX) + " " + zahl(zeigerY));
+  schreiben("rad " + zahl(schritte) + " " + pixel(x) + " " + pixel(y));
 }
 
 void Aufnahme::zoom(const std::string& text) {

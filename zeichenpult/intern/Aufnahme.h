@@ -36,11 +36,9 @@ public:
 
   void tippen(double x, double y);                                             // a primary tap
   void ziehen(double x1, double y1, double x2, double y2, std::int64_t schritte);  // press, steps, release
-  void halten(const std::string& name);     // a key pressed
+  void halten(const std::string& name);     // a key pressed, or its auto-repeat
   void loslassen(const std::string& name);  // that key released
-  void taste(const std::string& name);      // a key pressed with no release of its own to follow
-  void zeiger(double x, double y);          // where the pointer is over the surface: the wheel's place
-  void rad(std::int64_t schritte);          // wheel steps at the pointer's place; > 0 zooms in
+  void rad(std::int64_t schritte, double x, double y);  // wheel steps with the pointer at (x, y); > 0 zooms in
   // A text committed in the zoom field. One with a blank, a '#', a control
   // character or nothing at all is left out: the field refuses it and shows
   // the zoom again, which changes no picture, and the script could not
@@ -61,8 +59,6 @@ private:
   Ausgabe ausgabe;
   std::mutex zeilen;  // guards the fields below and the order of the lines
   std::int64_t zuletzt = 0;  // the time of the event before, in ms
-  std::int64_t zeigerX = 0;
-  std::int64_t zeigerY = 0;
   std::optional<std::int64_t> bildTakt;  // the tick of the last frame the client got, in ns
 };
 

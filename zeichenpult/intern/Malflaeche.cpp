@@ -306,6 +306,17 @@ void Malflaeche::Abwischen() {
   Repaint();
 }
 
+// The layer is built anew at the redraw: removing is rare, a drag step is not.
+void Malflaeche::Entfernen(const std::shared_ptr<Geo>& o) {
+  Sperre sperre(zustand);
+  const auto rest = std::remove(Objekte.begin(), Objekte.end(), o);
+  if (rest == Objekte.end()) return;
+  Objekte.erase(rest, Objekte.end());
+  grund->verwerfen();
+  ++Umbauten;
+  NeuZeichen();
+}
+
 // Draws into a fresh matrix and puts it in place only when every figure has
 // drawn: one that throws leaves picture, generation and layer as they were.
 void Malflaeche::NeuZeichen() {
@@ -372,6 +383,29 @@ void Malflaeche::TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t) 
   if (stelle != Tasteninteressiert.end()) Tasteninteressiert.erase(stelle);
 }
 
+std::uint64_t Malflaeche::KlickHinzu(Klick f) {
+  Sperre sperre(zustand);
+  const std::uint64_t nummer = naechsterKlick++;
+  if (f) Klicks.emplace_back(nummer, std::move(f));
+  return nummer;
+}
+
+void Malflaeche::KlickEntfernen(std::uint64_t nummer) {
+  Sperre sperre(zustand);
+  std::erase_if(Klicks, [nummer](const auto& k) { return k.first == nummer; });
+}
+
+bool Malflaeche::TasteGehalten(const std::string& name) const {
+  Sperre sperre(zustand);
+  return tasten.gehalten(name);
+}
+
+Zeigerstand Malflaeche::Zeiger() const {
+  Sperre sperre(zustand);
+  const Brettposition p = brettposition(zeiger.X, zeiger.Y);
+  return {p.x, p.y, zeiger.Ueber, zeiger.Gedrueckt};
+}
+
 Malflaeche::Brettposition Malflaeche::brettposition(float x, float y) const {
   const float zoom = GetZoom();
   return {aufBrett(x, zoom), aufBrett(y, zoom)};
@@ -403,19 +437,27 @@ std::shared_ptr<Verschiebbar> Malflaeche::treffer(Brettposition p) const {
 // may block, wait for the client thread, or change the surface.
 
 void Malflaeche::Tapped(const Zeigerereignis& ev) {
-  abgeschirmt("Tapped", [&] {
-    {
-      Sperre sperre(zustand);
-      if (Dragging) {  // the tap that follows the release of a drag
-        Dragging = false;
-        return;
-      }
-    }
-    const auto v = treffer(brettposition(ev.X, ev.Y));
-    if (!v) return;
-    v->Empfaenger->MitMausAngeklickt(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
-    v->Empfaenger->MitMausLosgelassen(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
-  });
+  bool gehalten = false;
+  {
+    Sperre sperre(zustand);
+    gehalten = std::exchange(Dragging, false);  // then the tap only ends the held state
+  }
+  const Brettposition p = brettposition(ev.X, ev.Y);
+  if (!gehalten) {
+    abgeschirmt("Tapped", [&] {
+      const auto v = treffer(p);
+      if (!v) return;
+      v->Empfaenger->MitMausAngeklickt(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
+      v->Empfaenger->MitMausLosgelassen(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
+    });
+  }
+  if (ev.NachZug || !aufDemBrett(p.x, zeichenpult::Breite) || !aufDemBrett(p.y, zeichenpult::Hoehe)) return;
+  std::vector<std::pair<std::uint64_t, Klick>> klicks;
+  {
+    Sperre sperre(zustand);
+    klicks = Klicks;
+  }
+  for (const auto& k : klicks) abgeschirmt("Klick", [&] { k.second(p.x, p.y); });
 }
 
 void Malflaeche::Dragged(const Ziehereignis& ev) {
@@ -498,35 +540,71 @@ void Malflaeche::platziere(Geo& figur, const Ziehereignis& ev) {
   figur.SetY(ziel.y);
 }
 
+void Malflaeche::MouseMoved(const Zeigerbewegung& ev) {
+  Sperre sperre(zustand);
+  zeiger = ev;
+}
+
+void Malflaeche::MouseOut() {
+  Sperre sperre(zustand);
+  zeiger.Ueber = false;
+}
+
 void Malflaeche::Scrolled(const Scrollereignis& ev) {
   abgeschirmt("Scrolled", [&] {
     std::function<void(const std::string&)> aendern;
+    Zeigerbewegung wo;
     {
       Sperre sperre(zustand);
       aendern = Zoomfeld;
+      wo = zeiger;
     }
-    if (Aufnahmeziel) Aufnahmeziel->rad(ev.DY > 0 ? -1 : 1);
+    if (Aufnahmeziel) Aufnahmeziel->rad(ev.DY > 0 ? -1 : 1, wo.X, wo.Y);
     if (aendern) aendern(ev.DY > 0 ? "minus" : "plus");
   });
 }
 
 void Malflaeche::KeyDown(const Tastenereignis& ev) {
   if (Aufnahmeziel) Aufnahmeziel->halten(ev.Name);
-  verteilen(ev);
+  {
+    Sperre sperre(zustand);
+    tasten.druecken(ev.Name);
+  }
+  taste(ev);
 }
 
 void Malflaeche::KeyUp(const Tastenereignis& ev) {
+  {
+    Sperre sperre(zustand);
+    if (!tasten.loslassen(ev.Name)) return;
+  }
   if (Aufnahmeziel) Aufnahmeziel->loslassen(ev.Name);
+  losgelassen({ev.Name});
 }
 
-// The hook's presses come without their releases, and its auto-repeats as
-// presses of their own.
+void Malflaeche::FocusLost() {
+  std::vector<std::string> namen;
+  {
+    Sperre sperre(zustand);
+    namen = tasten.alleLoslassen();
+  }
+  // A played-back script has no focus to lose: it gets the releases.
+  if (Aufnahmeziel)
+    for (const auto& name : namen) Aufnahmeziel->loslassen(name);
+  losgelassen(namen);
+}
+
+void Malflaeche::losgelassen(const std::vector<std::string>& namen) {
+  std::vector<std::shared_ptr<TastaturInterface>> hoerer;
+  {
+    Sperre sperre(zustand);
+    hoerer = Tasteninteressiert;
+  }
+  for (const auto& name : namen)
+    for (const auto& t : hoerer) abgeschirmt("TasteLosgelassen", [&] { t->TasteLosgelassen(name); });
+}
+
 void Malflaeche::taste(const Tastenereignis& ev) {
-  if (Aufnahmeziel) Aufnahmeziel->taste(ev.Name);
-  verteilen(ev);
-}
-
-void Malflaeche::verteilen(const Tastenereignis& ev) {
   std::vector<std::shared_ptr<TastaturInterface>> hoerer;
   {
     Sperre sperre(zustand);

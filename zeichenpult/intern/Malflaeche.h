@@ -4,8 +4,10 @@
 #include "zeichenpult/Matrix.h"
 #include "zeichenpult/TastaturInterface.h"
 #include "zeichenpult/Verschiebbar.h"
+#include "zeichenpult/Zeigerstand.h"
 #include "zeichenpult/intern/Ereignisse.h"
 #include "zeichenpult/intern/Raster.h"
+#include "zeichenpult/intern/Tastenstand.h"
 #include "zeichenpult/intern/Zeigerziel.h"
 
 #include <cstddef>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zeichenpult {
@@ -44,6 +47,10 @@ public:
   void NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r);
   void NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
   void Abwischen();                                // drops figures and entries, blank picture, refreshes
+  // Takes every place of o out of Objekte and redraws; an entry whose figure
+  // it is stays registered and drawn. An absent or unknown figure changes
+  // nothing, not even the generation.
+  void Entfernen(const std::shared_ptr<Geo>& o);
   // Fresh matrix, AlleZeichnen, refreshes. While every plain figure has a
   // stamp (Geo::GetStempel), the plain figures' layer is kept between
   // redraws: a drag step then draws only the entries, and one that changed
@@ -65,6 +72,16 @@ public:
   void VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v);  // its first registration
   void TastaturHinzu(std::shared_ptr<TastaturInterface> t);
   void TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t);  // its first registration
+  // f(x, y) at the board pixel of every primary tap on the board that ended
+  // no drag, after the entries' own handling; answers the number that
+  // KlickEntfernen takes (never 0). Called without the lock, each shielded.
+  using Klick = std::function<void(std::int64_t x, std::int64_t y)>;
+  std::uint64_t KlickHinzu(Klick f);
+  void KlickEntfernen(std::uint64_t nummer);  // an unknown number is ignored
+
+  // Input as it stands now.
+  bool TasteGehalten(const std::string& name) const;  // from KeyDown to KeyUp or FocusLost
+  Zeigerstand Zeiger() const;  // the last pointer event's board pixel at the zoom of now
 
   float GetZoom() const;  // the surface's copy of the zoom factor
 
@@ -93,18 +110,26 @@ public:
   // stops at these handlers: one line on standard error, the event refused:
   // no grab, no step and no placement, the figure left where it was. Each key
   // listener is shielded on its own.
-  void Tapped(const Zeigerereignis& ev) override;         // primary tap: click report to the entry hit
+  // Primary tap: a click report to the entry hit, then, when it ended no
+  // drag and lies on the board, to every KlickHinzu function.
+  void Tapped(const Zeigerereignis& ev) override;
   void TappedSecondary(const Zeigerereignis&) {}
   void Dragged(const Ziehereignis& ev) override;          // grab or move the held entry
   void DragEnd() override;                                // final placement of the held entry
-  void KeyDown(const Tastenereignis& ev);   // a press: to every listener
+  void MouseMoved(const Zeigerbewegung& ev) override;     // where Zeiger answers from
+  void MouseOut() override;                               // Zeiger: not over the image, same position
+  // Key presses, repeats included, mark the key held and reach taste; the
+  // release of a held key reaches every listener's TasteLosgelassen, that of
+  // a key not held none. When the window loses the focus, every held key is
+  // released so, in the order of the presses.
+  void KeyDown(const Tastenereignis& ev);
   void KeyUp(const Tastenereignis& ev);
   void TypedKey(const Tastenereignis&) {}
   void TypedRune(char32_t) {}
   void FocusGained() {}
-  void FocusLost() {}
+  void FocusLost();
   void Scrolled(const Scrollereignis& ev);         // one zoom step: out when DY > 0, else in
-  void taste(const Tastenereignis& ev);            // a press of the typed-key hook: to every listener
+  void taste(const Tastenereignis& ev);            // hands the key name to every listener
 
   // Pixel generator: device pixel (xx, yy) shows board pixel (xx / Zoom,
   // yy / Zoom), 32-bit division truncated; black where the picture is black
@@ -138,7 +163,6 @@ private:
     std::int64_t y;
   };
   Brettposition brettposition(float x, float y) const;  // toolkit units to board pixel
-  void verteilen(const Tastenereignis& ev);  // hands the key name to every listener
   bool registriert(const std::shared_ptr<Verschiebbar>& v) const;
   std::shared_ptr<Verschiebbar> gehalten() const;  // the entry a drag holds, if any
   bool haelt(const std::shared_ptr<Verschiebbar>& v) const;
@@ -169,6 +193,7 @@ private:
   // cleared the surface, removed an entry or redrew it meanwhile.
   bool einsetzen(std::shared_ptr<Matrix> neu, Rueckstand vorher);
   void wiederherstellen() noexcept;
+  void losgelassen(const std::vector<std::string>& namen);  // TasteLosgelassen, for each name each listener
 
   using Sperre = std::lock_guard<std::recursive_mutex>;
   mutable std::recursive_mutex zustand;  // guards every field below
@@ -188,6 +213,10 @@ private:
   std::uint64_t Umbauten = 0;        // bumped when Bild is replaced or a list loses a member
   std::unique_ptr<Grundschicht> grund;  // Bild before the entries, for NeuZeichen
   std::function<void(const std::string&)> Zoomfeld;
+  Tastenstand tasten;
+  Zeigerbewegung zeiger;
+  std::vector<std::pair<std::uint64_t, Klick>> Klicks;
+  std::uint64_t naechsterKlick = 1;
   std::shared_ptr<Aufnahme> Aufnahmeziel;  // not under the lock: written before the window's events
 };
 

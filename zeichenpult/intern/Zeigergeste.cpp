@@ -16,6 +16,14 @@ Zeigerlage zeigerlage(double x, double y, double skala, int breite, int hoehe) {
   return {geraetepixel(x, skala), geraetepixel(y, skala), breite, hoehe};
 }
 
+namespace {
+
+Zeigerbewegung bewegung(Zeigerlage lage, unsigned gehalten) {
+  return {static_cast<float>(lage.X), static_cast<float>(lage.Y), lage.ueber(), (gehalten & KnopfLinks) != 0};
+}
+
+}  // namespace
+
 Zeigergeste::Zeigergeste(Zeigerziel& ziel) : ziel(ziel) {}
 
 void Zeigergeste::druecken(Knopf knopf, unsigned gehalten, Zeigerlage lage, bool anderesZiel) {
@@ -24,24 +32,31 @@ void Zeigergeste::druecken(Knopf knopf, unsigned gehalten, Zeigerlage lage, bool
     andererZug = anderesZiel;
     anfang = lage;
   }
-  if (knopf == KnopfLinks) druckUeber = lage.ueber();
-  merken(lage);
+  ziel.MouseMoved(bewegung(lage, gehalten));
+  if (knopf == KnopfLinks) {
+    druckUeber = lage.ueber();
+    gezogen = false;
+  }
+  letzteUeber = lage.ueber();
 }
 
 void Zeigergeste::bewegen(unsigned gehalten, Zeigerlage lage) {
+  ziel.MouseMoved(bewegung(lage, gehalten));
   if (gehalten & (KnopfLinks | KnopfRechts | KnopfMitte) && !zieht && !andererZug && letzteUeber) {
     zieht = true;
     zugSchritte = 0;
   }
+  gezogen = gezogen || zieht;
   if (zieht) {
     ++zugSchritte;
     zugEnde = lage;
     ziel.Dragged({static_cast<float>(lage.X), static_cast<float>(lage.Y)});
   }
-  merken(lage);
+  letzteUeber = lage.ueber();
 }
 
 void Zeigergeste::loslassen(Knopf knopf, unsigned gehalten, Zeigerlage lage) {
+  ziel.MouseMoved(bewegung(lage, gehalten));
   Aufnahme* const aufnahme = ziel.aufnahme();
   const bool tippt = knopf == KnopfLinks && druckUeber && lage.ueber();
   if (zieht) {
@@ -52,16 +67,12 @@ void Zeigergeste::loslassen(Knopf knopf, unsigned gehalten, Zeigerlage lage) {
   } else if (tippt && aufnahme) {
     aufnahme->tippen(lage.X, lage.Y);
   }
-  if (tippt) ziel.Tapped({static_cast<float>(lage.X), static_cast<float>(lage.Y)});
+  if (tippt) ziel.Tapped({static_cast<float>(lage.X), static_cast<float>(lage.Y), gezogen});
   if (knopf == KnopfLinks) druckUeber = false;
   if (gehalten == KeinKnopf) andererZug = false;
-  merken(lage);
+  letzteUeber = lage.ueber();
 }
 
-void Zeigergeste::merken(Zeigerlage lage) {
-  letzteUeber = lage.ueber();
-  if (letzteUeber)
-    if (Aufnahme* aufnahme = ziel.aufnahme()) aufnahme->zeiger(lage.X, lage.Y);
-}
+void Zeigergeste::verlassen() { ziel.MouseOut(); }
 
 }  // namespace zeichenpult

@@ -40,9 +40,11 @@ Zeigerlage zeigerlage(double x, double y, double skala, int breite, int hoehe); 
 // movement while a button is held after the pointer was over the surface
 // (also after a press elsewhere in the window), goes on outside it, and ends
 // with the release of the buttons; a tap is a primary press and release both
-// over the surface. A press that begins a drag of another widget (the zoom
-// field's selection) drags nothing here. Each tap and drag is recorded
-// where the target says, before the target gets it. The window's thread only.
+// over the surface, and says whether the surface was dragged since that
+// press. Every event tells the surface first where the pointer is. A press
+// that begins a drag of another widget (the zoom field's selection) drags
+// nothing here. Each tap and drag is recorded where the target says, before
+// the target gets it. The window's thread only.
 class Zeigergeste {
 public:
   explicit Zeigergeste(Zeigerziel& ziel);
@@ -52,16 +54,16 @@ public:
   void druecken(Knopf knopf, unsigned gehalten, Zeigerlage lage, bool anderesZiel);
   void bewegen(unsigned gehalten, Zeigerlage lage);
   void loslassen(Knopf knopf, unsigned gehalten, Zeigerlage lage);
+  void verlassen();  // the pointer left for another window; changes no tap or drag
   bool ziehend() const { return zieht; }  // a drag of the surface runs
 
 private:
-  void merken(Zeigerlage lage);  // where the pointer is now: over the surface or not
-
   Zeigerziel& ziel;
   bool letzteUeber = false;  // the previous event was over the surface
   bool zieht = false;        // the surface's drag runs
   bool andererZug = false;   // the press began a drag of another widget
   bool druckUeber = false;   // the primary press was over the surface
+  bool gezogen = false;      // the surface was dragged since the primary press
   Zeigerlage anfang;         // the press that began the gesture
   Zeigerlage zugEnde;        // the drag's last step
   std::int64_t zugSchritte = 0;  // the drag's steps so far

@@ -64,6 +64,7 @@ Rasterbild::Rasterbild(std::shared_ptr<Malflaeche> mal, QWidget* eltern)
           [this] { QMetaObject::invokeMethod(this, &Rasterbild::anfordern, Qt::QueuedConnection); })),
       geste(*this->mal) {
   setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);  // the pointer's place is told without a button too
   setAttribute(Qt::WA_OpaquePaintEvent);
   takt.setSingleShot(true);
   connect(&takt, &QTimer::timeout, this, &Rasterbild::erneuern);
@@ -140,6 +141,9 @@ void Rasterbild::keyPressEvent(QKeyEvent* ev) {
   if (const auto name = tasten.name(*ev)) mal->KeyDown({*name});
 }
 
+// Every key's release in the window counts, whichever widget has the focus
+// by then (Tab moves it off the surface while it is down); the surface
+// passes on only those of keys it counts as held.
 bool Rasterbild::eventFilter(QObject* objekt, QEvent* ev) {
   switch (ev->type()) {
     case QEvent::MouseButtonPress:
@@ -147,10 +151,24 @@ bool Rasterbild::eventFilter(QObject* objekt, QEvent* ev) {
     case QEvent::MouseButtonRelease:
       zeiger(*static_cast<QMouseEvent*>(ev));
       break;
+    case QEvent::Leave:
+      geste.verlassen();
+      break;
+    case QEvent::KeyRelease:
+      losgelassen(*static_cast<QKeyEvent*>(ev));
+      break;
+    case QEvent::FocusOut:  // the window lost the focus
+      mal->FocusLost();
+      break;
     default:
       break;
   }
   return QWidget::eventFilter(objekt, ev);
+}
+
+void Rasterbild::losgelassen(const QKeyEvent& ev) {
+  if (tasten.wiederholt(ev)) return;  // between two repeats of a held key
+  if (const auto name = tasten.name(ev)) mal->KeyUp({*name});
 }
 
 void Rasterbild::zeiger(QMouseEvent& ev) {

@@ -36,7 +36,9 @@ public:
   ~Rasterbild() override;
 
   // Watches the window's pointer events: a drag may begin over the surface
-  // after a press elsewhere in the window, and a release anywhere ends it.
+  // after a press elsewhere in the window, and a release anywhere ends it;
+  // the pointer's place is told at every movement. Also the window's key
+  // releases and its loss of the focus, which releases every held key.
   void beobachte(QWindow* fenster);
   void erneuern();                        // repaint at the next frame; regenerate if anything changed
   int Erneuerungen() const { return erneuerungen; }  // images regenerated so far
@@ -53,6 +55,7 @@ private:
   void anfordern();                       // a refresh request reached this thread
   void regenerieren();                    // the image, in the backing store's format, as the surface shows
   void zeiger(QMouseEvent& ev);           // the window's pointer events, in order
+  void losgelassen(const QKeyEvent& ev);  // a key's release anywhere in the window
   Zeigerlage lage(QPointF imFenster) const;  // a window position in the surface's device pixels
   bool ueberMir(QPointF imFenster) const { return lage(imFenster).ueber(); }
   qreal zeigerskala() const;                // device pixels per unit of Qt's pointer positions
