@@ -104,6 +104,27 @@ TEST_F(Skriptlauf, AWaitInAListenerReturnsAtOnce) {
   EXPECT_EQ(zeiten, std::vector<std::int64_t>{100});
 }
 
+// A client that draws after each frame, closed by a key: the final
+// picture is the one the board had when the key was handled, every run.
+TEST_F(Skriptlauf, TheFinalPictureIsTakenBeforeTheClientRunsOn) {
+  const std::string soll = [&] {
+    const auto mal = NewMalflaeche();
+    for (int x = 1; x <= 6; ++x) mal->NeuesRechteck(x, 10, 0, 0);
+    EXPECT_TRUE(brettbild(*mal).speichern(erwartet));
+    return inhalt(erwartet);
+  }();
+  for (int lauf = 0; lauf < 20; ++lauf) {
+    laufen("warten 100\ntaste Escape\n", [](Zeichenpult& z) {
+      z.TastaturHinzu(NewTastatur([&z](const std::string&) { z.Schliessen(); }));
+      for (int x = 1; z.Offen(); ++x) {
+        z.NaechstesBild();
+        z.NeuesRechteck(x, 10, 0, 0);
+      }
+    });
+    ASSERT_TRUE(inhalt(bild) == soll) << "run " << lauf;
+  }
+}
+
 TEST_F(Skriptlauf, ClosingTheBoardEndsTheScript) {
   std::string tasten;
   const auto brett = laufen("taste Escape\ntaste A\nspeichern " + a + "\n", [&](Zeichenpult& z) {

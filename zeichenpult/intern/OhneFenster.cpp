@@ -24,19 +24,26 @@ void OhneFenster::starten(std::shared_ptr<Malflaeche> m, Zoomregler& z) {
 }
 
 bool OhneFenster::zeigen() {
-  if (skript) {
-    Skriptlauf lauf(std::move(*skript), *mal, *zeit, [this](const std::string& text) {
-      feld = text;
-      zoom->aendern(text);
-    });
-    if (!lauf.laufen()) std::exit(2);
-    beenden();
-  }
+  if (skript) return skriptLaufen();
   {
     std::unique_lock sperre(endeSperre);
     endeBedingung.wait(sperre, [this] { return ende; });
   }
   return brettSpeichern(*mal, bild);
+}
+
+bool OhneFenster::skriptLaufen() {
+  Skriptlauf lauf(std::move(*skript), *mal, *zeit, [this](const std::string& text) {
+    feld = text;
+    zoom->aendern(text);
+  });
+  if (!lauf.laufen()) std::exit(2);
+  laeuft = false;
+  // The final picture while the client still waits where the script left
+  // it, so that it is the same every run; then the client runs on.
+  const bool gespeichert = brettSpeichern(*mal, bild);
+  beenden();
+  return gespeichert;
 }
 
 bool OhneFenster::zoomfeldSchreiben(const std::string& text) {
@@ -58,7 +65,10 @@ void OhneFenster::beenden() {
     ende = true;
   }
   laeuft = false;
-  zeit->anhalten();
+  // A script's run ends through its driver, which saves the picture before
+  // the waits end (zeigen); the board ends them once zeigen returns.
+  if (mitSkript) zeit->treiberAnhalten();
+  else zeit->anhalten();
   endeBedingung.notify_all();
 }
 

@@ -54,6 +54,7 @@ public:
   std::shared_ptr<Uhr> uhr() override;
 
 private:
+  bool skriptLaufen();  // zeigen with a script
   void beenden();
 
   std::string bild;

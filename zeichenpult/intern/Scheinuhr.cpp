@@ -42,13 +42,23 @@ void Scheinuhr::klientFertig() {
   bedingung.notify_all();
 }
 
-bool Scheinuhr::amZug() const { return angehalten || klientZurueck || (klientWartetBis && *klientWartetBis > zeit); }
+void Scheinuhr::treiberAnhalten() {
+  {
+    std::lock_guard gesperrt(sperre);
+    treiberHalt = true;
+  }
+  bedingung.notify_all();
+}
+
+bool Scheinuhr::amZug() const {
+  return angehalten || treiberHalt || klientZurueck || (klientWartetBis && *klientWartetBis > zeit);
+}
 
 bool Scheinuhr::abwarten() {
   std::unique_lock gesperrt(sperre);
   treiber = std::this_thread::get_id();
   bedingung.wait(gesperrt, [this] { return amZug(); });
-  return !angehalten;
+  return !angehalten && !treiberHalt;
 }
 
 bool Scheinuhr::vorstellen(Dauer dauer) {
@@ -57,7 +67,7 @@ bool Scheinuhr::vorstellen(Dauer dauer) {
   const Dauer ende = zeit + dauer;
   for (;;) {
     bedingung.wait(gesperrt, [this] { return amZug(); });
-    if (angehalten) return false;
+    if (angehalten || treiberHalt) return false;
     if (zeit >= ende) return true;
     // The next time a wait ends at, within the span; waits woken already
     // but not yet gone lie at or before now.

@@ -34,7 +34,12 @@ public:
 
   // The driver's side.
   void klientFertig();  // the client function has returned: its turn never comes again
-  // Waits for the driver's turn; false when the clock has been stopped.
+  // Ends the driver's turns (its calls answer false from now on) and leaves
+  // every wait as it is, so that the picture can be taken before the client
+  // runs on; anhalten ends the waits then.
+  void treiberAnhalten();
+  // Waits for the driver's turn; false when the clock or the driver has been
+  // stopped.
   bool abwarten();
   // Moves the clock on by `dauer`, stopping at every waiter's time on the
   // way and waiting for the driver's turn there and at the end; false when
@@ -52,6 +57,7 @@ private:
   std::optional<Dauer> klientWartetBis;  // the client thread's wait, while it runs
   bool klientZurueck = false;
   bool angehalten = false;
+  bool treiberHalt = false;
   std::thread::id treiber;  // the thread of abwarten and vorstellen, once one ran
 };
 
