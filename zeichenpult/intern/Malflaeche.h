@@ -72,9 +72,10 @@ public:
   void VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v);  // its first registration
   void TastaturHinzu(std::shared_ptr<TastaturInterface> t);
   void TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t);  // its first registration
-  // f(x, y) at the board pixel of every primary tap on the board that ended
-  // no drag, after the entries' own handling; answers the number that
-  // KlickEntfernen takes (never 0). Called without the lock, each shielded.
+  // f(x, y) at the board pixel of every primary tap on the board with no
+  // drag between its press and release, after the entries' own handling;
+  // answers the number that KlickEntfernen takes (never 0). Called without
+  // the lock, each shielded.
   using Klick = std::function<void(std::int64_t x, std::int64_t y)>;
   std::uint64_t KlickHinzu(Klick f);
   void KlickEntfernen(std::uint64_t nummer);  // an unknown number is ignored
@@ -110,8 +111,8 @@ public:
   // stops at these handlers: one line on standard error, the event refused:
   // no grab, no step and no placement, the figure left where it was. Each key
   // listener is shielded on its own.
-  // Primary tap: a click report to the entry hit, then, when it ended no
-  // drag and lies on the board, to every KlickHinzu function.
+  // Primary tap: a click report to the entry hit, then, with no drag since
+  // its press and on the board, to every KlickHinzu function.
   void Tapped(const Zeigerereignis& ev) override;
   void TappedSecondary(const Zeigerereignis&) {}
   void Dragged(const Ziehereignis& ev) override;          // grab or move the held entry
