@@ -1,7 +1,6 @@
 #include "zeichenpult/intern/Aufnahme.h"
 
 #include "zeichenpult/intern/Takt.h"
-
 #include "zeichenpult/plattform/Zieldatei.h"
 
 #include <algorithm>
@@ -111,14 +110,16 @@ void Aufnahme::ende() {
     const std::int64_t takt = taktVor(zeit);
     if (takt > *bildTakt) ende = (takt + msInNs - 1) / msInNs - 1;
   }
-  if (ende > zuletzt) ausgabe("warten " + zahl(ende - zuletzt) + "\n");
-  zuletzt = std::max(zuletzt, ende);
+  warten(ende);
+}
+
+void Aufnahme::warten(std::int64_t bis) {
+  if (bis > zuletzt) ausgabe("warten " + zahl(bis - zuletzt) + "\n");
+  zuletzt = std::max(zuletzt, bis);
 }
 
 void Aufnahme::schreiben(const std::string& ereignis) {
-  const std::int64_t jetzt = millisekunde(uhr());
-  if (jetzt > zuletzt) ausgabe("warten " + zahl(jetzt - zuletzt) + "\n");
-  zuletzt = std::max(zuletzt, jetzt);
+  warten(millisekunde(uhr()));
   ausgabe(ereignis + "\n");
 }
 

@@ -53,7 +53,9 @@ public:
   void ende();
 
 private:
-  void schreiben(const std::string& ereignis);  // the event's line, after the wait; lock held
+  // Both with the lock held.
+  void warten(std::int64_t bis);                // the "warten" line up to millisecond `bis`, if it lies ahead
+  void schreiben(const std::string& ereignis);  // the event's line, after the wait
 
   Uhr uhr;
   Ausgabe ausgabe;
