@@ -209,15 +209,15 @@ private:
   std::int64_t DragX = 0;
   std::int64_t DragY = 0;
   Ziehereignis DragEv;
+  Zeigerbewegung zeiger;  // the last pointer event
+  Tastenstand tasten;
+  std::vector<std::pair<std::uint64_t, Klick>> Klicks;
+  std::uint64_t naechsterKlick = 1;
   float Zoom = 1.0f;
   std::uint64_t Bildgeneration = 1;  // bumped with every change of Bild or Zoom
   std::uint64_t Umbauten = 0;        // bumped when Bild is replaced or a list loses a member
   std::unique_ptr<Grundschicht> grund;  // Bild before the entries, for NeuZeichen
   std::function<void(const std::string&)> Zoomfeld;
-  Tastenstand tasten;
-  Zeigerbewegung zeiger;
-  std::vector<std::pair<std::uint64_t, Klick>> Klicks;
-  std::uint64_t naechsterKlick = 1;
   std::shared_ptr<Aufnahme> Aufnahmeziel;  // not under the lock: written before the window's events
 };
 
