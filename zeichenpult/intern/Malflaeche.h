@@ -22,6 +22,7 @@
 
 namespace zeichenpult {
 
+class Aufnahme;
 class Grundschicht;
 class Zeilenbild;
 
@@ -102,6 +103,10 @@ public:
   // Wiring by the board.
   void SetzeRaster(std::shared_ptr<Raster> ras);                   // the image to refresh on changes
   void SetzeZoomfeld(std::function<void(const std::string&)> aendern);  // the zoom field's change handler
+  // Where the window's events are recorded from now on; nullptr: nowhere.
+  // Set before the window starts and kept while its events come.
+  void SetzeAufnahme(std::shared_ptr<Aufnahme> aufnahme);
+  Aufnahme* aufnahme() const override;
 
   // Events from the window layer, on its thread. An exception from client code
   // stops at these handlers: one line on standard error, the event refused:
@@ -212,6 +217,7 @@ private:
   mutable std::shared_ptr<const Zeilenbild> zeilen;  // Bild by rows, as of zeilenGeneration
   mutable std::uint64_t zeilenGeneration = 0;
   std::function<void(const std::string&)> Zoomfeld;
+  std::shared_ptr<Aufnahme> Aufnahmeziel;  // not under the lock: written before the window's events
 };
 
 std::shared_ptr<Malflaeche> NewMalflaeche();
