@@ -516,12 +516,12 @@ bool Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t ze
 
 bool Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, float zoom) const {
   if (w <= 0 || h <= 0 || !gueltigerZoom(zoom)) return false;
-  const Bildaufnahme bild = Aufnahme();
+  const Bildaufnahme bild = Momentaufnahme();
   bild.Bild->zeichne<std::uint8_t>(ziel, zeilenabstand, Abbildung(w, h, zoom), {0, 0, w, h}, 0, 255);
   return true;
 }
 
-Bildaufnahme Malflaeche::Aufnahme() const {
+Bildaufnahme Malflaeche::Momentaufnahme() const {
   Sperre sperre(zustand);
   if (zeilenGeneration != Bildgeneration || !zeilen) {
     zeilen = std::make_shared<const Zeilenbild>(*Bild);
