@@ -1,5 +1,6 @@
 #include "zeichenpult/Zeichenpult.h"
 
+#include "zeichenpult/intern/Aufnahme.h"
 #include "zeichenpult/intern/Bilddatei.h"
 #include "zeichenpult/intern/Brettbild.h"
 #include "zeichenpult/intern/Brettzugang.h"
@@ -66,6 +67,22 @@ private:
 [[noreturn]] void bildnameAblehnen(const std::string& bild) {
   meldung("das Bild liess sich nicht als " + bild + " speichern: " + Bilddatei::NurPngUndPbm);
   std::exit(2);
+}
+
+// The file that ZEICHENPULT_AUFNAHME names, when it does: a recording asked
+// for and not to be had ends the program before the window opens, as a
+// picture name that cannot be saved does, rather than a session going
+// unrecorded with a line on a console that may be closed.
+Aufnahme::Ausgabe aufnahmeOeffnen() {
+  const char* pfad = std::getenv(aufnahmeVariable);
+  if (!pfad || !*pfad) return {};
+  std::string grund;
+  Aufnahme::Ausgabe ausgabe = aufnahmedatei(pfad, grund);
+  if (!ausgabe) {
+    meldung("die Aufnahme liess sich nicht nach " + std::string(pfad) + " schreiben: " + grund);
+    std::exit(2);
+  }
+  return ausgabe;
 }
 
 // The input script the environment names beside the run without a window,
@@ -165,6 +182,7 @@ void Zeichenpult::KlickEntfernen(std::uint64_t nummer) { Mal->KlickEntfernen(num
 
 double Zeichenpult::NaechstesBild() {
   uhr->warteBis(naechsterTakt(uhr->jetzt()), klientVon == this);
+  if (Aufnahme* aufnahme = Mal->aufnahme(); aufnahme && Offen()) aufnahme->bild(uhr->jetzt());
   std::lock_guard sperre(bildSperre);  // the time read under it, so that answers are never negative
   const auto jetzt = uhr->jetzt();
   return std::chrono::duration<double>(jetzt - std::exchange(letztesBild, jetzt)).count();
@@ -254,10 +272,20 @@ void Zeichenpult::clientFertig() {
 std::shared_ptr<Malflaeche> flaecheVon(const Zeichenpult& brett) { return brett.Mal; }
 
 std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, Zeichenpult::Lauf f) {
+  return NewZeichenpultMit(std::move(fenster), std::move(f), {});
+}
+
+std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, Zeichenpult::Lauf f,
+                                               std::function<void(std::string_view)> ausgabe) {
   auto brett = std::make_shared<Zeichenpult>();
   auto zurueck = std::make_shared<Rueckkehr>();
   brett->Zoom->SetzeFenster(fenster.get());
   if (auto uhr = fenster->uhr()) brett->uhr = std::move(uhr);
+  std::shared_ptr<Aufnahme> aufnahme;
+  if (ausgabe) {
+    aufnahme = std::make_shared<Aufnahme>([uhr = brett->uhr] { return uhr->jetzt(); }, std::move(ausgabe));
+    brett->Mal->SetzeAufnahme(aufnahme);
+  }
   fenster->starten(brett->Mal, *brett->Zoom);
   brett->fensterSetzen(fenster.get());
   // The client thread keeps the board alive for as long as it runs.
@@ -267,6 +295,7 @@ std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster,
     brett->clientFertig();
   }).detach();
   if (!fenster->zeigen()) brett->fehlgeschlagen = true;
+  if (aufnahme) aufnahme->ende();  // the time the window stayed open after the last event
   brett->uhr->anhalten();  // the client's waits end with the window
   brett->fensterSetzen(nullptr);
   brett->Zoom->SetzeFenster(nullptr);
@@ -280,8 +309,10 @@ std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
   const char* bild = std::getenv(ohneFensterVariable);
   const bool ohne = bild && *bild;
   if (ohne && !Bilddatei::unterstuetzt(bild)) bildnameAblehnen(bild);
+  // Only a session with a window is recorded.
+  Aufnahme::Ausgabe aufnahme = ohne ? Aufnahme::Ausgabe() : aufnahmeOeffnen();
   std::unique_ptr<Fenster> fenster = ohne ? std::make_unique<OhneFenster>(bild, eingabeskript()) : NewFenster();
-  return NewZeichenpultMit(std::move(fenster), std::move(f));
+  return NewZeichenpultMit(std::move(fenster), std::move(f), std::move(aufnahme));
 }
 
 }  // namespace zeichenpult

@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace zeichenpult {
 
@@ -121,7 +122,8 @@ public:
   void SetZoom(float zoom);
 
 private:
-  friend std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, Lauf f);
+  friend std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, Lauf f,
+                                                        std::function<void(std::string_view)> aufnahme);
   friend std::shared_ptr<Malflaeche> flaecheVon(const Zeichenpult& brett);
 
   void laufen(const Lauf& f);  // f(*this) on the client thread, exceptions caught
