@@ -21,7 +21,7 @@ Schwarzweissbild muster() {
 }
 
 // A PNG of one row (8-bit grey unless told).
-std::string pngZeile(const std::vector<std::uint8_t>& kanaele, std::uint8_t farbtyp = 0) {
+std::string pngZeile(const std::vector<std::uint8_t>& kanaele, std::uint8_t farbtyp = PngGrau) {
   return PngAus(static_cast<std::uint32_t>(kanaele.size()) / static_cast<std::uint32_t>(PngKanaele(farbtyp)), 1, farbtyp,
                 kanaele);
 }
@@ -67,10 +67,10 @@ TEST(Bildleser, EightBitGreyIsBlackBelowHalf) {
 }
 
 TEST(Bildleser, ColourAndTransparencyReadAsGreyOnWhite) {
-  erwarteBild(BildAusBytes(pngZeile({0, 0, 0, 255, 255, 255, 10, 20, 30, 240, 250, 245}, 2)),
+  erwarteBild(BildAusBytes(pngZeile({0, 0, 0, 255, 255, 255, 10, 20, 30, 240, 250, 245}, PngRgb)),
               Gezeichnet({"#.#."}));
   // Grey and alpha: opaque black, transparent black, half-covered black, opaque white.
-  erwarteBild(BildAusBytes(pngZeile({0, 255, 0, 0, 0, 100, 255, 255}, 4)), Gezeichnet({"#..."}));
+  erwarteBild(BildAusBytes(pngZeile({0, 255, 0, 0, 0, 100, 255, 255}, PngGrauAlpha)), Gezeichnet({"#..."}));
 }
 
 TEST(Bildleser, PbmHeadersMayCarryCommentsAndP1IsReadToo) {

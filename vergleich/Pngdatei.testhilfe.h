@@ -51,8 +51,11 @@ inline int vorhersage(std::uint8_t filter, int a, int b, int c) {
 
 }  // namespace pngdatei
 
-// The channels per pixel of a PNG colour type: 0 grey, 2 RGB, 4 grey and alpha, 6 RGBA.
-inline int PngKanaele(std::uint8_t farbtyp) { return farbtyp == 2 ? 3 : farbtyp == 4 ? 2 : farbtyp == 6 ? 4 : 1; }
+// PNG's colour types, and the channels per pixel of each.
+inline constexpr std::uint8_t PngGrau = 0, PngRgb = 2, PngGrauAlpha = 4, PngRgba = 6;
+inline int PngKanaele(std::uint8_t farbtyp) {
+  return farbtyp == PngRgb ? 3 : farbtyp == PngGrauAlpha ? 2 : farbtyp == PngRgba ? 4 : 1;
+}
 
 // A PNG of breite * hoehe pixels from their channels, rows from the top.
 inline std::string PngAus(std::uint32_t breite, std::uint32_t hoehe, std::uint8_t farbtyp,
@@ -98,7 +101,7 @@ inline std::optional<RgbPng> RgbPngLesen(const std::string& png) {
     if (art == "IHDR") {
       bild.Breite = static_cast<int>(pngdatei::grossEndian(png, stelle + 8));
       bild.Hoehe = static_cast<int>(pngdatei::grossEndian(png, stelle + 12));
-      if (png[stelle + 16] != 8 || png[stelle + 17] != 2 || png[stelle + 20] != 0) return std::nullopt;
+      if (png[stelle + 16] != 8 || png[stelle + 17] != PngRgb || png[stelle + 20] != 0) return std::nullopt;
     }
     if (art == "IDAT") gepackt += png.substr(stelle + 8, laenge);
     stelle += 12 + laenge;
