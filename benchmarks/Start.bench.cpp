@@ -1,12 +1,22 @@
-// Start-up to the first frame and peak memory of the chart program against
-// a plain Qt Widgets window with the same bottom bar, both built to end after
-// their first frame and started in turn, so that both meet the same load.
+// Start-up of the chart program against a yardstick, the two started in turn
+// so that both meet the same load:
+//  - Start: to the first frame and peak memory, against a plain Qt Widgets
+//    window with the same bottom bar, both built to end after their first
+//    frame;
+//  - OhneFenster/E: the run without a window (its console input at its end,
+//    so the dialog ends at once and the picture is saved), against a program
+//    linked with the same libraries that does nothing; E = 0 saves a new
+//    file, E = 1 replaces the last run's, which the file system may take
+//    longer for (ext4 writes the new file out before it takes the old one's
+//    place).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
@@ -16,10 +26,10 @@ struct Lauf {
   double rssMiB = 0;
 };
 
-Lauf starten(const char* programm) {
+// befehl: startmessung's arguments, the variables and the program.
+Lauf starten(const std::string& befehl) {
   Lauf lauf;
-  const std::string befehl = std::string(ZEICHENPULT_STARTMESSUNG) + " " + programm;
-  if (FILE* ausgabe = popen(befehl.c_str(), "r")) {
+  if (FILE* ausgabe = popen((std::string(ZEICHENPULT_STARTMESSUNG) + " " + befehl).c_str(), "r")) {
     char zeile[64] = {};
     long long mikro = 0, kib = 0;
     if (std::fgets(zeile, sizeof zeile, ausgabe)) {
@@ -30,42 +40,63 @@ Lauf starten(const char* programm) {
         lauf.rssMiB = static_cast<double>(kib) / 1024;
       }
     }
-    pclose(ausgabe);
+    if (pclose(ausgabe) != 0) lauf.sekunden = 0;  // the program failed
   }
   return lauf;
 }
 
-void Start(benchmark::State& state) {
-  double brett = 0, mindest = 0, brettRss = 0, mindestRss = 0;
-  bool brettZuerst = true;
+// Runs the program and its yardstick in turn, each iteration timed by the
+// program's run, vorher before each run of the program; the counters name
+// the means, the peaks and their ratios.
+void paarweise(benchmark::State& state, const std::string& programm, const std::string& mass, const std::string& name,
+               const std::string& massname, const std::function<void()>& vorher = [] {}) {
+  double zeit = 0, masszeit = 0, rss = 0, massRss = 0;
+  bool programmZuerst = true;
   for (auto _ : state) {
-    Lauf br, mi;
-    if (brettZuerst) {
-      br = starten(ZEICHENPULT_STABGRAFIK);
-      mi = starten(ZEICHENPULT_MINDESTFENSTER);
+    Lauf pr, ma;
+    if (programmZuerst) {
+      vorher();
+      pr = starten(programm);
+      ma = starten(mass);
     } else {
-      mi = starten(ZEICHENPULT_MINDESTFENSTER);
-      br = starten(ZEICHENPULT_STABGRAFIK);
+      ma = starten(mass);
+      vorher();
+      pr = starten(programm);
     }
-    brettZuerst = !brettZuerst;
-    if (br.sekunden <= 0 || mi.sekunden <= 0) {
+    programmZuerst = !programmZuerst;
+    if (pr.sekunden <= 0 || ma.sekunden <= 0) {
       state.SkipWithError("a program did not start or end");
       return;
     }
-    state.SetIterationTime(br.sekunden);
-    brett += br.sekunden;
-    mindest += mi.sekunden;
-    brettRss = std::max(brettRss, br.rssMiB);
-    mindestRss = std::max(mindestRss, mi.rssMiB);
+    state.SetIterationTime(pr.sekunden);
+    zeit += pr.sekunden;
+    masszeit += ma.sekunden;
+    rss = std::max(rss, pr.rssMiB);
+    massRss = std::max(massRss, ma.rssMiB);
   }
   const auto n = static_cast<double>(state.iterations());
-  state.counters["brett_ms"] = brett / n * 1000;
-  state.counters["mindest_ms"] = mindest / n * 1000;
-  state.counters["zeit_verhaeltnis"] = brett / mindest;
-  state.counters["brett_rss_MiB"] = brettRss;
-  state.counters["mindest_rss_MiB"] = mindestRss;
-  state.counters["rss_verhaeltnis"] = brettRss / mindestRss;
+  state.counters[name + "_ms"] = zeit / n * 1000;
+  state.counters[massname + "_ms"] = masszeit / n * 1000;
+  state.counters["zeit_verhaeltnis"] = zeit / masszeit;
+  state.counters[name + "_rss_MiB"] = rss;
+  state.counters[massname + "_rss_MiB"] = massRss;
+  state.counters["rss_verhaeltnis"] = rss / massRss;
+}
+
+void Start(benchmark::State& state) {
+  paarweise(state, ZEICHENPULT_STABGRAFIK, ZEICHENPULT_MINDESTFENSTER, "brett", "mindest");
 }
 BENCHMARK(Start)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void OhneFenster(benchmark::State& state) {
+  const bool ersetzen = state.range(0) != 0;
+  const std::filesystem::path bild = std::filesystem::temp_directory_path() / "zeichenpult-ohnefenster-bench.png";
+  paarweise(state, "ZEICHENPULT_OHNE_FENSTER=" + bild.string() + " " + ZEICHENPULT_STABGRAFIK, ZEICHENPULT_NICHTSTUN,
+            "ohne", "nichts", [&] {
+              if (!ersetzen) std::filesystem::remove(bild);
+            });
+  std::filesystem::remove(bild);
+}
+BENCHMARK(OhneFenster)->ArgName("ersetzen")->Arg(0)->Arg(1)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,4 +1,6 @@
-// Starts one program and writes how long it ran and its peak resident memory
+// startmessung [NAME=WERT]... PROGRAMM
+// Starts one program, with the variables given added to its environment, and
+// writes how long it ran and its peak resident memory
 // (whole microseconds and KiB) to standard output. A child's peak counts the memory of
 // the process it was forked from, so the programs are started from this small
 // one rather than from the benchmarks. The program's console input is at its
@@ -13,9 +15,12 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
+  if (argc < 2) return 2;
+  const char* programm = argv[argc - 1];
   const auto anfang = std::chrono::steady_clock::now();
   const pid_t kind = fork();
   if (kind < 0) return 1;
@@ -23,7 +28,13 @@ int main(int argc, char** argv) {
     const int nichts = open("/dev/null", O_RDWR);
     dup2(nichts, STDIN_FILENO);
     dup2(nichts, STDOUT_FILENO);
-    execl(argv[1], argv[1], static_cast<char*>(nullptr));
+    for (int i = 1; i + 1 < argc; ++i) {
+      char* gleich = std::strchr(argv[i], '=');
+      if (!gleich) _exit(126);
+      *gleich = '\0';
+      setenv(argv[i], gleich + 1, 1);
+    }
+    execl(programm, programm, static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;

@@ -4,10 +4,7 @@
 # package (`cpack -G DEB`), and on Windows a ZIP file (`cpack -G ZIP`) that
 # also holds the demos.
 include(GNUInstallDirs)
-install(TARGETS stabgrafik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(TARGET zeichenpult-vergleich)  # not where the target system has no libpng
-  install(TARGETS zeichenpult-vergleich RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS stabgrafik zeichenpult-vergleich RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

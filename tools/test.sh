@@ -59,7 +59,7 @@ kernTsan() {
 # The whole project with Clang, warnings as errors; its toolkit-free tests.
 kernClang() {
   bauen "$wurzel/build-clang" -DZEICHENPULT_FENSTERTESTS=$fenstertests
-  ctestLaufen --preset clang -j "$kerne" -LE 'qt|fenster|wayland' -E '^(installation|paket|einbetten)$'
+  ctestLaufen --preset clang -j "$kerne" -LE 'qt|fenster|wayland' -E '^(installation|paket|einbetten|pruefseite)$'
 }
 
 # The benchmarks as tools/benchmark.sh builds them, not run: their times say

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The Windows build, run under Wine: cross-compiles with MinGW-w64 the
 # toolkit-free libraries and their tests, the chart program and the demos with
-# the native board window (statically linked: no DLL beside them), and runs
-# under wine64, each section in a fresh prefix,
-#  - the toolkit-free tests, with no display (Wine's user32 then answers from
-#    its built-in screen and US keyboard);
+# the native board window (statically linked: no DLL beside them) and the
+# picture compare tool, and runs under wine64, each section in a fresh prefix,
+#  - the toolkit-free tests and the compare tool's, with no display (Wine's
+#    user32 then answers from its built-in screen and US keyboard, its
+#    windowscodecs reads and writes the PNGs);
 #  - the board window's tests in Xvfb, driven from here with real input
 #    (tests/wine, built in the normal build);
 #  - the Windows package: unpacked, a client built against it and run.
@@ -14,10 +15,10 @@ source "$wurzel/tools/abschnitt.sh"
 
 ordner="$wurzel/build-windows"
 tests=(zeichenpult/zeichenpult_kern_tests zeichenpult/zeichenpult_brett_tests zeichenpult/plattform/zeichenpult_plattform_tests
-       einUndAusgabe/einUndAusgabe_tests)
+       einUndAusgabe/einUndAusgabe_tests vergleich/bildvergleich_tests)
 skala=zeichenpult/plattform/bildschirmskala_zeigen
 programme=(stabgrafik/stabgrafik examples/zeichenpult_demo examples/zeichenpult_ziehdemo tests/wine/probekunde
-           tests/wine/haltekunde tests/wine/aufnahmekunde)
+           tests/wine/haltekunde tests/wine/aufnahmekunde vergleich/zeichenpult-vergleich)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
 

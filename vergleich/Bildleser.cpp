@@ -1,46 +1,17 @@
 #include "vergleich/Bildleser.h"
 
+#include "vergleich/Pngcodec.h"
 #include "vergleich/Zahltext.h"
-
-#include <png.h>
 
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 
 namespace vergleich {
 namespace {
 
 Gelesen fehler(std::string grund) { return {std::nullopt, std::move(grund)}; }
-
-// Width and height as both formats give them: positive, and small enough.
-std::optional<std::string> groesseFalsch(std::int64_t breite, std::int64_t hoehe) {
-  if (breite <= 0 || hoehe <= 0) return "Breite und Höhe müssen größer als 0 sein";
-  if (breite > GroesstePixelzahl || hoehe > GroesstePixelzahl || breite * hoehe > GroesstePixelzahl)
-    return Zahltext(breite) + " x " + Zahltext(hoehe) + " Pixel sind mehr als " + Zahltext(GroesstePixelzahl);
-  return std::nullopt;
-}
-
-Gelesen pngLesen(std::string_view bytes) {
-  png_image bild{};
-  bild.version = PNG_IMAGE_VERSION;
-  // The simplified API reports every fault through its return value and
-  // message, so no longjmp crosses this code.
-  const auto freigeben = [](png_image* b) { png_image_free(b); };
-  std::unique_ptr<png_image, decltype(freigeben)> freigabe(&bild, freigeben);
-  const auto libpng = [&bild](const char* was) { return fehler(std::string(was) + " (libpng: " + bild.message + ")"); };
-  if (!png_image_begin_read_from_memory(&bild, bytes.data(), bytes.size())) return libpng("kein lesbares PNG");
-  if (const auto falsch = groesseFalsch(bild.width, bild.height)) return fehler(*falsch);
-  bild.format = PNG_FORMAT_GRAY;
-  std::vector<std::uint8_t> grau(PNG_IMAGE_SIZE(bild));
-  const png_color weiss{255, 255, 255};
-  if (!png_image_finish_read(&bild, &weiss, grau.data(), 0, nullptr)) return libpng("PNG unvollständig oder kaputt");
-  Schwarzweissbild ergebnis{static_cast<int>(bild.width), static_cast<int>(bild.height), std::move(grau)};
-  for (std::uint8_t& pixel : ergebnis.Schwarz) pixel = pixel < 128 ? 1 : 0;
-  return {std::move(ergebnis), {}};
-}
 
 // Reads PBM's header and raster from the front of a text.
 class PbmLeser {
@@ -50,7 +21,7 @@ public:
   Gelesen lesen() {
     const std::optional<std::int64_t> breite = ganzzahl(), hoehe = ganzzahl();
     if (!breite || !hoehe) return fehler("PBM-Kopf ohne gültige Breite und Höhe");
-    if (const auto falsch = groesseFalsch(*breite, *hoehe)) return fehler(*falsch);
+    if (const auto falsch = GroesseFalsch(*breite, *hoehe)) return fehler(*falsch);
     Schwarzweissbild bild{static_cast<int>(*breite), static_cast<int>(*hoehe), {}};
     bild.Schwarz.resize(static_cast<std::size_t>(*breite * *hoehe));
     return binaer ? rasterP4(std::move(bild)) : rasterP1(std::move(bild));
@@ -120,9 +91,16 @@ private:
 
 }  // namespace
 
+std::optional<std::string> GroesseFalsch(std::int64_t breite, std::int64_t hoehe) {
+  if (breite <= 0 || hoehe <= 0) return "Breite und Höhe müssen größer als 0 sein";
+  if (breite > GroesstePixelzahl || hoehe > GroesstePixelzahl || breite * hoehe > GroesstePixelzahl)
+    return Zahltext(breite) + " x " + Zahltext(hoehe) + " Pixel sind mehr als " + Zahltext(GroesstePixelzahl);
+  return std::nullopt;
+}
+
 Gelesen BildAusBytes(std::string_view bytes) {
   if (bytes.empty()) return fehler("die Datei ist leer");
-  if (bytes.size() >= 8 && bytes.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8)) return pngLesen(bytes);
+  if (bytes.size() >= 8 && bytes.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8)) return PngLesen(bytes);
   if (bytes.size() >= 2 && bytes[0] == 'P' && (bytes[1] == '4' || bytes[1] == '1')) return PbmLeser(bytes).lesen();
   return fehler("weder PNG noch PBM (P4 oder P1)");
 }

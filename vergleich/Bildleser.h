@@ -15,12 +15,16 @@ struct Gelesen {
   std::string Fehler;  // German, without the file's name; empty when Bild is set
 };
 
-// Reads PNG and PBM by their content, not by the name: PNG through libpng
-// (any PNG; a pixel is black where its grey value is below 128, transparent
+// Reads PNG and PBM by their content, not by the name: PNG through the
+// platform's codec, libpng or on Windows the Windows Imaging Component (any PNG; a pixel is black where its grey value is below 128, transparent
 // pixels count as white), PBM as P4 (the board's form) and P1. Pictures of
 // more than GroesstePixelzahl pixels are refused. Any thread.
 inline constexpr std::int64_t GroesstePixelzahl = 100'000'000;
 Gelesen BildLesen(const std::string& pfad);
 Gelesen BildAusBytes(std::string_view bytes);
+
+// Why a picture of this width and height is refused (both must be positive,
+// and the pixels no more than GroesstePixelzahl), or nothing when it is not.
+std::optional<std::string> GroesseFalsch(std::int64_t breite, std::int64_t hoehe);
 
 }  // namespace vergleich

@@ -1,9 +1,9 @@
 #include "vergleich/Bildleser.h"
 
+#include "vergleich/Pngdatei.testhilfe.h"
 #include "vergleich/Schwarzweissbild.testhilfe.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <zlib.h>
 
 #include <ostream>
@@ -20,19 +20,10 @@ Schwarzweissbild muster() {
                      ".............", "#.#.#.#.#.#.#"});
 }
 
-// A PNG of one row in libpng's format (8-bit grey unless told), written by libpng.
-std::string pngZeile(const std::vector<std::uint8_t>& kanaele, png_uint_32 format = PNG_FORMAT_GRAY) {
-  png_image bild{};
-  bild.version = PNG_IMAGE_VERSION;
-  bild.format = format;
-  bild.width = static_cast<png_uint_32>(kanaele.size() / PNG_IMAGE_PIXEL_CHANNELS(format));
-  bild.height = 1;
-  png_alloc_size_t groesse = 0;
-  EXPECT_TRUE(png_image_write_to_memory(&bild, nullptr, &groesse, 0, kanaele.data(), 0, nullptr));
-  std::string png(groesse, '\0');
-  EXPECT_TRUE(png_image_write_to_memory(&bild, png.data(), &groesse, 0, kanaele.data(), 0, nullptr));
-  png.resize(groesse);
-  return png;
+// A PNG of one row (8-bit grey unless told).
+std::string pngZeile(const std::vector<std::uint8_t>& kanaele, std::uint8_t farbtyp = PngGrau) {
+  return PngAus(static_cast<std::uint32_t>(kanaele.size()) / static_cast<std::uint32_t>(PngKanaele(farbtyp)), 1, farbtyp,
+                kanaele);
 }
 
 // The board's PNG with another width and height in its header, CRC mended.
@@ -76,10 +67,10 @@ TEST(Bildleser, EightBitGreyIsBlackBelowHalf) {
 }
 
 TEST(Bildleser, ColourAndTransparencyReadAsGreyOnWhite) {
-  erwarteBild(BildAusBytes(pngZeile({0, 0, 0, 255, 255, 255, 10, 20, 30, 240, 250, 245}, PNG_FORMAT_RGB)),
+  erwarteBild(BildAusBytes(pngZeile({0, 0, 0, 255, 255, 255, 10, 20, 30, 240, 250, 245}, PngRgb)),
               Gezeichnet({"#.#."}));
   // Grey and alpha: opaque black, transparent black, half-covered black, opaque white.
-  erwarteBild(BildAusBytes(pngZeile({0, 255, 0, 0, 0, 100, 255, 255}, PNG_FORMAT_GA)), Gezeichnet({"#..."}));
+  erwarteBild(BildAusBytes(pngZeile({0, 255, 0, 0, 0, 100, 255, 255}, PngGrauAlpha)), Gezeichnet({"#..."}));
 }
 
 TEST(Bildleser, PbmHeadersMayCarryCommentsAndP1IsReadToo) {

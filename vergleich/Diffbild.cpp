@@ -1,6 +1,6 @@
 #include "vergleich/Diffbild.h"
 
-#include <png.h>
+#include "vergleich/Pngcodec.h"
 
 #include <stdexcept>
 
@@ -52,14 +52,6 @@ Diffbild::Farbe Diffbild::An(int x, int y) const {
   return {p[0], p[1], p[2]};
 }
 
-std::string Diffbild::Schreiben(const std::string& pfad) const {
-  png_image bild{};
-  bild.version = PNG_IMAGE_VERSION;
-  bild.width = static_cast<png_uint_32>(Breite);
-  bild.height = static_cast<png_uint_32>(Hoehe);
-  bild.format = PNG_FORMAT_RGB;
-  if (png_image_write_to_file(&bild, pfad.c_str(), 0, Rgb.data(), 0, nullptr)) return {};
-  return std::string("lässt sich nicht schreiben (libpng: ") + bild.message + ")";
-}
+std::string Diffbild::Schreiben(const std::string& pfad) const { return PngSchreiben(pfad, Breite, Hoehe, Rgb); }
 
 }  // namespace vergleich

@@ -28,7 +28,7 @@ struct Diffbild {
   static Diffbild Aus(const Schwarzweissbild& erwartet, const Schwarzweissbild& ist);
 
   Farbe An(int x, int y) const;
-  // Writes an 8-bit RGB PNG through libpng. Empty when it worked, else why not (German).
+  // Writes an 8-bit RGB PNG through the platform's codec (Pngcodec). Empty when it worked, else why not (German).
   std::string Schreiben(const std::string& pfad) const;
 
   int Breite = 0;

@@ -1,10 +1,12 @@
 #include "vergleich/Diffbild.h"
 
+#include "vergleich/Pngdatei.testhilfe.h"
 #include "vergleich/Schwarzweissbild.testhilfe.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace vergleich {
@@ -54,17 +56,12 @@ TEST(Diffbild, WritesAnRgbPngThatReadsBackTheSame) {
   const std::string pfad = (ordner.Pfad / "diff.png").string();
   EXPECT_EQ(d.Schreiben(pfad), "");
 
-  png_image bild{};
-  bild.version = PNG_IMAGE_VERSION;
-  ASSERT_TRUE(png_image_begin_read_from_file(&bild, pfad.c_str())) << bild.message;
-  EXPECT_EQ(bild.format & PNG_FORMAT_FLAG_COLOR, PNG_FORMAT_FLAG_COLOR);
-  EXPECT_EQ(bild.format & PNG_FORMAT_FLAG_ALPHA, 0u);
-  bild.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(bild));
-  ASSERT_TRUE(png_image_finish_read(&bild, nullptr, rgb.data(), 0, nullptr)) << bild.message;
-  EXPECT_EQ(static_cast<int>(bild.width), d.Breite);
-  EXPECT_EQ(static_cast<int>(bild.height), d.Hoehe);
-  EXPECT_EQ(rgb, d.Rgb);
+  std::ifstream datei(pfad, std::ios::binary);
+  const std::optional<RgbPng> gelesen = RgbPngLesen({std::istreambuf_iterator<char>(datei), {}});
+  ASSERT_TRUE(gelesen) << "no 8-bit RGB PNG without alpha";
+  EXPECT_EQ(gelesen->Breite, d.Breite);
+  EXPECT_EQ(gelesen->Hoehe, d.Hoehe);
+  EXPECT_EQ(gelesen->Rgb, d.Rgb);
 }
 
 TEST(Diffbild, SaysWhenItCannotWrite) {

@@ -81,7 +81,7 @@ TEST_F(VergleichsprogrammTest, ADifferenceIsOneLineOrOneObject) {
 struct Stoerfall {
   const char* Name;
   std::vector<std::string> Argumente;
-  std::string Meldung;  // the start of standard error, "@" standing for the test's folder
+  std::string Meldung;  // the start of standard error, "@/" standing for the test's folder and its separator
   int Zeilen = 1;       // bad arguments add the usage line
 };
 void PrintTo(const Stoerfall& fall, std::ostream* aus) { *aus << fall.Name; }
@@ -94,8 +94,9 @@ TEST_P(VergleichsprogrammStoerungTest, ExitsWithTwoAndOneLineSayingWhy) {
   EXPECT_EQ(lauf.Status, Stoerung);
   EXPECT_EQ(lauf.Aus, "");
   std::string meldung = GetParam().Meldung;
-  for (std::size_t stelle; (stelle = meldung.find('@')) != std::string::npos;)
-    meldung.replace(stelle, 1, ordner.Pfad.string());
+  const std::string ordnerMitTrenner = (ordner.Pfad / "").string();
+  for (std::size_t stelle; (stelle = meldung.find("@/")) != std::string::npos;)
+    meldung.replace(stelle, 2, ordnerMitTrenner);
   EXPECT_EQ(lauf.Fehler.rfind(meldung, 0), 0u) << lauf.Fehler;
   EXPECT_EQ(std::count(lauf.Fehler.begin(), lauf.Fehler.end(), '\n'), GetParam().Zeilen) << lauf.Fehler;
   EXPECT_EQ(lauf.Fehler.back(), '\n');
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
             "istFehlt", {"soll.png", "fehlt.pbm", "--json"}, "zeichenpult-vergleich: @/fehlt.pbm: die Datei fehlt"},
         Stoerfall{"abgeschnitten",
                   {"soll.png", "kurz.png"},
-                  "zeichenpult-vergleich: @/kurz.png: PNG unvollständig oder kaputt (libpng: "},
+                  "zeichenpult-vergleich: @/kurz.png: PNG unvollständig oder kaputt ("},
         Stoerfall{
             "keinBild", {"text.png", "soll.png"}, "zeichenpult-vergleich: @/text.png: weder PNG noch PBM (P4 oder P1)"},
         Stoerfall{"andereGroesse",
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
             "diffOhneName", {"soll.png", "soll.pbm", "--diff"}, "zeichenpult-vergleich: --diff ohne Dateinamen", 2},
         Stoerfall{"diffUnschreibbar",
                   {"soll.png", "anders.png", "--diff", "fehlt/diff.png"},
-                  "zeichenpult-vergleich: @/fehlt/diff.png: lässt sich nicht schreiben (libpng: "}),
+                  "zeichenpult-vergleich: @/fehlt/diff.png: lässt sich nicht schreiben ("}),
     [](const ::testing::TestParamInfo<Stoerfall>& info) { return std::string(info.param.Name); });
 
 TEST_F(VergleichsprogrammTest, DiffWritesThePanelsAndStillReports) {

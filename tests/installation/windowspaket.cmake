@@ -1,6 +1,7 @@
 # Builds the Windows package (ZIP) of a MinGW-w64 build, unpacks it, checks
 # what it holds, builds the client against it with MinGW-w64 through
-# find_package and runs that client under Wine without a window. Called by
+# find_package, runs that client under Wine without a window and compares its
+# pictures with the package's compare tool. Called by
 # tools/windows.sh with -DBAUORDNER=... -DQUELLE=... -DARBEIT=... -DVERSION=...
 # -DWERKZEUGE=<toolchain file> -DWINE=<wine64>, in a prepared WINEPREFIX.
 include(${CMAKE_CURRENT_LIST_DIR}/schritte.cmake)
@@ -13,7 +14,7 @@ endif()
 file(MAKE_DIRECTORY ${ARBEIT}/entpackt)
 schritt(${CMAKE_COMMAND} -E chdir ${ARBEIT}/entpackt ${CMAKE_COMMAND} -E tar xf ${paket})
 file(GLOB wurzel LIST_DIRECTORIES true ${ARBEIT}/entpackt/*)
-foreach(datei bin/stabgrafik.exe bin/zeichenpult_demo.exe bin/zeichenpult_ziehdemo.exe include/zeichenpult/Zeichenpult.h
+foreach(datei bin/stabgrafik.exe bin/zeichenpult-vergleich.exe bin/zeichenpult_demo.exe bin/zeichenpult_ziehdemo.exe include/zeichenpult/Zeichenpult.h
               lib/libzeichenpult.a lib/cmake/zeichenpult/zeichenpultConfig.cmake share/doc/zeichenpult/LICENSE)
   if(NOT EXISTS ${wurzel}/${datei})
     message(FATAL_ERROR "the package lacks ${datei}")
@@ -30,4 +31,16 @@ set(bild ${ARBEIT}/kunde/bild.png)
 schritt(${CMAKE_COMMAND} -E env --unset=DISPLAY ZEICHENPULT_OHNE_FENSTER=${bild} ${WINE} ${ARBEIT}/kunde/kunde.exe)
 if(NOT EXISTS ${bild})
   message(FATAL_ERROR "the client saved no picture")
+endif()
+
+# The same picture as PNG and PBM is equal to the tool; the difference picture
+# is written.
+schritt(${CMAKE_COMMAND} -E env --unset=DISPLAY ZEICHENPULT_OHNE_FENSTER=${ARBEIT}/kunde/bild.pbm ${WINE}
+        ${ARBEIT}/kunde/kunde.exe)
+execute_process(COMMAND ${WINE} ${wurzel}/bin/zeichenpult-vergleich.exe ${bild} ${ARBEIT}/kunde/bild.pbm
+                        --diff ${ARBEIT}/kunde/diff.png
+                RESULT_VARIABLE status OUTPUT_VARIABLE aus ERROR_VARIABLE fehler)
+if(NOT status EQUAL 0 OR NOT aus MATCHES "^gleich: 400 x 500 Pixel, kein Unterschied\r?\n$" OR
+   NOT EXISTS ${ARBEIT}/kunde/diff.png)
+  message(FATAL_ERROR "zeichenpult-vergleich.exe: status ${status}, output ${aus}${fehler}")
 endif()
