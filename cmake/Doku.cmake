@@ -3,7 +3,13 @@
 # (an undocumented public name among them); nothing else depends on it, so a
 # normal build never runs Doxygen. Installing (and so cpack) builds it first
 # and puts it under share/doc/zeichenpult/html.
-find_package(Doxygen QUIET)
+# A package must not lack it: the preset paket requires Doxygen.
+option(ZEICHENPULT_DOKU "Require doxygen, so that installing always gives the API reference" OFF)
+if(ZEICHENPULT_DOKU)
+  find_package(Doxygen REQUIRED)
+else()
+  find_package(Doxygen QUIET)
+endif()
 if(NOT DOXYGEN_FOUND)
   message(STATUS "No doxygen: no target doku, and the installed tree gets no API reference")
   return()
