@@ -21,6 +21,8 @@ file(GLOB doku_kopfdateien LIST_DIRECTORIES false CONFIGURE_DEPENDS ${PROJECT_SO
 list(FILTER doku_kopfdateien EXCLUDE REGEX "\\.testhilfe\\.h$")
 list(APPEND doku_kopfdateien ${PROJECT_BINARY_DIR}/erzeugt/zeichenpult/Version.h
      ${PROJECT_SOURCE_DIR}/einUndAusgabe/EinUndAusgabe.h)
+set(ZEICHENPULT_DOKU_START ${PROJECT_SOURCE_DIR}/docs/referenz.md)  # the start page
+list(APPEND doku_kopfdateien ${ZEICHENPULT_DOKU_START})
 list(TRANSFORM doku_kopfdateien PREPEND "\"" OUTPUT_VARIABLE zitiert)
 list(TRANSFORM zitiert APPEND "\"")
 list(JOIN zitiert " " ZEICHENPULT_DOKU_KOPFDATEIEN)
