@@ -39,6 +39,7 @@ class Zoomregler;
 class Zeichenpult {
 public:
   using Lauf = std::function<void(Zeichenpult&)>;  ///< the client function, run on a thread of its own
+  using Klick = std::function<void(std::int64_t x, std::int64_t y)>;  ///< a tap handler, for KlickHinzu
 
   Zeichenpult();  ///< a board with no window yet; NewZeichenpult makes and runs one
   ~Zeichenpult();
@@ -74,7 +75,6 @@ public:
   /// released when the window loses the focus.
   bool TasteGehalten(const std::string& name) const;
   Zeigerstand Zeiger() const;  ///< the pointer over the board, at the current zoom
-  using Klick = std::function<void(std::int64_t x, std::int64_t y)>;  ///< a tap handler, for KlickHinzu
   /// f(x, y) with the board pixel of every primary tap on the board (a press
   /// and release without a drag), after the entries' own handling, on the
   /// window's thread. Answers a number for KlickEntfernen; a number no
