@@ -21,8 +21,12 @@ if(PROJECT_IS_TOP_LEVEL)
   install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
           FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
-          FILES_MATCHING PATTERN "*.cpp")
+  # Every example's source, in its folder below examples/.
+  file(GLOB_RECURSE beispiele RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.cpp)
+  foreach(beispiel IN LISTS beispiele)
+    get_filename_component(ordner ${beispiel} DIRECTORY)
+    install(FILES ${PROJECT_SOURCE_DIR}/${beispiel} DESTINATION ${CMAKE_INSTALL_DOCDIR}/${ordner})
+  endforeach()
 endif()
 
 # A project that takes this one in makes its own packages.
