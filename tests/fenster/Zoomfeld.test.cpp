@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 // The first click into the zoom field of a window in the background focuses
@@ -32,19 +31,35 @@ private:
     QVERIFY(x.endet(5000));
   }
 
-  // A window manager says so on the root window.
-  static bool fensterverwalterDa() {
+  // The window manager has taken the window in: it put WM_STATE on it.
+  static bool verwaltet(WId fenster) {
     Display* anzeige = XOpenDisplay(nullptr);
     if (!anzeige) return false;
+    const Atom zustand = XInternAtom(anzeige, "WM_STATE", False);
     Atom art = None;
     int format = 0;
     unsigned long anzahl = 0, rest = 0;
     unsigned char* wert = nullptr;
-    XGetWindowProperty(anzeige, DefaultRootWindow(anzeige), XInternAtom(anzeige, "_NET_SUPPORTING_WM_CHECK", False),
-                       0, 1, False, XA_WINDOW, &art, &format, &anzahl, &rest, &wert);
+    XGetWindowProperty(anzeige, static_cast<Window>(fenster), zustand, 0, 1, False, zustand, &art, &format, &anzahl,
+                       &rest, &wert);
     if (wert) XFree(wert);
     XCloseDisplay(anzeige);
     return anzahl == 1;
+  }
+
+  // Openbox announces itself on the root window before it has finished
+  // starting, and a window mapped in between is never managed (an xmessage
+  // too). So the manager counts as ready once it has taken in a window of
+  // the test's own, shown again until it does.
+  static bool bisVerwalterBereit(QWidget& fenster) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 10000) {
+      fenster.show();
+      if (QTest::qWaitFor([&] { return verwaltet(fenster.winId()); }, 500)) return true;
+      fenster.hide();
+    }
+    return false;
   }
 
   static QString aktivesFenster() {
@@ -66,16 +81,15 @@ private slots:
     QProcess openbox;
     openbox.start("openbox", {"--sm-disable"});
     QVERIFY(openbox.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(fensterverwalterDa(), 5000);
-
-    Xsitzung x;
-    QVERIFY(x.starte(QStringLiteral(DEMO_PROGRAMM)));
-    // Another window, away from the board, made the active one.
+    // Another window, away from the board, to be made the active one.
     QWidget anderes;
     anderes.setWindowTitle("Anderes");
     anderes.resize(200, 100);
-    anderes.show();
+    QVERIFY(bisVerwalterBereit(anderes));
     QVERIFY(QTest::qWaitForWindowExposed(&anderes));
+
+    Xsitzung x;
+    QVERIFY(x.starte(QStringLiteral(DEMO_PROGRAMM)));
     const QString id = QString::number(anderes.winId());
     QVERIFY(x.xdotool({"windowmove", "--sync", id, "1200", "700"}));
     QVERIFY(x.xdotool({"windowactivate", "--sync", id}));
