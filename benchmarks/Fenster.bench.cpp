@@ -1,7 +1,6 @@
-// The window side of a frame, on Qt's offscreen platform: painting the
-// widget after a change of the picture (regeneration and paint), painting it
-// again with nothing changed, and the chart program's redraw of 100,000 bars
-// from a client thread against the same redraw on the window's thread.
+// The chart program's redraw of 100,000 bars until the window shows it, on
+// Qt's offscreen platform, from a client thread against the same redraw on
+// the window's thread.
 #include "stabgrafik/Stabgrafik.h"
 #include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/qt/Rasterbild.h"
@@ -23,51 +22,16 @@ QApplication& anwendung() {
   static int argc = 1;
   static char name[] = "zeichenpult_benchmarks";
   static char* argv[] = {name, nullptr};
-  // Never destroyed: at exit Qt's own statics may already be gone.
-  static QApplication* app = new QApplication(argc, argv);
+  // One for the whole program, never destroyed: at exit Qt's own statics
+  // may already be gone.
+  static QApplication* app = qApp ? qApp : new QApplication(argc, argv);
   return *app;
 }
-
-struct Rahmen {
-  int w, h, zoom10;
-};
-
-constexpr Rahmen rahmen[] = {{400, 500, 10}, {808, 1000, 20}, {1920, 1080, 10}, {1920, 1080, 25}, {3840, 2160, 43}, {400, 500, 5}};
 
 stabgrafik::Stabgrafik grafikMit(std::int64_t n) {
   stabgrafik::Stabgrafik sd = stabgrafik::NewStabgrafik();
   for (std::int64_t i = 0; i < n; ++i) sd.hinzufuegen(std::to_string(i), (i * 7919) % 10000);
   return sd;
-}
-
-// A shown widget of the frame's size on a chart board of ten bars.
-struct Fenster {
-  explicit Fenster(Rahmen r) {
-    grafikMit(10).zeichnen(*mal);
-    mal->SetZoom(static_cast<float>(r.zoom10) / 10.0f);
-    bild.resize(r.w, r.h);
-    bild.show();
-    QCoreApplication::processEvents();
-    bild.repaint();
-  }
-  QApplication& app = anwendung();  // before the widget
-  std::shared_ptr<zeichenpult::Malflaeche> mal = zeichenpult::NewMalflaeche();
-  zeichenpult::Rasterbild bild{mal, nullptr};
-};
-
-void malenNachAenderung(benchmark::State& state, Rahmen r) {
-  Fenster f(r);
-  for (auto _ : state) {
-    f.mal->NeuesRechteck(-5, -5, 0, 0);  // a change that leaves the picture as it is
-    f.bild.repaint();
-  }
-  state.counters["erneuert"] = f.bild.Erneuerungen();
-}
-
-void malenOhneAenderung(benchmark::State& state, Rahmen r) {
-  Fenster f(r);
-  for (auto _ : state) f.bild.repaint();
-  state.counters["erneuert"] = f.bild.Erneuerungen();
 }
 
 // Until the widget shows the surface's picture as it is now.
@@ -129,16 +93,5 @@ void Saeulen(benchmark::State& state) {
   state.counters["verhaeltnis"] = klient / fenster;
 }
 BENCHMARK(Saeulen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-
-const bool angemeldet = [] {
-  for (const Rahmen r : rahmen) {
-    const std::string frame = std::to_string(r.w) + "/" + std::to_string(r.h) + "/" + std::to_string(r.zoom10);
-    benchmark::RegisterBenchmark(("BildMalen/" + frame).c_str(), [r](benchmark::State& s) { malenNachAenderung(s, r); })
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("Malen/" + frame).c_str(), [r](benchmark::State& s) { malenOhneAenderung(s, r); })
-        ->Unit(benchmark::kMicrosecond);
-  }
-  return true;
-}();
 
 }  // namespace

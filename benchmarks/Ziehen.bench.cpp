@@ -1,4 +1,4 @@
-// One drag step on a board of n figures (n - 1 plain ones from the chart
+// The surface's side of one drag step (no image) on a board of n figures (n - 1 plain ones from the chart
 // program and one draggable rectangle), beside its floor: a copy of the blank
 // picture and the moved figure drawn into it.
 #include "stabgrafik/Stabgrafik.h"
@@ -26,7 +26,7 @@ void diagramm(zeichenpult::Malflaeche& mal, std::int64_t figuren) {
     mal.NeuesRechteck(i % 400, i % 500, 3, 3);
 }
 
-void Ziehschritt(benchmark::State& state) {
+void Ziehmodell(benchmark::State& state) {
   const std::int64_t figuren = state.range(0);
   auto mal = zeichenpult::NewMalflaeche();
   diagramm(*mal, figuren - 1);
@@ -52,7 +52,7 @@ void Ziehboden(benchmark::State& state) {
   }
 }
 
-BENCHMARK(Ziehschritt)->Arg(11)->Arg(1001)->Arg(100001)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Ziehmodell)->Arg(11)->Arg(1001)->Arg(100001)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Ziehboden)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

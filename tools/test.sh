@@ -3,8 +3,9 @@
 # normal build (the real-window tests start their own Xvfb), the Wayland
 # window tests (each starts its own weston), the API reference's Doxygen
 # check, then the toolkit-free tests under ASan+UBSan and under TSan, the
-# window layer under ASan+UBSan, a Clang build, and the Windows build under
-# Wine. Each is a section of the closing table,
+# window layer under ASan+UBSan, a Clang build, the benchmarks (built, not
+# run), and the Windows build under Wine. Each is a section of the closing
+# table,
 # which ends with the line "N passed, M failed"; the status is 1 when M is not 0.
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 source "$wurzel/tools/abschnitt.sh"
@@ -74,6 +75,13 @@ kernClang() {
   ctestLaufen --preset clang -j "$kerne" -LE 'qt|fenster|wayland' -E '^(installation|paket|einbetten)$'
 }
 
+# The benchmarks as tools/benchmark.sh builds them, not run: their times say
+# nothing on a shared machine, but a build that breaks is seen here.
+benchmarksBauen() {
+  local ziele=(zeichenpult_benchmarks zeichenpult_tasten_benchmark mindestfenster startmessung)
+  if bauen "$wurzel/build-bench" -- "${ziele[@]}"; then zaehlen 1 0; else zaehlen 0 1; return 1; fi
+}
+
 abschnitt "all tests" --notiz "$notiz" -- alleTests
 abschnitt "Wayland window tests (weston)" --braucht "${anzeige[*]}" -- waylandTests
 abschnitt "API reference (Doxygen)" --braucht doxygen -- apiReferenz
@@ -81,5 +89,6 @@ abschnitt "toolkit-free tests, ASan+UBSan" -- kernAsan
 abschnitt "window layer, ASan+UBSan" --notiz "$notiz" -- fensterschichtAsan
 abschnitt "toolkit-free tests, TSan" -- kernTsan
 abschnitt "toolkit-free tests, Clang" --braucht clang++ -- kernClang
+abschnitt "benchmarks built, not run" -- benchmarksBauen
 abschnitteAus "$wurzel/tools/windows.sh"
 abschnitteSchliessen

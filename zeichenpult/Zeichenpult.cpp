@@ -129,21 +129,15 @@ void Zeichenpult::TastaturHinzu(std::shared_ptr<TastaturInterface> t) { Mal->Tas
 
 void Zeichenpult::TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t) { Mal->TastaturEntfernen(t); }
 
-void Zeichenpult::Entfernen(const std::shared_ptr<Geo>& figur) { (void)figur; }
+void Zeichenpult::Entfernen(const std::shared_ptr<Geo>& figur) { Mal->Entfernen(figur); }
 
-bool Zeichenpult::TasteGehalten(const std::string& name) const {
-  (void)name;
-  return false;
-}
+bool Zeichenpult::TasteGehalten(const std::string& name) const { return Mal->TasteGehalten(name); }
 
-Zeigerstand Zeichenpult::Zeiger() const { return {}; }
+Zeigerstand Zeichenpult::Zeiger() const { return Mal->Zeiger(); }
 
-std::uint64_t Zeichenpult::KlickHinzu(Klick f) {
-  (void)f;
-  return 0;
-}
+std::uint64_t Zeichenpult::KlickHinzu(Klick f) { return Mal->KlickHinzu(std::move(f)); }
 
-void Zeichenpult::KlickEntfernen(std::uint64_t nummer) { (void)nummer; }
+void Zeichenpult::KlickEntfernen(std::uint64_t nummer) { Mal->KlickEntfernen(nummer); }
 
 double Zeichenpult::NaechstesBild() {
   using namespace std::chrono;

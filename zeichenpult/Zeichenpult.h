@@ -63,7 +63,7 @@ public:
   void NeuZeichen();  ///< redraws every figure where it stands now, after the client moved one it kept
   void VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v);                          ///< taps and drags reach it
   void VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v);  ///< taps and drags no longer reach it
-  void TastaturHinzu(std::shared_ptr<TastaturInterface> t);                         ///< key presses reach it
+  void TastaturHinzu(std::shared_ptr<TastaturInterface> t);  ///< key presses and releases reach it
   void TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t);  ///< key presses no longer reach it
   /// @}
 
@@ -72,13 +72,15 @@ public:
 
   /// True from the press of the named key (one of the 88 names) to its
   /// release, whatever the key's auto-repeat does; every key counts as
-  /// released when the window loses the focus.
+  /// released when the window loses the focus (listeners then hear its
+  /// release).
   bool TasteGehalten(const std::string& name) const;
   Zeigerstand Zeiger() const;  ///< the pointer over the board, at the current zoom
   /// f(x, y) with the board pixel of every primary tap on the board (a press
-  /// and release without a drag), after the entries' own handling, on the
-  /// window's thread. Answers a number for KlickEntfernen; a number no
-  /// longer registered is ignored there.
+  /// and release without a drag, at a pixel 0..399, 0..499), after the
+  /// entries' own handling, on the window's thread; what f throws goes to
+  /// standard error in one line. Answers a number for KlickEntfernen; a
+  /// number no longer registered is ignored there.
   std::uint64_t KlickHinzu(Klick f);
   void KlickEntfernen(std::uint64_t nummer);  ///< the tap handler KlickHinzu numbered so is called no more
   /// @}

@@ -1,5 +1,7 @@
 #include "zeichenpult/Zeichenpult.h"
 
+#include "zeichenpult/Rechteck.h"
+
 #include "zeichenpult/intern/Brettzugang.h"
 #include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/intern/OhneFenster.h"
@@ -14,6 +16,9 @@
 #include <future>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace zeichenpult {
 
@@ -25,6 +30,31 @@ namespace {
 // The board facade with a window of no toolkit (Probefenster): the window's
 // thread is the test's main thread, which runs the window's jobs until it is
 // closed.
+
+// The board's input calls answer from its surface, as the window layers
+// and the run without a window feed it.
+TEST(Brett, RemovingHeldKeysThePointerAndTapsGoThroughTheSurface) {
+  Zeichenpult brett;
+  const auto mal = flaecheVon(brett);
+  const auto figur = NewRechteck(1, 1, 3, 3);
+  brett.Hinzu(figur);
+  brett.Entfernen(figur);
+  EXPECT_TRUE(mal->GetObjekte().empty());
+  mal->KeyDown({"Left"});
+  EXPECT_TRUE(brett.TasteGehalten("Left"));
+  mal->FocusLost();
+  EXPECT_FALSE(brett.TasteGehalten("Left"));
+  brett.SetZoom(2.0f);
+  mal->MouseMoved({21, 31, true, true});
+  const Zeigerstand z = brett.Zeiger();
+  EXPECT_EQ(std::tie(z.x, z.y, z.ueberBild, z.gedrueckt), std::make_tuple(10, 15, true, true));
+  std::vector<std::pair<std::int64_t, std::int64_t>> klicks;
+  const auto nummer = brett.KlickHinzu([&](std::int64_t x, std::int64_t y) { klicks.emplace_back(x, y); });
+  mal->Tapped({4, 6});
+  brett.KlickEntfernen(nummer);
+  mal->Tapped({4, 6});
+  EXPECT_EQ(klicks, (std::vector<std::pair<std::int64_t, std::int64_t>>{{2, 3}}));
+}
 
 TEST(Brett, SetZoomFromTheClientThreadGoesThroughTheWindowsField) {
   bool offen = false;

@@ -29,20 +29,21 @@ private:
            xdotool({"click", "1"});
   }
 
-  // The lines the demo printed until the marker key x: none for a key
-  // without a name.
-  QStringList ausgabe() {
+  // The lines the demo (or another client) printed until the marker key x:
+  // none for a key without a name.
+  QStringList ausgabe() { return ausgabe(demo); }
+  QStringList ausgabe(QProcess& kunde) {
     if (!xdotool({"key", "x"})) return {"<xdotool failed>"};
     QStringList zeilen;
     QElapsedTimer uhr;
     uhr.start();
     while (uhr.elapsed() < 5000) {
-      while (demo.canReadLine()) {
-        const QString zeile = QString::fromUtf8(demo.readLine()).trimmed();
+      while (kunde.canReadLine()) {
+        const QString zeile = QString::fromUtf8(kunde.readLine()).trimmed();
         if (zeile == "Taste X") return zeilen;
         zeilen << zeile;
       }
-      demo.waitForReadyRead(100);
+      kunde.waitForReadyRead(100);
     }
     return zeilen << "<no Taste X>";
   }
@@ -146,6 +147,30 @@ private slots:
     QCOMPARE(QProcess::execute("setxkbmap", {"-layout", "de"}), 0);
     QVERIFY(xdotool({"key", "z", "y", "minus", "108", "shift+7", "ssharp"}));
     QCOMPARE(ausgabe(), (QStringList{"Taste Z", "Taste Y", "Taste -", "Taste RightAlt", "Taste LeftShift", "Taste 7"}));
+  }
+
+  // Qt's repeats come as a release and a press, both marked: the key counts
+  // as held through them and is released once. A client that prints its
+  // key releases and, at G, whether Left is held takes the compositor's
+  // focus from the demo.
+  void aHeldKeyIsHeldUntilItsOneRelease() {
+    QProcess kunde;
+    kunde.setProcessEnvironment(demo.processEnvironment());
+    kunde.start(QStringLiteral(HALTEKUNDE_PROGRAMM));
+    QVERIFY(kunde.waitForStarted(5000));
+    QElapsedTimer uhr;
+    uhr.start();
+    while (ausgabe(kunde) != QStringList() && uhr.elapsed() < 10000) kunde.readAll();
+    // Two Tabs end on the board, from nothing or from the board (see initTestCase).
+    QVERIFY(xdotool({"key", "Tab", "Tab"}));
+    const QStringList gehoert = ausgabe(kunde);
+    QVERIFY2(gehoert.isEmpty() || gehoert == QStringList({"Taste Tab", "Los Tab"}), qPrintable(gehoert.join(", ")));
+    QVERIFY(xdotool({"keydown", "Left", "sleep", "1", "key", "g"}));
+    QVERIFY(xdotool({"sleep", "0.5", "keyup", "Left", "key", "g"}));
+    QCOMPARE(ausgabe(kunde),
+             QStringList({"Taste Left", "Gehalten Left", "Taste G", "Los G", "Los Left", "Gehalten", "Taste G", "Los G"}));
+    kunde.kill();
+    kunde.waitForFinished(2000);
   }
 };
 

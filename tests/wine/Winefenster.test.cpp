@@ -22,6 +22,8 @@
 
 #include <memory>
 
+#include <X11/Xlib.h>
+
 namespace {
 
 using programme::ausgabeBis;
@@ -91,6 +93,15 @@ void ziehen(zeichenpult::Malflaeche& mal, const QList<QPoint>& weg) {
 bool tasten(Xsitzung& x, const QStringList& folge) {
   QStringList argumente{"key", "--delay", "20"};
   return x.xdotool(argumente + folge);
+}
+
+// The X server's root window, as xdotool takes it.
+QString wurzelfenster() {
+  Display* anzeige = XOpenDisplay(nullptr);
+  if (!anzeige) return {};
+  const QString wurzel = QString::number(DefaultRootWindow(anzeige));
+  XCloseDisplay(anzeige);
+  return wurzel;
 }
 
 bool startenMitFokus(Xsitzung& x, const char* name, const QStringList& umgebung = {}) {
@@ -275,6 +286,36 @@ private slots:
     Ziehdemo erwartet;
     erwartet.mal->SetZoom(2.0f);
     QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet.mal), 0, 5000);
+    x.schliessen();
+    QVERIFY(x.endet(5000));
+  }
+
+  // A held key through its repeats until its release, and released when the
+  // window loses the focus; a tap and the pointer as the board tells them.
+  void heldKeysTapsAndThePointer() {
+    Xsitzung x;
+    QVERIFY(startenMitFokus(x, "tests/wine/haltekunde"));
+    QVERIFY(klick(x, 30, 41));
+    QCOMPARE(x.neueZeilen(), QStringList({"Klick 30 41"}));
+    QVERIFY(x.xdotool({"keydown", "Left", "sleep", "1", "key", "g"}));
+    QVERIFY(x.xdotool({"sleep", "0.5", "keyup", "Left", "key", "g"}));
+    QCOMPARE(x.neueZeilen(),
+             QStringList({"Taste Left", "Gehalten Left", "Taste G", "Los G", "Los Left", "Gehalten", "Taste G", "Los G"}));
+    QVERIFY(x.xdotool({"keydown", "Right", "sleep", "0.3"}));
+    QVERIFY(x.warteAufZeilen(1));
+    QVERIFY(x.xdotool({"windowfocus", wurzelfenster()}));  // no window manager would give another the focus
+    QVERIFY(x.warteAufZeilen(2));
+    QVERIFY(x.xdotool({"keyup", "Right"}));
+    // Without a window manager Wine activates the window again at a click.
+    QVERIFY(x.xdotool({"windowfocus", "--sync", kennung(x)}));
+    QVERIFY(klick(x, 5, 5));
+    QVERIFY(x.xdotool({"key", "g"}));
+    QCOMPARE(x.neueZeilen(), QStringList({"Taste Right", "Los Right", "Klick 5 5", "Gehalten", "Taste G", "Los G"}));
+    QVERIFY(x.xdotool({"mousemove", "--window", kennung(x), "50", "61", "key", "p"}));
+    QVERIFY(x.xdotool({"mousedown", "1", "key", "p", "mouseup", "1"}));
+    QVERIFY(x.xdotool({"mousemove", "--window", kennung(x), "200", "530", "key", "p"}));
+    QCOMPARE(x.neueZeilen(), QStringList({"Zeiger 50 61 ueber", "Taste P", "Los P", "Zeiger 50 61 ueber gedrueckt",
+                                          "Taste P", "Los P", "Klick 50 61", "Zeiger 200 530", "Taste P", "Los P"}));
     x.schliessen();
     QVERIFY(x.endet(5000));
   }

@@ -2,6 +2,8 @@
 
 #include "zeichenpult/Matrix.h"
 
+#include <algorithm>
+
 namespace zeichenpult {
 namespace {
 
@@ -41,7 +43,31 @@ std::vector<int> anfaenge(int w, float zoom, int brettende) {
   return w > 0 ? ergebnis : std::vector<int>{};
 }
 
+// Per device pixel the board pixel it shows; beyond the board all alike.
+std::vector<std::int32_t> brettpixel(int anzahl, float zoom, std::int64_t grenze) {
+  std::vector<std::int32_t> ergebnis(static_cast<std::size_t>(std::max(anzahl, 0)));
+  for (int i = 0; i < anzahl; ++i)
+    ergebnis[static_cast<std::size_t>(i)] =
+        static_cast<std::int32_t>(std::min(static_cast<std::int64_t>(static_cast<float>(i) / zoom), grenze));
+  return ergebnis;
+}
+
+// The device pixels from the first that shows board pixel `von` to the last
+// that shows `bis`: the map only grows.
+void geraetestrecke(const std::vector<std::int32_t>& brett, int von, int bis, int& anfang, int& ende) {
+  anfang = static_cast<int>(std::lower_bound(brett.begin(), brett.end(), von) - brett.begin());
+  ende = static_cast<int>(std::upper_bound(brett.begin(), brett.end(), bis) - brett.begin());
+}
+
 }  // namespace
+
+Bereich Abbildung::geraetebereich(Bereich brett) const {
+  if (brett.leer()) return {};
+  Bereich geraet;
+  geraetestrecke(spaltenBrett, brett.x0, brett.x1 - 1, geraet.x0, geraet.x1);
+  geraetestrecke(zeilenBrett, brett.y0, brett.y1 - 1, geraet.y0, geraet.y1);
+  return geraet.leer() ? Bereich{} : geraet;
+}
 
 Abbildung::Abbildung(int w, int h, float zoom)
     : breite(w),
@@ -50,6 +76,8 @@ Abbildung::Abbildung(int w, int h, float zoom)
       spalten(strecken(w, zoom, Breite)),
       zeilen(strecken(h, zoom, Hoehe)),
       brettende(!spalten.empty() && spalten.back().brett == daneben ? spalten.back().anfang : w),
-      spaltenanfaenge(anfaenge(w, zoom, brettende)) {}
+      spaltenanfaenge(anfaenge(w, zoom, brettende)),
+      spaltenBrett(brettpixel(w, zoom, Breite)),
+      zeilenBrett(brettpixel(h, zoom, Hoehe)) {}
 
 }  // namespace zeichenpult

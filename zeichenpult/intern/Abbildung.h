@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zeichenpult/intern/Bereich.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +29,11 @@ public:
   Abbildung(int w, int h, float zoom);
 
   bool passt(int w, int h, float zoom) const { return w == breite && h == hoehe && zoom == faktor; }
+  int GetBreite() const { return breite; }
+  int GetHoehe() const { return hoehe; }
+  // The device pixels of the image that show any of the board pixels
+  // `brett`, as a rectangle; empty where the zoom skips all of them.
+  Bereich geraetebereich(Bereich brett) const;
   const std::vector<Strecke>& Spalten() const { return spalten; }
   const std::vector<Strecke>& Zeilen() const { return zeilen; }
   // The first device column beyond the board: from here on every row is
@@ -45,6 +52,8 @@ private:
   std::vector<Strecke> zeilen;
   int brettende;
   std::vector<int> spaltenanfaenge;
+  std::vector<std::int32_t> spaltenBrett;  // per device column its board column, held at Breite
+  std::vector<std::int32_t> zeilenBrett;   // per device row its board row, held at Hoehe
 };
 
 }  // namespace zeichenpult

@@ -1,22 +1,46 @@
 #pragma once
 
+#include "zeichenpult/intern/Abbildung.h"
+#include "zeichenpult/intern/Bereich.h"
+#include "zeichenpult/intern/Bildaufnahme.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 namespace zeichenpult {
 
-class Abbildung;
+class Malflaeche;
 
-// What one device image shows: the surface's picture of which generation,
-// at the size and zoom of which device-to-board map. The image's owner keeps
-// it beside the image and hands it to every regeneration (Malflaeche::
-// zeichneBild), which then redraws nothing when nothing changed, draws what
-// lies beyond the board only when size or zoom changed, and keeps the map
-// while they stay. A new image, or one whose pixels were written elsewhere,
-// starts with a fresh Bildstand. Copying one is cheap: copies share the map.
-struct Bildstand {
-  std::uint64_t Generation = 0;          // 0: the image shows nothing yet
-  std::shared_ptr<const Abbildung> Karte;  // of the size and zoom it shows
+// What one device image of a surface shows: which picture, at which size
+// and zoom. The image's owner keeps one beside the image. At each frame it
+// asks folgen() which device pixels the surface's picture has changed since
+// the last frame and has those drawn (zeichne), wherever the image lies:
+// in a cached image or straight in a window's backing store. A stand knows
+// nothing of the image's pixels: an image that lost them (a new one) is
+// drawn whole again. Used on one thread; the surface may change meanwhile.
+class Bildstand {
+public:
+  // Takes the surface's picture as it is now for an image of w x h device
+  // pixels and answers the device rectangle that shows what changed: the
+  // whole image the first time and after a change of size or zoom, nothing
+  // when the picture is the same or its change shows on no device pixel.
+  Bereich folgen(const Malflaeche& mal, int w, int h);
+  // Draws device pixels `bereich` of the picture taken last; `ziel` is where
+  // device pixel (bereich.x0, bereich.y0) goes, rows `zeilenabstand` bytes
+  // apart, black and white given as the image's pixel values. The part of
+  // `bereich` outside the image is left alone.
+  void zeichne(std::uint32_t* ziel, std::ptrdiff_t zeilenabstand, Bereich bereich, std::uint32_t schwarz,
+               std::uint32_t weiss) const;
+
+  std::uint64_t Generation() const { return bild.Generation; }  // of the picture taken last; 0: none
+  Bereich Ganz() const { return {0, 0, breite, hoehe}; }  // the whole image
+
+private:
+  Bildaufnahme bild;
+  std::shared_ptr<const Abbildung> karte;
+  int breite = 0;
+  int hoehe = 0;
 };
 
 }  // namespace zeichenpult

@@ -10,6 +10,7 @@ namespace zeichenpult {
 struct Zeigerereignis {  // a tap
   float X = 0;
   float Y = 0;
+  bool NachZug = false;  // the surface was dragged between the tap's press and release
 };
 
 struct Ziehereignis {  // one step of a drag: the position after the movement
@@ -17,7 +18,15 @@ struct Ziehereignis {  // one step of a drag: the position after the movement
   float Y = 0;
 };
 
-struct Tastenereignis {  // a key press, by its key name
+// Where the pointer is now, after a movement, a press or a release.
+struct Zeigerbewegung {
+  float X = 0;
+  float Y = 0;
+  bool Ueber = false;      // over the surface's image
+  bool Gedrueckt = false;  // the primary button is down
+};
+
+struct Tastenereignis {  // a key press or release, by its key name
   std::string Name;
 };
 

@@ -16,7 +16,8 @@ class Zoomregler;
 // thread. A layer turns its toolkit's events into the toolkit-free calls
 // (Zeigergeste for the pointer, Malflaeche::KeyDown/taste for named keys,
 // Malflaeche::Scrolled for the wheel, Zoomregler::aendern for the zoom field)
-// and shows the surface's image (Malflaeche::zeichneBild with a Bildstand).
+// and shows the surface's image (a Bildstand says what changed at each frame
+// and draws it).
 class Fenster {
 public:
   virtual ~Fenster() = default;

@@ -167,6 +167,23 @@ INSTANTIATE_TEST_SUITE_P(
                         [](Szene& s, int i) { s.mal->GetKlickbar().back()->Objekt->SetX(10 + 13 * i); }},
         Zwischenschritt{"ClientRegistersAnEntry", nichts,
                         [](Szene& s, int i) { s.eintrag(NewRechteck(350, 20 + 30 * i, 8, 8), "neu"); }},
+        Zwischenschritt{"ClientRemovesAPlainFigure", nichts,
+                        [](Szene& s, int i) {
+                          if (i == 2) s.mal->Entfernen(s.kasten);
+                        }},
+        Zwischenschritt{"ClientRemovesTheHeldFiguresPlainPlace", [](Szene& s) { s.mal->Hinzu(s.griff); },
+                        [](Szene& s, int i) {
+                          if (i == 1) s.mal->Entfernen(s.griff);
+                        }},
+        Zwischenschritt{"ClientRemovesAndAddsAgain", nichts,
+                        [](Szene& s, int i) {
+                          if (i % 2) {
+                            s.mal->Entfernen(s.text);
+                          } else {
+                            s.mal->Hinzu(s.text);
+                            s.text->SetX(50 + 9 * i);
+                          }
+                        }},
         Zwischenschritt{"ClientMovesAPlainFigureFromAnotherThread", nichts,
                         [](Szene& s, int i) {
                           std::thread client([&] { s.kasten->SetX(100 + 17 * i); });
@@ -190,6 +207,30 @@ TEST(GehalteneGrundschicht, AStepThatMovesNothingChangesNothing) {
   s.text->SetY(61);
   s.mal->Dragged({207, 205});
   EXPECT_GT(s.mal->Generation(), vorher);
+  EXPECT_EQ(s.mal->GetMatrix().Punkte, vollerNeubau(*s.mal).Punkte);
+}
+
+// Removing a plain figure builds the layer anew once; the drag steps after
+// it draw the plain figures no more than before.
+TEST(GehalteneGrundschicht, RemovingRebuildsTheLayerOnceAndTheStepsKeepIt) {
+  struct Zaehlpunkt : Punkt {
+    using Punkt::Punkt;
+    void Zeichnen(Matrix& m) const override {
+      ++gezeichnet;
+      Punkt::Zeichnen(m);
+    }
+    mutable std::atomic<int> gezeichnet{0};
+  };
+  Szene s;
+  const auto zaehler = std::make_shared<Zaehlpunkt>(5, 5);
+  s.mal->Hinzu(zaehler);
+  s.mal->Dragged({205, 205});
+  s.mal->Dragged({210, 205});
+  const int vorher = zaehler->gezeichnet;
+  s.mal->Entfernen(s.kasten);
+  EXPECT_EQ(zaehler->gezeichnet, vorher + 1);
+  for (int i = 0; i < 5; ++i) s.mal->Dragged({211.0f + static_cast<float>(i), 206});
+  EXPECT_EQ(zaehler->gezeichnet, vorher + 1);
   EXPECT_EQ(s.mal->GetMatrix().Punkte, vollerNeubau(*s.mal).Punkte);
 }
 

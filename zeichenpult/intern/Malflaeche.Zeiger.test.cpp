@@ -657,7 +657,7 @@ TEST_P(ZeichnenWirft, LeavesTheBoardAsItWas) {
   const std::vector<std::uint8_t> datei = gespeichert(mal);
   std::vector<std::uint32_t> fenster(400 * 500);  // the window's image, kept between regenerations
   Bildstand stand;
-  mal.zeichneBild(fenster.data(), 400, 500, 400 * 4, 0xFF000000, 0xFFFFFFFF, stand);
+  stand.zeichne(fenster.data(), 400 * 4, stand.folgen(mal, 400, 500), 0xFF000000, 0xFFFFFFFF);
   const std::vector<std::uint32_t> fensterVorher = fenster;
 
   brett.werfer->imZeichnen = z.brettWirft;
@@ -673,7 +673,8 @@ TEST_P(ZeichnenWirft, LeavesTheBoardAsItWas) {
   EXPECT_TRUE(mal.GetMatrix().Punkte == bild.Punkte);
   EXPECT_EQ(mal.Generation() != generation, !z.brettWirft);
   EXPECT_TRUE(gespeichert(mal) == datei);
-  EXPECT_EQ(mal.zeichneBild(fenster.data(), 400, 500, 400 * 4, 0xFF000000, 0xFFFFFFFF, stand), !z.brettWirft);
+  EXPECT_TRUE(stand.folgen(mal, 400, 500).leer());  // nothing to repaint
+  stand.zeichne(fenster.data(), 400 * 4, stand.Ganz(), 0xFF000000, 0xFFFFFFFF);
   EXPECT_TRUE(fenster == fensterVorher);
   EXPECT_EQ(Pixel(brett.werfer->GetX(), brett.werfer->GetY()), z.lage);
   EXPECT_EQ(mal.GetDragging(), z.haelt);

@@ -6,16 +6,14 @@
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Rechteckflaeche.h"
 #include "zeichenpult/intern/Abbildung.h"
-#include "zeichenpult/intern/Bildstand.h"
 #include "zeichenpult/intern/Grundschicht.h"
 #include "zeichenpult/intern/Saettigung.h"
+#include "zeichenpult/intern/Zeilenbild.h"
 #include "zeichenpult/Text.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <limits>
 #include <tuple>
@@ -62,121 +60,6 @@ bool randlinie(std::int64_t x, std::int64_t hoechstes) { return x == 0 || x == h
 
 bool aufDemBrett(std::int64_t x, std::int64_t grenze) {
   return static_cast<std::uint64_t>(x) < static_cast<std::uint64_t>(grenze);
-}
-
-// The cells of one board row; the matrix keeps columns.
-using Reihe = std::array<bool, Breite>;
-void reiheLesen(const Matrix& bild, std::int32_t y, Reihe& reihe) {
-  for (std::size_t x = 0; x < reihe.size(); ++x) reihe[x] = bild.Punkte[x][static_cast<std::size_t>(y)];
-}
-
-// Which board rows differ from the row above them. Each column is compared
-// with itself one row up, so the matrix is read in the order it is kept in.
-using Aenderungen = std::array<std::uint8_t, Hoehe>;
-void aenderungenLesen(const Matrix& bild, Aenderungen& anders) {
-  anders.fill(0);
-  for (const auto& spalte : bild.Punkte)
-    for (std::size_t y = 1; y < anders.size(); ++y) anders[y] |= spalte[y] ^ spalte[y - 1];
-}
-
-// One board row drawn into one device row up to column `ende`: each column
-// stretch looks its cell up once, each run of one colour is filled.
-template <class Pixel>
-void brettzeile(Pixel* zeile, const Abbildung& karte, const Reihe& reihe, int ende, Pixel schwarz, Pixel weiss) {
-  int lauf = 0;
-  Pixel farbe = weiss;
-  for (const Abbildung::Strecke& s : karte.Spalten()) {
-    if (s.anfang >= ende) break;
-    const bool dunkel = s.brett == Abbildung::rand || (s.brett >= 0 && reihe[static_cast<std::size_t>(s.brett)]);
-    const Pixel neu = dunkel ? schwarz : weiss;
-    if (neu == farbe) continue;
-    std::fill(zeile + lauf, zeile + s.anfang, farbe);
-    lauf = s.anfang;
-    farbe = neu;
-  }
-  std::fill(zeile + lauf, zeile + ende, farbe);
-}
-
-// The same where every board column is shown: eight cells of one colour at
-// a time are passed over, the frame columns are cells like the others.
-template <class Pixel>
-void brettzeileLueckenlos(Pixel* zeile, const Abbildung& karte, Reihe& reihe, int ende, Pixel schwarz, Pixel weiss) {
-  const std::vector<int>& anfang = karte.Spaltenanfaenge();
-  const std::size_t sichtbar = anfang.size() - 1;
-  reihe[0] = true;
-  reihe[Breite - 1] = true;
-  constexpr std::uint64_t achtDunkle = 0x0101010101010101;
-  int lauf = 0;
-  bool dunkel = false;
-  std::size_t x = 0;
-  while (x < sichtbar) {
-    if (x + 8 <= sichtbar) {
-      std::uint64_t acht;
-      std::memcpy(&acht, &reihe[x], sizeof acht);
-      if (acht == (dunkel ? achtDunkle : 0)) {
-        x += 8;
-        continue;
-      }
-    }
-    if (reihe[x] != dunkel) {
-      std::fill(zeile + lauf, zeile + anfang[x], dunkel ? schwarz : weiss);
-      lauf = anfang[x];
-      dunkel = reihe[x];
-    }
-    ++x;
-  }
-  std::fill(zeile + lauf, zeile + anfang[sichtbar], dunkel ? schwarz : weiss);
-  std::fill(zeile + anfang[sichtbar], zeile + ende, weiss);
-}
-
-// A device row beyond the board: white but for the frame columns.
-template <class Pixel>
-void daneben(Pixel* zeile, const Abbildung& karte, int w, Pixel schwarz, Pixel weiss) {
-  std::fill(zeile, zeile + w, weiss);
-  for (const Abbildung::Strecke& s : karte.Spalten())
-    if (s.brett == Abbildung::rand) std::fill(zeile + s.anfang, zeile + s.ende, schwarz);
-}
-
-// The whole image, or with `nurBrett` only the part that shows board pixels:
-// the rest depends on size and zoom alone and is still there from before.
-template <class Pixel>
-void bildZeichnen(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbildung& karte, const Matrix& bild, int w,
-                  bool nurBrett, Pixel schwarz, Pixel weiss) {
-  const auto zeile = [&](int yy) {
-    return reinterpret_cast<Pixel*>(reinterpret_cast<std::uint8_t*>(ziel) + yy * zeilenabstand);
-  };
-  const int ende = nurBrett ? karte.Brettende() : w;
-  // A board row with the same cells as the board row drawn just before it
-  // (most rows of a chart) is a copy of that device row.
-  Aenderungen anders;
-  aenderungenLesen(bild, anders);
-  Reihe reihe;
-  std::int32_t vorigeReihe = -1;
-  const Pixel* vorige = nullptr;
-  for (const Abbildung::Strecke& s : karte.Zeilen()) {
-    if (s.brett >= 0) {
-      const bool gleich = vorige && std::none_of(anders.begin() + vorigeReihe + 1, anders.begin() + s.brett + 1,
-                                                 [](std::uint8_t a) { return a != 0; });
-      if (gleich) {
-        std::copy(vorige, vorige + ende, zeile(s.anfang));
-      } else {
-        reiheLesen(bild, s.brett, reihe);
-        if (karte.Spaltenanfaenge().empty())
-          brettzeile(zeile(s.anfang), karte, reihe, ende, schwarz, weiss);
-        else
-          brettzeileLueckenlos(zeile(s.anfang), karte, reihe, ende, schwarz, weiss);
-      }
-      vorige = zeile(s.anfang);
-      vorigeReihe = s.brett;
-    } else if (nurBrett) {
-      continue;
-    } else if (s.brett == Abbildung::rand) {
-      std::fill(zeile(s.anfang), zeile(s.anfang) + w, schwarz);
-    } else {
-      daneben(zeile(s.anfang), karte, w, schwarz, weiss);
-    }
-    for (int yy = s.anfang + 1; yy < s.ende; ++yy) std::copy(zeile(s.anfang), zeile(s.anfang) + ende, zeile(yy));
-  }
 }
 
 }  // namespace
@@ -301,6 +184,17 @@ void Malflaeche::Abwischen() {
   Repaint();
 }
 
+// The layer is built anew at the redraw: removing is rare, a drag step is not.
+void Malflaeche::Entfernen(const std::shared_ptr<Geo>& o) {
+  Sperre sperre(zustand);
+  const auto rest = std::remove(Objekte.begin(), Objekte.end(), o);
+  if (rest == Objekte.end()) return;
+  Objekte.erase(rest, Objekte.end());
+  grund->verwerfen();
+  ++Umbauten;
+  NeuZeichen();
+}
+
 // Draws into a fresh matrix and puts it in place only when every figure has
 // drawn: one that throws leaves picture, generation and layer as they were.
 void Malflaeche::NeuZeichen() {
@@ -367,6 +261,29 @@ void Malflaeche::TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t) 
   if (stelle != Tasteninteressiert.end()) Tasteninteressiert.erase(stelle);
 }
 
+std::uint64_t Malflaeche::KlickHinzu(Klick f) {
+  Sperre sperre(zustand);
+  const std::uint64_t nummer = naechsterKlick++;
+  if (f) Klicks.emplace_back(nummer, std::move(f));
+  return nummer;
+}
+
+void Malflaeche::KlickEntfernen(std::uint64_t nummer) {
+  Sperre sperre(zustand);
+  std::erase_if(Klicks, [nummer](const auto& k) { return k.first == nummer; });
+}
+
+bool Malflaeche::TasteGehalten(const std::string& name) const {
+  Sperre sperre(zustand);
+  return tasten.gehalten(name);
+}
+
+Zeigerstand Malflaeche::Zeiger() const {
+  Sperre sperre(zustand);
+  const Brettposition p = brettposition(zeiger.X, zeiger.Y);
+  return {p.x, p.y, zeiger.Ueber, zeiger.Gedrueckt};
+}
+
 Malflaeche::Brettposition Malflaeche::brettposition(float x, float y) const {
   const float zoom = GetZoom();
   return {aufBrett(x, zoom), aufBrett(y, zoom)};
@@ -398,19 +315,27 @@ std::shared_ptr<Verschiebbar> Malflaeche::treffer(Brettposition p) const {
 // may block, wait for the client thread, or change the surface.
 
 void Malflaeche::Tapped(const Zeigerereignis& ev) {
-  abgeschirmt("Tapped", [&] {
-    {
-      Sperre sperre(zustand);
-      if (Dragging) {  // the tap that follows the release of a drag
-        Dragging = false;
-        return;
-      }
-    }
-    const auto v = treffer(brettposition(ev.X, ev.Y));
-    if (!v) return;
-    v->Empfaenger->MitMausAngeklickt(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
-    v->Empfaenger->MitMausLosgelassen(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
-  });
+  bool gehalten = false;
+  {
+    Sperre sperre(zustand);
+    gehalten = std::exchange(Dragging, false);  // then the tap only ends the held state
+  }
+  const Brettposition p = brettposition(ev.X, ev.Y);
+  if (!gehalten) {
+    abgeschirmt("Tapped", [&] {
+      const auto v = treffer(p);
+      if (!v) return;
+      v->Empfaenger->MitMausAngeklickt(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
+      v->Empfaenger->MitMausLosgelassen(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
+    });
+  }
+  if (ev.NachZug || !aufDemBrett(p.x, zeichenpult::Breite) || !aufDemBrett(p.y, zeichenpult::Hoehe)) return;
+  std::vector<std::pair<std::uint64_t, Klick>> klicks;
+  {
+    Sperre sperre(zustand);
+    klicks = Klicks;
+  }
+  for (const auto& k : klicks) abgeschirmt("Klick", [&] { k.second(p.x, p.y); });
 }
 
 void Malflaeche::Dragged(const Ziehereignis& ev) {
@@ -493,6 +418,16 @@ void Malflaeche::platziere(Geo& figur, const Ziehereignis& ev) {
   figur.SetY(ziel.y);
 }
 
+void Malflaeche::MouseMoved(const Zeigerbewegung& ev) {
+  Sperre sperre(zustand);
+  zeiger = ev;
+}
+
+void Malflaeche::MouseOut() {
+  Sperre sperre(zustand);
+  zeiger.Ueber = false;
+}
+
 void Malflaeche::Scrolled(const Scrollereignis& ev) {
   abgeschirmt("Scrolled", [&] {
     std::function<void(const std::string&)> aendern;
@@ -502,6 +437,41 @@ void Malflaeche::Scrolled(const Scrollereignis& ev) {
     }
     if (aendern) aendern(ev.DY > 0 ? "minus" : "plus");
   });
+}
+
+void Malflaeche::KeyDown(const Tastenereignis& ev) {
+  {
+    Sperre sperre(zustand);
+    tasten.druecken(ev.Name);
+  }
+  taste(ev);
+}
+
+void Malflaeche::KeyUp(const Tastenereignis& ev) {
+  {
+    Sperre sperre(zustand);
+    if (!tasten.loslassen(ev.Name)) return;
+  }
+  losgelassen({ev.Name});
+}
+
+void Malflaeche::FocusLost() {
+  std::vector<std::string> namen;
+  {
+    Sperre sperre(zustand);
+    namen = tasten.alleLoslassen();
+  }
+  losgelassen(namen);
+}
+
+void Malflaeche::losgelassen(const std::vector<std::string>& namen) {
+  std::vector<std::shared_ptr<TastaturInterface>> hoerer;
+  {
+    Sperre sperre(zustand);
+    hoerer = Tasteninteressiert;
+  }
+  for (const auto& name : namen)
+    for (const auto& t : hoerer) abgeschirmt("TasteLosgelassen", [&] { t->TasteLosgelassen(name); });
 }
 
 void Malflaeche::taste(const Tastenereignis& ev) {
@@ -533,22 +503,18 @@ bool Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t ze
 
 bool Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, float zoom) const {
   if (w <= 0 || h <= 0 || !gueltigerZoom(zoom)) return false;
-  Sperre sperre(zustand);
-  bildZeichnen<std::uint8_t>(ziel, zeilenabstand, Abbildung(w, h, zoom), *Bild, w, false, 0, 255);
+  const Bildaufnahme bild = Aufnahme();
+  bild.Bild->zeichne<std::uint8_t>(ziel, zeilenabstand, Abbildung(w, h, zoom), {0, 0, w, h}, 0, 255);
   return true;
 }
 
-bool Malflaeche::zeichneBild(std::uint32_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, std::uint32_t schwarz,
-                             std::uint32_t weiss, Bildstand& stand) const {
-  if (w <= 0 || h <= 0) return false;
+Bildaufnahme Malflaeche::Aufnahme() const {
   Sperre sperre(zustand);
-  const bool gleicheKarte = stand.Karte && stand.Karte->passt(w, h, Zoom);
-  if (gleicheKarte && stand.Generation == Bildgeneration) return false;
-  if (!gleicheKarte) stand.Karte = std::make_shared<const Abbildung>(w, h, Zoom);
-  const bool nurBrett = gleicheKarte && stand.Generation != 0;
-  bildZeichnen(ziel, zeilenabstand, *stand.Karte, *Bild, w, nurBrett, schwarz, weiss);
-  stand.Generation = Bildgeneration;
-  return true;
+  if (zeilenGeneration != Bildgeneration || !zeilen) {
+    zeilen = std::make_shared<const Zeilenbild>(*Bild);
+    zeilenGeneration = Bildgeneration;
+  }
+  return {Bildgeneration, Zoom, zeilen};
 }
 
 std::uint64_t Malflaeche::Generation() const {

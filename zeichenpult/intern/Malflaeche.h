@@ -4,8 +4,11 @@
 #include "zeichenpult/Matrix.h"
 #include "zeichenpult/TastaturInterface.h"
 #include "zeichenpult/Verschiebbar.h"
+#include "zeichenpult/Zeigerstand.h"
+#include "zeichenpult/intern/Bildaufnahme.h"
 #include "zeichenpult/intern/Ereignisse.h"
 #include "zeichenpult/intern/Raster.h"
+#include "zeichenpult/intern/Tastenstand.h"
 #include "zeichenpult/intern/Zeigerziel.h"
 
 #include <cstddef>
@@ -14,12 +17,13 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zeichenpult {
 
-struct Bildstand;
 class Grundschicht;
+class Zeilenbild;
 
 // The drawing surface: the current picture, the figures placed on it, the
 // draggable entries and key listeners, and the pixel generator that shows the
@@ -43,6 +47,10 @@ public:
   void NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r);
   void NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
   void Abwischen();                                // drops figures and entries, blank picture, refreshes
+  // Takes every place of o out of Objekte and redraws; an entry whose figure
+  // it is stays registered and drawn. An absent or unknown figure changes
+  // nothing, not even the generation.
+  void Entfernen(const std::shared_ptr<Geo>& o);
   // Fresh matrix, AlleZeichnen, refreshes. While every plain figure has a
   // stamp (Geo::GetStempel), the plain figures' layer is kept between
   // redraws: a drag step then draws only the entries, and one that changed
@@ -64,6 +72,17 @@ public:
   void VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v);  // its first registration
   void TastaturHinzu(std::shared_ptr<TastaturInterface> t);
   void TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t);  // its first registration
+  // f(x, y) at the board pixel of every primary tap on the board with no
+  // drag between its press and release, after the entries' own handling;
+  // answers the number that KlickEntfernen takes (never 0). Called without
+  // the lock, each shielded.
+  using Klick = std::function<void(std::int64_t x, std::int64_t y)>;
+  std::uint64_t KlickHinzu(Klick f);
+  void KlickEntfernen(std::uint64_t nummer);  // an unknown number is ignored
+
+  // Input as it stands now.
+  bool TasteGehalten(const std::string& name) const;  // from KeyDown to KeyUp or FocusLost
+  Zeigerstand Zeiger() const;  // the last pointer event's board pixel at the zoom of now
 
   float GetZoom() const;  // the surface's copy of the zoom factor
 
@@ -88,16 +107,24 @@ public:
   // stops at these handlers: one line on standard error, the event refused:
   // no grab, no step and no placement, the figure left where it was. Each key
   // listener is shielded on its own.
-  void Tapped(const Zeigerereignis& ev) override;         // primary tap: click report to the entry hit
+  // Primary tap: a click report to the entry hit, then, with no drag since
+  // its press and on the board, to every KlickHinzu function.
+  void Tapped(const Zeigerereignis& ev) override;
   void TappedSecondary(const Zeigerereignis&) {}
   void Dragged(const Ziehereignis& ev) override;          // grab or move the held entry
   void DragEnd() override;                                // final placement of the held entry
-  void KeyDown(const Tastenereignis& ev) { taste(ev); }
-  void KeyUp(const Tastenereignis&) {}
+  void MouseMoved(const Zeigerbewegung& ev) override;     // where Zeiger answers from
+  void MouseOut() override;                               // Zeiger: not over the image, same position
+  // Key presses, repeats included, mark the key held and reach taste; the
+  // release of a held key reaches every listener's TasteLosgelassen, that of
+  // a key not held none. When the window loses the focus, every held key is
+  // released so, in the order of the presses.
+  void KeyDown(const Tastenereignis& ev);
+  void KeyUp(const Tastenereignis& ev);
   void TypedKey(const Tastenereignis&) {}
   void TypedRune(char32_t) {}
   void FocusGained() {}
-  void FocusLost() {}
+  void FocusLost();
   void Scrolled(const Scrollereignis& ev);         // one zoom step: out when DY > 0, else in
   void taste(const Tastenereignis& ev);            // hands the key name to every listener
 
@@ -106,21 +133,17 @@ public:
   // and on board rows 0 and 499 and columns 0 and 399, which run on to the
   // image's edges. Answers 16-bit grey, 0 (black) or 65535 (white).
   std::uint16_t zeichnen(std::int64_t xx, std::int64_t yy, std::int64_t w, std::int64_t h) const;
-  // The same rule for a whole w x h image at once, under one hold of the
-  // lock: each shown board row is worked out once, each run of equal colour
-  // filled, and a device row that shows the same board row again copied.
-  // Grey, one byte per pixel (0 or 255), rows `zeilenabstand` bytes apart, at
-  // the surface's zoom or at the one given (a saved picture is at zoom 1).
-  // A zoom outside 0.1 <= z < 30 (NaN too) or an empty size draws nothing
-  // and answers false:
+  // The same rule for a whole w x h image at once, from the picture as it
+  // is at the call (Aufnahme). Grey, one byte per pixel (0 or 255), rows
+  // `zeilenabstand` bytes apart, at the surface's zoom or at the one given
+  // (a saved picture is at zoom 1). A zoom outside 0.1 <= z < 30 (NaN too)
+  // or an empty size draws nothing and answers false:
   bool zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand) const;
   bool zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, float zoom) const;
-  // Four bytes per pixel, black and white given as the pixel values of the
-  // image's format, into an image that shows what `stand` says. Redraws
-  // nothing when it already shows this generation at this size and zoom,
-  // only the board when just the picture changed; answers whether it wrote.
-  bool zeichneBild(std::uint32_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, std::uint32_t schwarz,
-                   std::uint32_t weiss, Bildstand& stand) const;
+  // The picture now, generation and zoom with it, for the images that show
+  // it (Bildstand): the cells are copied by rows once per generation, and
+  // the copy is shared until the picture changes.
+  Bildaufnahme Aufnahme() const;
   // The picture's generation: it changes with every change of the matrix or
   // of the zoom, and with nothing else.
   std::uint64_t Generation() const;
@@ -163,6 +186,7 @@ private:
   // cleared the surface, removed an entry or redrew it meanwhile.
   bool einsetzen(std::shared_ptr<Matrix> neu, Rueckstand vorher);
   void wiederherstellen() noexcept;
+  void losgelassen(const std::vector<std::string>& namen);  // TasteLosgelassen, for each name each listener
 
   using Sperre = std::lock_guard<std::recursive_mutex>;
   mutable std::recursive_mutex zustand;  // guards every field below
@@ -177,10 +201,16 @@ private:
   std::int64_t DragX = 0;
   std::int64_t DragY = 0;
   Ziehereignis DragEv;
+  Zeigerbewegung zeiger;  // the last pointer event
+  Tastenstand tasten;
+  std::vector<std::pair<std::uint64_t, Klick>> Klicks;
+  std::uint64_t naechsterKlick = 1;
   float Zoom = 1.0f;
   std::uint64_t Bildgeneration = 1;  // bumped with every change of Bild or Zoom
   std::uint64_t Umbauten = 0;        // bumped when Bild is replaced or a list loses a member
   std::unique_ptr<Grundschicht> grund;  // Bild before the entries, for NeuZeichen
+  mutable std::shared_ptr<const Zeilenbild> zeilen;  // Bild by rows, as of zeilenGeneration
+  mutable std::uint64_t zeilenGeneration = 0;
   std::function<void(const std::string&)> Zoomfeld;
 };
 

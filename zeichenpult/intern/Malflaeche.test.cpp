@@ -324,9 +324,6 @@ struct Bildgroesse {
 
 class BildGleichPixel : public testing::TestWithParam<Bildgroesse> {
 protected:
-  static constexpr std::uint32_t schwarz = 0xFF000000;
-  static constexpr std::uint32_t weiss = 0xFFFFFFFF;
-
   void SetUp() override {
     if (GetParam().rauschen) {
       std::mt19937 zufall(17);
@@ -339,13 +336,16 @@ protected:
   }
 
   // Every pixel of a four-byte image, rows `abstand` pixels apart.
-  void gleichDerRegel(const std::vector<std::uint32_t>& bild, std::ptrdiff_t abstand) const {
+  void gleichDerRegel(const std::vector<std::uint32_t>& bild, std::ptrdiff_t abstand, std::uint32_t schwarz = 0xFF000000,
+                      std::uint32_t weiss = 0xFFFFFFFF) const {
     const auto [zoom, w, h, rauschen] = GetParam();
     for (int yy = 0; yy < h; ++yy)
       for (int xx = 0; xx < w; ++xx)
         ASSERT_EQ(bild[yy * abstand + xx], mal->zeichnen(xx, yy, w, h) == 0 ? schwarz : weiss)
             << "zoom " << zoom << " at " << xx << "," << yy;
   }
+
+  void fensterbildPruefen(std::uint32_t schwarz, std::uint32_t weiss);
 
   std::shared_ptr<Malflaeche> mal = NewMalflaeche();
 };
@@ -363,22 +363,79 @@ TEST_P(BildGleichPixel, GreyImageIsBitIdentical) {
   }
 }
 
-// The first picture fills the whole image; a changed one redraws only the
-// board and must leave what lies beyond it as it was.
-TEST_P(BildGleichPixel, WindowImageIsBitIdenticalBeforeAndAfterAChange) {
-  const auto [zoom, w, h, rauschen] = GetParam();
+// The first frame draws the whole image; each change after it redraws only
+// the device pixels that folgen() answers, and the image must then be what a
+// whole regeneration gives. The changes: a large figure, one on the frame
+// row, a drag step of a box and a clear.
+// Qt's RGB32 values, whose white has four equal bytes, and the Windows DIB's,
+// whose white has not.
+TEST_P(BildGleichPixel, WindowImageIsBitIdenticalAfterRedrawingOnlyWhatChanged) {
+  for (const auto& [schwarz, weiss] : {std::pair<std::uint32_t, std::uint32_t>{0xFF000000, 0xFFFFFFFF}, {0x000000, 0xFFFFFF}})
+    fensterbildPruefen(schwarz, weiss);
+}
+
+void BildGleichPixel::fensterbildPruefen(std::uint32_t schwarz, std::uint32_t weiss) {
+  mal->Abwischen();
+  SetUp();
+  const int w = GetParam().w, h = GetParam().h;
   const std::ptrdiff_t abstand = w + 3;
   std::vector<std::uint32_t> bild(static_cast<std::size_t>(abstand * h), 77);
   Bildstand stand;
-  EXPECT_EQ(mal->zeichneBild(bild.data(), w, h, abstand * 4, schwarz, weiss, stand), w > 0 && h > 0);
-  gleichDerRegel(bild, abstand);
+  const auto frame = [&] {
+    const Bereich neu = stand.folgen(*mal, w, h);
+    if (!neu.leer()) stand.zeichne(&bild[static_cast<std::size_t>(neu.y0 * abstand + neu.x0)], abstand * 4, neu, schwarz, weiss);
+    return neu;
+  };
+  EXPECT_EQ(frame(), (Bereich{0, 0, w, h}));
+  gleichDerRegel(bild, abstand, schwarz, weiss);
   if (h > 0) {
-    EXPECT_EQ(bild[abstand - 1], 77u);
+    EXPECT_EQ(bild[abstand - 1], 77u);  // the row padding is left alone
   }
-  mal->NeuesRechteck(2, 3, 150, 200);
-  mal->NeuerText(100, 498, "unten am Rand");
-  EXPECT_EQ(mal->zeichneBild(bild.data(), w, h, abstand * 4, schwarz, weiss, stand), w > 0 && h > 0);
-  gleichDerRegel(bild, abstand);
+  auto kasten = NewRechteckflaeche(150, 150, 40, 40);
+  const std::vector<std::function<void()>> aenderungen = {
+      [&] { mal->NeuesRechteck(2, 3, 150, 200); }, [&] { mal->NeuerText(100, 498, "unten am Rand"); },
+      [&] { mal->Hinzu(kasten); },
+      [&] {
+        kasten->Verschieben(5, -3);
+        mal->NeuZeichen();
+      },
+      [&] { mal->Abwischen(); }};
+  for (const auto& aendern : aenderungen) {
+    aendern();
+    frame();
+    gleichDerRegel(bild, abstand, schwarz, weiss);
+    EXPECT_EQ(stand.Generation(), mal->Generation());
+  }
+}
+
+// What changed shows on the device pixels answered and on no others: a box
+// moved by a few pixels on a large image repaints a small part of it.
+TEST(Bildstand, AnswersTheDevicePixelsOfTheChangedBoardPixels) {
+  auto mal = NewMalflaeche();
+  mal->SetZoom(4.3f);
+  auto kasten = NewRechteckflaeche(150, 150, 40, 40);
+  mal->Hinzu(kasten);
+  Bildstand stand;
+  EXPECT_EQ(stand.folgen(*mal, 3840, 2160), (Bereich{0, 0, 3840, 2160}));
+  EXPECT_TRUE(stand.folgen(*mal, 3840, 2160).leer());
+  kasten->Verschieben(5, 5);
+  mal->NeuZeichen();
+  // Board columns and rows 150 .. 195 changed: from the first device pixel
+  // that shows board pixel 150 to the first that shows 196.
+  const auto erstes = [](int brett) {
+    int geraet = 0;
+    while (static_cast<int>(static_cast<float>(geraet) / 4.3f) < brett) ++geraet;
+    return geraet;
+  };
+  EXPECT_EQ(stand.folgen(*mal, 3840, 2160), (Bereich{erstes(150), erstes(150), erstes(196), erstes(196)}));
+  mal->NeuesRechteck(-9, -9, 0, 0);  // a new generation that changes no pixel
+  EXPECT_TRUE(stand.folgen(*mal, 3840, 2160).leer());
+  EXPECT_EQ(stand.Generation(), mal->Generation());
+  mal->SetZoom(0.5f);
+  EXPECT_EQ(stand.folgen(*mal, 3840, 2160), (Bereich{0, 0, 3840, 2160}));
+  mal->NeuesRechteck(101, 101, 0, 0);  // an odd pixel: no device pixel shows it at zoom 0.5
+  EXPECT_TRUE(stand.folgen(*mal, 3840, 2160).leer());
+  EXPECT_EQ(stand.folgen(*mal, 300, 2160), (Bereich{0, 0, 300, 2160}));  // another size
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BildGleichPixel,
@@ -394,31 +451,19 @@ INSTANTIATE_TEST_SUITE_P(Faelle, BildGleichPixel,
                                   "x" + std::to_string(b.h) + (b.rauschen ? "_Rauschen" : "");
                          });
 
-// What the image already shows is not drawn again: a regeneration writes
-// only when the picture's generation, the size or the zoom has changed.
+// The generation changes with the picture and the zoom, and with nothing else.
 TEST(Bildgeneration, ChangesWithThePictureAndTheZoomAlone) {
   auto mal = NewMalflaeche();
-  std::vector<std::uint32_t> bild(500 * 600);
-  Bildstand stand;
-  EXPECT_TRUE(mal->zeichneBild(bild.data(), 500, 600, 2000, 0, 1, stand));
   const std::uint64_t anfang = mal->Generation();
-  EXPECT_EQ(stand.Generation, anfang);
   mal->Repaint();
   mal->SetZoom(1.0f);
-  EXPECT_FALSE(mal->zeichneBild(bild.data(), 500, 600, 2000, 0, 1, stand));
   EXPECT_EQ(mal->Generation(), anfang);
-
+  EXPECT_EQ(mal->Aufnahme().Generation, anfang);
   mal->SetZoom(2.0f);
   EXPECT_GT(mal->Generation(), anfang);
-  EXPECT_TRUE(mal->zeichneBild(bild.data(), 500, 600, 2000, 0, 1, stand));
-  const auto nachZoom = mal->Generation();
-  mal->NeuesRechteck(-9, -9, 0, 0);  // off the board, still a drawing
-  EXPECT_GT(mal->Generation(), nachZoom);
-  EXPECT_TRUE(mal->zeichneBild(bild.data(), 500, 600, 2000, 0, 1, stand));
-  EXPECT_TRUE(mal->zeichneBild(bild.data(), 400, 600, 1600, 0, 1, stand));  // another size
-  EXPECT_FALSE(mal->zeichneBild(bild.data(), 400, 600, 1600, 0, 1, stand));
-  for (const auto aendern : {+[](Malflaeche& m) { m.Abwischen(); }, +[](Malflaeche& m) { m.NeuZeichen(); },
-                             +[](Malflaeche& m) { m.AlleZeichnen(); }}) {
+  EXPECT_EQ(mal->Aufnahme().Zoom, 2.0f);
+  for (const auto aendern : {+[](Malflaeche& m) { m.NeuesRechteck(-9, -9, 0, 0); }, +[](Malflaeche& m) { m.Abwischen(); },
+                             +[](Malflaeche& m) { m.NeuZeichen(); }, +[](Malflaeche& m) { m.AlleZeichnen(); }}) {
     const auto vorher = mal->Generation();
     aendern(*mal);
     EXPECT_GT(mal->Generation(), vorher);

@@ -14,6 +14,14 @@ Zeigerlage zeigerlage(double x, double y, double skala, int breite, int hoehe) {
   return {geraetepixel(x, skala), geraetepixel(y, skala), breite, hoehe};
 }
 
+namespace {
+
+Zeigerbewegung bewegung(Zeigerlage lage, unsigned gehalten) {
+  return {static_cast<float>(lage.X), static_cast<float>(lage.Y), lage.ueber(), (gehalten & KnopfLinks) != 0};
+}
+
+}  // namespace
+
 Zeigergeste::Zeigergeste(Zeigerziel& ziel) : ziel(ziel) {}
 
 void Zeigergeste::druecken(Knopf knopf, unsigned gehalten, Zeigerlage lage, bool anderesZiel) {
@@ -21,25 +29,35 @@ void Zeigergeste::druecken(Knopf knopf, unsigned gehalten, Zeigerlage lage, bool
     zieht = false;
     andererZug = anderesZiel;
   }
-  if (knopf == KnopfLinks) druckUeber = lage.ueber();
+  ziel.MouseMoved(bewegung(lage, gehalten));
+  if (knopf == KnopfLinks) {
+    druckUeber = lage.ueber();
+    gezogen = false;
+  }
   letzteUeber = lage.ueber();
 }
 
 void Zeigergeste::bewegen(unsigned gehalten, Zeigerlage lage) {
+  ziel.MouseMoved(bewegung(lage, gehalten));
   if (gehalten & (KnopfLinks | KnopfRechts | KnopfMitte) && !zieht && !andererZug && letzteUeber) zieht = true;
+  gezogen = gezogen || zieht;
   if (zieht) ziel.Dragged({static_cast<float>(lage.X), static_cast<float>(lage.Y)});
   letzteUeber = lage.ueber();
 }
 
 void Zeigergeste::loslassen(Knopf knopf, unsigned gehalten, Zeigerlage lage) {
+  ziel.MouseMoved(bewegung(lage, gehalten));
   if (zieht) {
     zieht = false;
     ziel.DragEnd();
   }
-  if (knopf == KnopfLinks && druckUeber && lage.ueber()) ziel.Tapped({static_cast<float>(lage.X), static_cast<float>(lage.Y)});
+  if (knopf == KnopfLinks && druckUeber && lage.ueber())
+    ziel.Tapped({static_cast<float>(lage.X), static_cast<float>(lage.Y), gezogen});
   if (knopf == KnopfLinks) druckUeber = false;
   if (gehalten == KeinKnopf) andererZug = false;
   letzteUeber = lage.ueber();
 }
+
+void Zeigergeste::verlassen() { ziel.MouseOut(); }
 
 }  // namespace zeichenpult

@@ -38,8 +38,10 @@ Zeigerlage zeigerlage(double x, double y, double skala, int breite, int hoehe); 
 // movement while a button is held after the pointer was over the surface
 // (also after a press elsewhere in the window), goes on outside it, and ends
 // with the release of the buttons; a tap is a primary press and release both
-// over the surface. A press that begins a drag of another widget (the zoom
-// field's selection) drags nothing here. The window's thread only.
+// over the surface, and says whether the surface was dragged since that
+// press. Every event tells the surface first where the pointer is. A press
+// that begins a drag of another widget (the zoom field's selection) drags
+// nothing here. The window's thread only.
 class Zeigergeste {
 public:
   explicit Zeigergeste(Zeigerziel& ziel);
@@ -49,6 +51,7 @@ public:
   void druecken(Knopf knopf, unsigned gehalten, Zeigerlage lage, bool anderesZiel);
   void bewegen(unsigned gehalten, Zeigerlage lage);
   void loslassen(Knopf knopf, unsigned gehalten, Zeigerlage lage);
+  void verlassen();  // the pointer left for another window; changes no tap or drag
   bool ziehend() const { return zieht; }  // a drag of the surface runs
 
 private:
@@ -57,6 +60,7 @@ private:
   bool zieht = false;        // the surface's drag runs
   bool andererZug = false;   // the press began a drag of another widget
   bool druckUeber = false;   // the primary press was over the surface
+  bool gezogen = false;      // the surface was dragged since the primary press
 };
 
 }  // namespace zeichenpult

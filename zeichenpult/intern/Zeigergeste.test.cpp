@@ -9,11 +9,18 @@
 namespace zeichenpult {
 namespace {
 
-// Records the gesture's results as "T x,y", "D x,y" and "E", blank-separated.
+// Records the gesture's results as "T x,y" (a tap; "t x,y" when a drag came
+// between its press and release), "D x,y" and "E", blank-separated, and
+// apart from them where the pointer was said to be.
 struct Aufzeichnung : Zeigerziel {
-  void Tapped(const Zeigerereignis& ev) override { schreibe("T", ev.X, ev.Y); }
+  void Tapped(const Zeigerereignis& ev) override { schreibe(ev.NachZug ? "t" : "T", ev.X, ev.Y); }
   void Dragged(const Ziehereignis& ev) override { schreibe("D", ev.X, ev.Y); }
   void DragEnd() override { schreibe("E"); }
+  void MouseMoved(const Zeigerbewegung& ev) override {
+    zeiger.push_back(std::to_string(static_cast<int>(ev.X)) + "," + std::to_string(static_cast<int>(ev.Y)) +
+                     (ev.Ueber ? " ueber" : "") + (ev.Gedrueckt ? " gedrueckt" : ""));
+  }
+  void MouseOut() override { zeiger.push_back("weg"); }
 
   void schreibe(const std::string& art, float x = 0, float y = 0) {
     if (!text.empty()) text += ' ';
@@ -21,6 +28,7 @@ struct Aufzeichnung : Zeigerziel {
     if (art != "E") text += std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
   }
   std::string text;
+  std::vector<std::string> zeiger;
 };
 
 // One pointer event on a 400 x 500 surface; `gehalten` the buttons held after it.
@@ -76,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Geste, testing::Values(
   Fall{"moveWithoutButton", {zug(0, 10, 20), zug(0, 30, 40)}, ""},
   // The tap after a drag's release reaches the surface, which drops it.
   Fall{"drag", {druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), zug(L, 31, 41), los(KnopfLinks, 0, 31, 41)},
-       "D30,40 D31,41 E T31,41"},
+       "D30,40 D31,41 E t31,41"},
   Fall{"dragGoesOnOutside", {druck(KnopfLinks, L, 10, 20), zug(L, 500, 600), los(KnopfLinks, 0, 500, 600)},
        "D500,600 E"},
   Fall{"dragWithTheRightButton", {druck(KnopfRechts, R, 10, 20), zug(R, 30, 40), los(KnopfRechts, 0, 30, 40)},
@@ -94,12 +102,34 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Geste, testing::Values(
                                los(KnopfLinks, 0, 30, 40)}, ""},
   Fall{"theFieldsDragEndsWithItsButtons", {druck(KnopfLinks, L, 300, 520, true), los(KnopfLinks, 0, 300, 520),
                                            druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), los(KnopfLinks, 0, 30, 40)},
-       "D30,40 E T30,40"},
+       "D30,40 E t30,40"},
   // A second button while the first drags belongs to the same gesture; the
   // first release ends the drag.
   Fall{"secondButtonDuringADrag", {druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), druck(KnopfRechts, L | R, 30, 40, true),
                                    zug(L | R, 31, 41), los(KnopfRechts, L, 31, 41), los(KnopfLinks, 0, 31, 41)},
-       "D30,40 D31,41 E T31,41"}));
+       "D30,40 D31,41 E t31,41"},
+  // A drag of the other buttons ended, the primary press and release is a
+  // plain tap again.
+  Fall{"tapAfterADragOutside", {druck(KnopfRechts, R, 10, 20), zug(R, 30, 40), los(KnopfRechts, 0, 500, 40),
+                                druck(KnopfLinks, L, 10, 20), los(KnopfLinks, 0, 10, 20)}, "D30,40 E T10,20"}));
+
+// Every event says first where the pointer is, whether over the surface,
+// and whether the primary button is down; leaving the window says so.
+TEST(Geste, TellsWhereThePointerIs) {
+  Aufzeichnung ziel;
+  Zeigergeste geste(ziel);
+  const auto lage = [](double x, double y) { return Zeigerlage{x, y, 400, 500}; };
+  geste.bewegen(0, lage(10, 20));
+  geste.druecken(KnopfLinks, L, lage(10, 20), false);
+  geste.bewegen(L, lage(450, 20));
+  geste.druecken(KnopfRechts, L | R, lage(450, 20), false);
+  geste.loslassen(KnopfLinks, R, lage(450, 30));
+  geste.loslassen(KnopfRechts, 0, lage(399, 30));
+  geste.verlassen();
+  EXPECT_EQ(ziel.zeiger, (std::vector<std::string>{"10,20 ueber", "10,20 ueber gedrueckt", "450,20 gedrueckt",
+                                                   "450,20 gedrueckt", "450,30", "399,30 ueber", "weg"}));
+  EXPECT_EQ(ziel.text, "D450,20 E");  // the pointer news change no tap or drag
+}
 
 // Toolkit positions in device pixels: a rounding residue under 1/64 of a
 // pixel goes, a true fraction stays.

@@ -90,7 +90,7 @@ void Brettfenster::keyPressEvent(QKeyEvent* ev) {
     QWidget::keyPressEvent(ev);
     return;
   }
-  if (const auto name = tasten.name(*ev)) mal->taste({*name});
+  if (const auto name = tasten.name(*ev)) mal->KeyDown({*name});
 }
 
 }  // namespace zeichenpult

@@ -1,31 +1,20 @@
 #include "zeichenpult/qt/Rasterbild.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 
 namespace zeichenpult {
 namespace {
-
-// The format the window's backing store paints in, where it has a four-byte
-// one (RGB32 on X11 and offscreen); an image in any other would be converted
-// on every paint anyway, and RGB32 is Qt's own.
-QImage::Format fensterformat(const QWidget& w) {
-  QBackingStore* speicher = w.backingStore();
-  const QPaintDevice* geraet = speicher ? speicher->paintDevice() : nullptr;
-  if (geraet && geraet->devType() == QInternal::Image) {
-    const QImage::Format format = static_cast<const QImage*>(geraet)->format();
-    if (QImage::toPixelFormat(format).bitsPerPixel() == 32) return format;
-  }
-  return QImage::Format_RGB32;
-}
 
 // A colour's four-byte pixel value in a format.
 std::uint32_t pixelwert(QImage::Format format, Qt::GlobalColor farbe) {
@@ -64,6 +53,7 @@ Rasterbild::Rasterbild(std::shared_ptr<Malflaeche> mal, QWidget* eltern)
           [this] { QMetaObject::invokeMethod(this, &Rasterbild::anfordern, Qt::QueuedConnection); })),
       geste(*this->mal) {
   setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);  // the pointer's place is told without a button too
   setAttribute(Qt::WA_OpaquePaintEvent);
   takt.setSingleShot(true);
   connect(&takt, &QTimer::timeout, this, &Rasterbild::erneuern);
@@ -80,37 +70,108 @@ void Rasterbild::anfordern() {
     takt.start(bisZumNaechstenBild(std::chrono::milliseconds{seitLetztemBild.elapsed()}));
 }
 
-void Rasterbild::erneuern() { update(); }
+void Rasterbild::erneuern() {
+  verbindung->quittieren();
+  const QSize groesse = geraetegroesse();
+  const Bereich neu = stand.folgen(*mal, groesse.width(), groesse.height());
+  if (!neu.leer()) update(logisch(neu));
+}
 
-void Rasterbild::paintEvent(QPaintEvent*) {
-  regenerieren();
+QSize Rasterbild::geraetegroesse() const {
+  const qreal skala = devicePixelRatioF();
+  return {qRound(width() * skala), qRound(height() * skala)};
+}
+
+QRect Rasterbild::logisch(Bereich geraet) const {
+  const qreal skala = devicePixelRatioF();
+  const int x0 = static_cast<int>(std::floor(geraet.x0 / skala)), y0 = static_cast<int>(std::floor(geraet.y0 / skala));
+  const int x1 = static_cast<int>(std::ceil(geraet.x1 / skala)), y1 = static_cast<int>(std::ceil(geraet.y1 / skala));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Each paint draws from the surface's picture as it is now; what changed
+// since the last frame outside the part painted follows in the next paint.
+void Rasterbild::paintEvent(QPaintEvent* ev) {
+  const QSize groesse = geraetegroesse();
+  const Bereich neu = stand.folgen(*mal, groesse.width(), groesse.height());
+  if (!neu.leer()) {
+    const QRegion rest = QRegion(logisch(neu)).subtracted(ev->region());
+    if (!rest.isEmpty()) update(rest);
+  }
   QPainter maler(this);
-  maler.setCompositionMode(QPainter::CompositionMode_Source);  // the image is opaque: a copy
-  maler.drawImage(QPointF(0, 0), bild);
+  if (!insBild(maler, ev->region())) ueberBild(maler, ev->region());
+  ++erneuerungen;
+  seitLetztemBild.restart();
 #ifdef ZEICHENPULT_ERSTES_BILD_ENDET
   // Start-up measurements: the event loop ends once the first frame is out.
   if (erneuerungen == 1) QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
 #endif
 }
 
-void Rasterbild::regenerieren() {
-  verbindung->quittieren();
+namespace {
+
+// A region of the widget's units as device pixels, rounded outwards and
+// held to the widget's device size.
+template <class Arbeit>
+void geraeteteile(const QRegion& gebiet, qreal skala, QSize groesse, Arbeit&& arbeit) {
+  for (const QRect& r : gebiet) {
+    const Bereich b{std::max(static_cast<int>(std::floor(r.x() * skala)), 0),
+                    std::max(static_cast<int>(std::floor(r.y() * skala)), 0),
+                    std::min(static_cast<int>(std::ceil((r.x() + r.width()) * skala)), groesse.width()),
+                    std::min(static_cast<int>(std::ceil((r.y() + r.height()) * skala)), groesse.height())};
+    if (!b.leer()) arbeit(b);
+  }
+}
+
+bool ganzzahlig(qreal x) { return x == std::floor(x); }
+
+}  // namespace
+
+// The painter paints through Qt's redirection into the backing store's
+// image, with the widget's offset and the device pixel ratio in its device
+// transform: the pixels are written there, the painter itself draws nothing.
+bool Rasterbild::insBild(QPainter& maler, const QRegion& gebiet) {
+  QPaintEngine* motor = maler.paintEngine();
+  QPaintDevice* geraet = motor ? motor->paintDevice() : nullptr;
+  if (!geraet || geraet->devType() != QInternal::Image) return false;
+  QImage& ziel = *static_cast<QImage*>(geraet);
+  if (ziel.depth() != 32 || !ziel.isDetached()) return false;
+  const QTransform t = maler.deviceTransform();
   const qreal skala = devicePixelRatioF();
-  const QSize geraetepixel(qRound(width() * skala), qRound(height() * skala));
-  const QImage::Format format = fensterformat(*this);
-  if (bild.size() != geraetepixel || bild.format() != format) {
-    bild = QImage(geraetepixel, format);
-    stand = {};
-    schwarz = pixelwert(format, Qt::black);
-    weiss = pixelwert(format, Qt::white);
-  }
-  bild.setDevicePixelRatio(skala);
-  if (bild.isNull()) return;
-  if (mal->zeichneBild(reinterpret_cast<std::uint32_t*>(bild.bits()), bild.width(), bild.height(), bild.bytesPerLine(),
-                       schwarz, weiss, stand)) {
-    ++erneuerungen;
-    seitLetztemBild.restart();
-  }
+  if (t.type() > QTransform::TxScale || t.m11() != skala || t.m22() != skala || !ganzzahlig(t.dx()) ||
+      !ganzzahlig(t.dy()))
+    return false;
+  const int dx = static_cast<int>(t.dx()), dy = static_cast<int>(t.dy());
+  maler.end();
+  farbenFuer(ziel.format());
+  uchar* bits = ziel.bits();
+  const QSize groesse = geraetegroesse();
+  const QSize innen(std::min(groesse.width(), ziel.width() - dx), std::min(groesse.height(), ziel.height() - dy));
+  geraeteteile(gebiet, skala, innen, [&](Bereich b) {
+    if (b.x0 + dx < 0 || b.y0 + dy < 0) return;
+    stand.zeichne(reinterpret_cast<std::uint32_t*>(bits + (b.y0 + dy) * ziel.bytesPerLine()) + b.x0 + dx,
+                  ziel.bytesPerLine(), b, schwarz, weiss);
+  });
+  return true;
+}
+
+void Rasterbild::ueberBild(QPainter& maler, const QRegion& gebiet) {
+  const qreal skala = devicePixelRatioF();
+  farbenFuer(QImage::Format_RGB32);
+  maler.setCompositionMode(QPainter::CompositionMode_Source);  // the parts are opaque: copies
+  geraeteteile(gebiet, skala, geraetegroesse(), [&](Bereich b) {
+    QImage teil(b.x1 - b.x0, b.y1 - b.y0, QImage::Format_RGB32);
+    stand.zeichne(reinterpret_cast<std::uint32_t*>(teil.bits()), teil.bytesPerLine(), b, schwarz, weiss);
+    teil.setDevicePixelRatio(skala);
+    maler.drawImage(QPointF(b.x0 / skala, b.y0 / skala), teil);
+  });
+}
+
+void Rasterbild::farbenFuer(QImage::Format format) {
+  if (format == farbformat) return;
+  farbformat = format;
+  schwarz = pixelwert(format, Qt::black);
+  weiss = pixelwert(format, Qt::white);
 }
 
 void Rasterbild::wheelEvent(QWheelEvent* ev) {
@@ -140,6 +201,9 @@ void Rasterbild::keyPressEvent(QKeyEvent* ev) {
   if (const auto name = tasten.name(*ev)) mal->KeyDown({*name});
 }
 
+// Every key's release in the window counts, whichever widget has the focus
+// by then (Tab moves it off the surface while it is down); the surface
+// passes on only those of keys it counts as held.
 bool Rasterbild::eventFilter(QObject* objekt, QEvent* ev) {
   switch (ev->type()) {
     case QEvent::MouseButtonPress:
@@ -147,10 +211,24 @@ bool Rasterbild::eventFilter(QObject* objekt, QEvent* ev) {
     case QEvent::MouseButtonRelease:
       zeiger(*static_cast<QMouseEvent*>(ev));
       break;
+    case QEvent::Leave:
+      geste.verlassen();
+      break;
+    case QEvent::KeyRelease:
+      losgelassen(*static_cast<QKeyEvent*>(ev));
+      break;
+    case QEvent::FocusOut:  // the window lost the focus
+      mal->FocusLost();
+      break;
     default:
       break;
   }
   return QWidget::eventFilter(objekt, ev);
+}
+
+void Rasterbild::losgelassen(const QKeyEvent& ev) {
+  if (tasten.wiederholt(ev)) return;  // between two repeats of a held key
+  if (const auto name = tasten.name(ev)) mal->KeyUp({*name});
 }
 
 void Rasterbild::zeiger(QMouseEvent& ev) {

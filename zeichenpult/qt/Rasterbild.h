@@ -15,15 +15,19 @@
 #include <cstdint>
 #include <memory>
 
+class QPainter;
 class QWindow;
 
 namespace zeichenpult {
 
 // The widget that shows a surface and turns Qt's events into the surface's
-// own: it regenerates its image from the surface's pixel generator when the
-// surface's picture, the zoom or the widget's size has changed, at most about
-// 60 times a second, and paints it 1:1 in device pixels. The image has the
-// pixel format of the window's backing store, so a paint is a plain copy.
+// own: at most about 60 times a second, when the surface asked for it, it
+// repaints the device pixels that show what changed in the picture, the
+// whole widget after a change of zoom or size, and nothing when nothing
+// visible changed. A paint draws the surface's picture 1:1 in device pixels
+// by the pixel generator's rule straight into the window's backing store,
+// where the painter paints into a 32-bit image; elsewhere (a grab) through
+// an image of the part painted. No image is kept between paints.
 // Pointer positions reach the surface in the same device pixels, exact under
 // any display scale. Refresh requests may come from any thread at any time,
 // also after the widget is gone; however many arrive, each frame costs one
@@ -36,11 +40,13 @@ public:
   ~Rasterbild() override;
 
   // Watches the window's pointer events: a drag may begin over the surface
-  // after a press elsewhere in the window, and a release anywhere ends it.
+  // after a press elsewhere in the window, and a release anywhere ends it;
+  // the pointer's place is told at every movement. Also the window's key
+  // releases and its loss of the focus, which releases every held key.
   void beobachte(QWindow* fenster);
-  void erneuern();                        // repaint at the next frame; regenerate if anything changed
-  int Erneuerungen() const { return erneuerungen; }  // images regenerated so far
-  std::uint64_t GezeigteGeneration() const { return stand.Generation; }  // the surface's picture shown
+  void erneuern();                        // the frame: repaints what changed since the last one
+  int Erneuerungen() const { return erneuerungen; }  // paints so far, each drawing from the surface's picture
+  std::uint64_t GezeigteGeneration() const { return stand.Generation(); }  // the surface's picture shown
 
 protected:
   bool event(QEvent* ev) override;        // Tab reaches the listeners, then moves the focus
@@ -51,8 +57,15 @@ protected:
 
 private:
   void anfordern();                       // a refresh request reached this thread
-  void regenerieren();                    // the image, in the backing store's format, as the surface shows
+  QSize geraetegroesse() const;           // the widget's size in device pixels
+  QRect logisch(Bereich geraet) const;    // device pixels to the widget's units, rounded outwards
+  // The picture into the painter's backing store image: false where the
+  // painter paints elsewhere or in a format of another size.
+  bool insBild(QPainter& maler, const QRegion& gebiet);
+  void ueberBild(QPainter& maler, const QRegion& gebiet);  // through images of the parts
+  void farbenFuer(QImage::Format format);  // black and white as pixel values of `format`
   void zeiger(QMouseEvent& ev);           // the window's pointer events, in order
+  void losgelassen(const QKeyEvent& ev);  // a key's release anywhere in the window
   Zeigerlage lage(QPointF imFenster) const;  // a window position in the surface's device pixels
   bool ueberMir(QPointF imFenster) const { return lage(imFenster).ueber(); }
   qreal zeigerskala() const;                // device pixels per unit of Qt's pointer positions
@@ -61,9 +74,9 @@ private:
   std::shared_ptr<Malflaeche> mal;
   std::shared_ptr<Bildanforderung> verbindung;  // held by the surface too
   Tastenleser tasten;
-  QImage bild;
-  Bildstand stand;                        // what bild shows
-  std::uint32_t schwarz = 0;              // black and white in bild's format
+  Bildstand stand;                        // what the widget shows or is about to
+  QImage::Format farbformat = QImage::Format_Invalid;  // of schwarz and weiss
+  std::uint32_t schwarz = 0;              // black and white in farbformat
   std::uint32_t weiss = 0;
   QTimer takt;
   QElapsedTimer seitLetztemBild;

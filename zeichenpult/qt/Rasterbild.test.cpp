@@ -1,24 +1,34 @@
 #include "zeichenpult/qt/Rasterbild.h"
 
+#include "zeichenpult/Rechteckflaeche.h"
+
+#include <QBackingStore>
 #include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QTest>
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 using namespace zeichenpult;
 
-// Counts the queued calls and the paints that reach a widget.
+// Counts the queued calls and the paints that reach a widget, and keeps
+// the region of the last paint.
 class Aufrufzaehler : public QObject {
 public:
   int aufrufe = 0;
   int bilder = 0;
+  QRegion gemalt;
 
 protected:
   bool eventFilter(QObject*, QEvent* ev) override {
     if (ev->type() == QEvent::MetaCall) ++aufrufe;
-    if (ev->type() == QEvent::Paint) ++bilder;
+    if (ev->type() == QEvent::Paint) {
+      ++bilder;
+      gemalt = static_cast<QPaintEvent*>(ev)->region();
+    }
     return false;
   }
 };
@@ -34,6 +44,19 @@ private:
     for (int y = 0; y < gezeigt.height(); ++y)
       for (int x = 0; x < gezeigt.width(); ++x)
         if (gezeigt.constScanLine(y)[x] != mal.zeichnen(x, y, gezeigt.width(), gezeigt.height()) >> 8)
+          QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+  }
+
+  // The window's backing store, where the widget's paints go, against the
+  // per-pixel rule; the widget is a window of its own at device ratio 1.
+  static void speicherGleichDemPixelgenerator(Rasterbild& bild, const Malflaeche& mal) {
+    QBackingStore* speicher = bild.backingStore();
+    QVERIFY(speicher && speicher->paintDevice()->devType() == QInternal::Image);
+    const QImage gezeigt = static_cast<QImage*>(speicher->paintDevice())->convertToFormat(QImage::Format_Grayscale8);
+    QVERIFY(gezeigt.width() >= bild.width() && gezeigt.height() >= bild.height());
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x)
+        if (gezeigt.constScanLine(y)[x] != mal.zeichnen(x, y, bild.width(), bild.height()) >> 8)
           QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
   }
 
@@ -124,25 +147,75 @@ private slots:
     gleichDemPixelgenerator(bild, *mal);
   }
 
-  // A repaint or a refresh request that changes nothing regenerates nothing;
-  // a zoom change or a resize does.
-  void regeneratesOnlyWhatChanged() {
+  // A frame with nothing new paints nothing; a zoom change or a resize
+  // paints the whole widget, once.
+  void paintsOnlyWhenSomethingChanged() {
     auto mal = NewMalflaeche();
     Rasterbild bild(mal, nullptr);
     QVERIFY(zeige(bild));
     QTRY_COMPARE(bild.GezeigteGeneration(), mal->Generation());
-    const int vorher = bild.Erneuerungen();
-    bild.repaint();
+    QTest::qWait(30);
+    Aufrufzaehler zaehler;
+    bild.installEventFilter(&zaehler);
     mal->Repaint();
+    mal->NeuesRechteck(-9, -9, 3, 3);  // a new generation that changes no pixel
     bild.erneuern();
     QTest::qWait(50);
-    QCOMPARE(bild.Erneuerungen(), vorher);
+    QCOMPARE(zaehler.bilder, 0);
     mal->SetZoom(1.5f);
     bild.erneuern();
-    QTRY_COMPARE(bild.Erneuerungen(), vorher + 1);
+    QTRY_COMPARE(zaehler.bilder, 1);
+    QCOMPARE(zaehler.gemalt, QRegion(bild.rect()));
     bild.resize(500, 500);
-    QTRY_COMPARE(bild.Erneuerungen(), vorher + 2);
+    QTRY_COMPARE(zaehler.bilder, 2);
+    QTest::qWait(50);
+    QCOMPARE(zaehler.bilder, 2);
+    bild.removeEventFilter(&zaehler);
     gleichDemPixelgenerator(bild, *mal);
+    speicherGleichDemPixelgenerator(bild, *mal);
+  }
+
+  // Each new picture brings exactly one paint, of the device pixels that
+  // show what changed, and the backing store then holds what a whole
+  // regeneration gives.
+  void onePaintOfWhatChangedPerPicture_data() {
+    QTest::addColumn<float>("zoom");
+    QTest::newRow("1") << 1.0f;
+    QTest::newRow("2.5") << 2.5f;
+    QTest::newRow("0.7") << 0.7f;
+  }
+  void onePaintOfWhatChangedPerPicture() {
+    QFETCH(float, zoom);
+    auto mal = NewMalflaeche();
+    mal->SetZoom(zoom);
+    Rasterbild bild(mal, nullptr);
+    bild.resize(1000, 700);
+    bild.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bild));
+    mal->NeuerText(20, 60, "Zeichenpult gjpqy");
+    QTRY_COMPARE(bild.GezeigteGeneration(), mal->Generation());
+    QTest::qWait(30);
+    Aufrufzaehler zaehler;
+    bild.installEventFilter(&zaehler);
+    auto kasten = NewRechteckflaeche(100, 200, 40, 40);
+    mal->Hinzu(kasten);
+    int bilder = 0;
+    for (int schritt = 0; schritt < 6; ++schritt) {
+      QTRY_COMPARE(bild.GezeigteGeneration(), mal->Generation());
+      QTest::qWait(30);
+      QCOMPARE(zaehler.bilder, ++bilder);
+      // Board pixels 100 .. 140 + 5 * schritt, rows 200 .. 240 at most.
+      const QRect kastenGeraet(0, 0, static_cast<int>(std::ceil((146 + 5 * schritt) * zoom)),
+                               static_cast<int>(std::ceil(241 * zoom)));
+      QVERIFY2(kastenGeraet.contains(zaehler.gemalt.boundingRect()),
+               qPrintable(QString("painted %1,%2 %3x%4").arg(zaehler.gemalt.boundingRect().x())
+                              .arg(zaehler.gemalt.boundingRect().y()).arg(zaehler.gemalt.boundingRect().width())
+                              .arg(zaehler.gemalt.boundingRect().height())));
+      speicherGleichDemPixelgenerator(bild, *mal);
+      kasten->Verschieben(5, 0);
+      mal->NeuZeichen();
+    }
+    bild.removeEventFilter(&zaehler);
   }
 
   void requestsAfterTheWidgetIsGoneAreHarmless() {

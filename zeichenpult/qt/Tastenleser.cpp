@@ -141,7 +141,11 @@ std::optional<std::string> Tastenleser::name(const QKeyEvent& ev) const {
   return nachQtCode(ev);
 }
 
+// A held key's release between two repeats comes only where the platform
+// sends repeats as release and press (X11 without detectable auto-repeat,
+// Wayland), and Qt marks both; the platform's own answer is for presses.
 bool Tastenleser::wiederholt(const QKeyEvent& ev) const {
+  if (ev.type() == QEvent::KeyRelease) return ev.isAutoRepeat();
   if (quelle)
     if (const auto w = quelle->wiederholt(ev)) return *w;
   return ev.isAutoRepeat();

@@ -27,7 +27,7 @@ public:
   ~Tastenleser();
 
   std::optional<std::string> name(const QKeyEvent& ev) const;  // none for keys without a name
-  bool wiederholt(const QKeyEvent& ev) const;                  // an automatic repeat of a held key
+  bool wiederholt(const QKeyEvent& ev) const;  // an automatic repeat of a held key, or the release before one
 
 private:
   std::shared_ptr<Tastaturquelle> quelle;  // the platform's keymap and key state, else none

@@ -19,6 +19,12 @@ public:
   std::optional<bool> wiederholt(const QKeyEvent&) override { return std::nullopt; }
 };
 
+// A platform that takes every press for a repeat.
+class NurWiederholungen : public JedeTaste {
+public:
+  std::optional<bool> wiederholt(const QKeyEvent&) override { return true; }
+};
+
 }  // namespace
 
 // Names from Qt's key codes, as on a platform without a keymap (the
@@ -98,6 +104,16 @@ private slots:
     const Tastenleser tasten;
     QVERIFY(!tasten.wiederholt(QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier)));
     QVERIFY(tasten.wiederholt(QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(), true)));
+  }
+
+  // A release is one between two repeats only where Qt marks it so: the
+  // platform's answer is about presses, and a release taken for a repeat
+  // would leave the key held for good.
+  void releasesAsQtMarksThem() {
+    const Tastenleser tasten(std::make_shared<NurWiederholungen>());
+    QVERIFY(tasten.wiederholt(QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier)));
+    QVERIFY(!tasten.wiederholt(QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier)));
+    QVERIFY(tasten.wiederholt(QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QString(), true)));
   }
 };
 

@@ -34,9 +34,15 @@ struct Empfaenger : MausInterface {
   QStringList protokoll;
 };
 
+// Presses in `namen`; presses and releases as "+name" and "-name" in `ablauf`.
 struct Hoerer : TastaturInterface {
-  void TasteGedrueckt(const std::string& name) override { namen << QString::fromStdString(name); }
+  void TasteGedrueckt(const std::string& name) override {
+    namen << QString::fromStdString(name);
+    ablauf << "+" + QString::fromStdString(name);
+  }
+  void TasteLosgelassen(const std::string& name) override { ablauf << "-" + QString::fromStdString(name); }
   QStringList namen;
+  QStringList ablauf;
 };
 
 // A spot in the window: a point of the surface in its own coordinates (it may
@@ -71,8 +77,29 @@ struct Taste {
 
 enum class Fokus { Keiner, Flaeche, Feld };
 
+// One step of a key's life: a press, a repeat as X11 without detectable
+// auto-repeat and Wayland send it (a marked release and press), a repeat as
+// a press alone, a release, a click that moves the focus, the window losing
+// the focus and getting it back, and a look at whether the key counts as
+// held ("?A" in the record when it does).
+struct Tastenschritt {
+  enum Art { Druck, Wiederholung, NurDruck, Los, Klick, Weg, Zurueck, Frage } art;
+  Qt::Key code = Qt::Key_unknown;
+  Fokus ziel = Fokus::Keiner;  // of a click
+  const char* name = "";       // of a look
+};
+Tastenschritt drueck(Qt::Key k) { return {Tastenschritt::Druck, k}; }
+Tastenschritt wiederhol(Qt::Key k) { return {Tastenschritt::Wiederholung, k}; }
+Tastenschritt nurDruck(Qt::Key k) { return {Tastenschritt::NurDruck, k}; }
+Tastenschritt lass(Qt::Key k) { return {Tastenschritt::Los, k}; }
+Tastenschritt fokusDurchKlick(Fokus f) { return {Tastenschritt::Klick, Qt::Key_unknown, f}; }
+Tastenschritt frage(const char* name) { return {Tastenschritt::Frage, Qt::Key_unknown, Fokus::Keiner, name}; }
+const Tastenschritt weg{Tastenschritt::Weg};
+const Tastenschritt zurueck{Tastenschritt::Zurueck};
+
 }  // namespace
 
+Q_DECLARE_METATYPE(QList<Tastenschritt>)
 Q_DECLARE_METATYPE(QList<Schritt>)
 Q_DECLARE_METATYPE(QList<Taste>)
 Q_DECLARE_METATYPE(Fokus)
@@ -88,6 +115,7 @@ private:
   std::shared_ptr<Rechteck> figur;  // entry "A": columns 100 .. 160, rows 100 .. 140
   std::shared_ptr<Empfaenger> empfaenger;
   std::shared_ptr<Hoerer> hoerer;
+  std::unique_ptr<QWidget> anderes;  // a window that takes the focus away
 
   QPoint imFenster(const Stelle& s) const {
     switch (s.ort) {
@@ -123,6 +151,43 @@ private:
     for (int i = 0; i < t.wiederholt; ++i) QTest::simulateEvent(w, true, t.code, t.mod, QString(), true);
     QTest::keyRelease(w, t.code, t.mod);
   }
+  void klickAuf(Fokus f) {
+    switch (f) {
+      case Fokus::Flaeche: fuehreAus(klick(Qt::LeftButton, flaeche(300, 400))); break;
+      case Fokus::Feld: fuehreAus(klick(Qt::LeftButton, feld)); break;
+      case Fokus::Keiner: fuehreAus(klick(Qt::LeftButton, beschriftung)); break;
+    }
+  }
+  void gehe(const Tastenschritt& t) {
+    QWindow* w = fenster->windowHandle();
+    switch (t.art) {
+      case Tastenschritt::Druck: QTest::keyPress(w, t.code); break;
+      case Tastenschritt::Wiederholung:
+        QTest::simulateEvent(w, false, t.code, Qt::NoModifier, QString(), true);
+        QTest::simulateEvent(w, true, t.code, Qt::NoModifier, QString(), true);
+        break;
+      case Tastenschritt::NurDruck: QTest::simulateEvent(w, true, t.code, Qt::NoModifier, QString(), true); break;
+      case Tastenschritt::Los: QTest::keyRelease(w, t.code); break;
+      case Tastenschritt::Klick: klickAuf(t.ziel); break;
+      case Tastenschritt::Weg:
+        anderes = std::make_unique<QWidget>();
+        anderes->show();
+        anderes->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(anderes.get()));
+        break;
+      case Tastenschritt::Zurueck:
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        break;
+      case Tastenschritt::Frage:
+        hoerer->ablauf << QString("?") + t.name + (brett->mal->TasteGehalten(t.name) ? "*" : "");
+        break;
+    }
+  }
+  QString zeigerstand() const {
+    const Zeigerstand z = brett->mal->Zeiger();
+    return QString("%1 %2").arg(z.x).arg(z.y) + (z.ueberBild ? " ueber" : "") + (z.gedrueckt ? " gedrueckt" : "");
+  }
   QWidget* widget(Fokus f) const {
     switch (f) {
       case Fokus::Flaeche: return fenster->flaeche();
@@ -147,6 +212,7 @@ private slots:
     QVERIFY(!fenster->flaeche()->geometry().contains(imFenster(flaeche(200, 540))));
   }
   void cleanup() {
+    anderes.reset();
     fenster = nullptr;
     brett.reset();
   }
@@ -352,9 +418,83 @@ private slots:
     }
     QCOMPARE(QApplication::focusWidget(), widget(vorher));
     for (const Taste& t : tasten) tippe(t);
+    QVERIFY(!brett->mal->TasteGehalten("A"));
     QCOMPARE(hoerer->namen, namen);
     QCOMPARE(QApplication::focusWidget(), widget(nachher));
     QVERIFY(empfaenger->protokoll.isEmpty());
+  }
+
+  // Releases reach the listeners once for each key they heard pressed,
+  // whichever widget has the focus by then; a held key stays held through
+  // its repeats until its release or until the window loses the focus.
+  void keyReleases_data() {
+    QTest::addColumn<Fokus>("vorher");
+    QTest::addColumn<QList<Tastenschritt>>("schritte");
+    QTest::addColumn<QStringList>("ablauf");
+    using L = QList<Tastenschritt>;
+    using N = QStringList;
+    const Fokus fl = Fokus::Flaeche;
+    QTest::newRow("surface: held from press to release")
+        << fl << L{drueck(Qt::Key_A), frage("A"), nurDruck(Qt::Key_A), nurDruck(Qt::Key_A), frage("A"),
+                   lass(Qt::Key_A), frage("A")}
+        << N{"+A", "?A*", "?A*", "-A", "?A"};
+    QTest::newRow("surface: repeats as a marked release and press")
+        << fl << L{drueck(Qt::Key_Left), wiederhol(Qt::Key_Left), wiederhol(Qt::Key_Left), frage("Left"),
+                   lass(Qt::Key_Left), frage("Left")}
+        << N{"+Left", "?Left*", "-Left", "?Left"};
+    QTest::newRow("surface: Shift let go first")
+        << fl << L{drueck(Qt::Key_Shift), drueck(Qt::Key_A), lass(Qt::Key_Shift), lass(Qt::Key_A)}
+        << N{"+LeftShift", "+A", "-LeftShift", "-A"};
+    QTest::newRow("surface: Tab moves the focus, its release still counts")
+        << fl << L{drueck(Qt::Key_Left), drueck(Qt::Key_Tab), lass(Qt::Key_Tab), lass(Qt::Key_Left)}
+        << N{"+Left", "+Tab", "-Tab", "-Left"};
+    QTest::newRow("none: every repeat, one release")
+        << Fokus::Keiner << L{drueck(Qt::Key_A), nurDruck(Qt::Key_A), wiederhol(Qt::Key_A), lass(Qt::Key_A)}
+        << N{"+A", "+A", "+A", "-A"};
+    QTest::newRow("field: its keys are pressed and released nowhere else")
+        << Fokus::Feld << L{drueck(Qt::Key_B), lass(Qt::Key_B), drueck(Qt::Key_Tab), lass(Qt::Key_Tab)} << N{};
+    QTest::newRow("pressed in the field, released over the surface")
+        << Fokus::Feld << L{drueck(Qt::Key_B), fokusDurchKlick(fl), frage("B"), lass(Qt::Key_B)} << N{"?B"};
+    QTest::newRow("the window loses the focus: every held key is released")
+        << fl << L{drueck(Qt::Key_Left), drueck(Qt::Key_Space), weg, frage("Left"), zurueck, lass(Qt::Key_Left),
+                   lass(Qt::Key_Space), frage("Space")}
+        << N{"+Left", "+Space", "-Left", "-Space", "?Left", "?Space"};
+    QTest::newRow("pressed again after the focus came back")
+        << fl << L{drueck(Qt::Key_Up), weg, zurueck, drueck(Qt::Key_Up), frage("Up"), lass(Qt::Key_Up)}
+        << N{"+Up", "-Up", "+Up", "?Up*", "-Up"};
+  }
+  void keyReleases() {
+    QFETCH(Fokus, vorher);
+    QFETCH(QList<Tastenschritt>, schritte);
+    QFETCH(QStringList, ablauf);
+    klickAuf(vorher);
+    QCOMPARE(QApplication::focusWidget(), widget(vorher));
+    for (const Tastenschritt& t : schritte) gehe(t);
+    QCOMPARE(hoerer->ablauf, ablauf);
+  }
+
+  // The pointer's board pixel at the zoom of the moment, over the image or
+  // not, and the primary button, from every movement and press.
+  void pointerState() {
+    fuehreAus(zug(flaeche(30, 41)));
+    QCOMPARE(zeigerstand(), QString("30 41 ueber"));
+    brett->mal->SetZoom(2.0f);
+    QCOMPARE(zeigerstand(), QString("15 20 ueber"));
+    brett->mal->SetZoom(1.0f);
+    fuehreAus(zug(beschriftung));
+    QVERIFY2(!brett->mal->Zeiger().ueberBild && brett->mal->Zeiger().y >= 500, qPrintable(zeigerstand()));
+    fuehreAus(druck(Qt::LeftButton, flaeche(50, 60)));
+    QCOMPARE(zeigerstand(), QString("50 60 ueber gedrueckt"));
+    fuehreAus(zug(flaeche(-10, 70)));
+    QCOMPARE(zeigerstand(), QString("-10 70 gedrueckt"));
+    fuehreAus(los(Qt::LeftButton, flaeche(20, 70)));
+    QCOMPARE(zeigerstand(), QString("20 70 ueber"));
+    fuehreAus(druck(Qt::RightButton, flaeche(25, 70)));
+    QCOMPARE(zeigerstand(), QString("25 70 ueber"));
+    fuehreAus(los(Qt::RightButton, flaeche(25, 70)));
+    QEvent verlassen(QEvent::Leave);
+    QCoreApplication::sendEvent(fenster->windowHandle(), &verlassen);
+    QCOMPARE(zeigerstand(), QString("25 70"));
   }
 };
 

@@ -2,6 +2,8 @@
 
 #include "zeichenpult/intern/Malflaeche.h"
 
+#include <cstddef>
+
 #include <algorithm>
 
 namespace zeichenpult::win32 {
@@ -27,9 +29,9 @@ void klasseAnmelden(WNDPROC funktion) {
 }
 
 bool eingabenachricht(UINT nachricht) {
-  return (nachricht >= WM_MOUSEFIRST && nachricht <= WM_MOUSELAST) || nachricht == WM_KEYDOWN ||
-         nachricht == WM_SYSKEYDOWN || nachricht == WM_KEYUP || nachricht == WM_SYSKEYUP || nachricht == WM_SYSCHAR ||
-         nachricht == WM_CHAR;
+  return (nachricht >= WM_MOUSEFIRST && nachricht <= WM_MOUSELAST) || nachricht == WM_MOUSELEAVE ||
+         nachricht == WM_KEYDOWN || nachricht == WM_SYSKEYDOWN || nachricht == WM_KEYUP || nachricht == WM_SYSKEYUP ||
+         nachricht == WM_SYSCHAR || nachricht == WM_CHAR;
 }
 
 }  // namespace
@@ -60,7 +62,17 @@ void Bildflaeche::groesse(int breite, int hoehe) {
   MoveWindow(Fenster, 0, 0, breite, hoehe, TRUE);
 }
 
-void Bildflaeche::erneuern() { InvalidateRect(Fenster, nullptr, FALSE); }
+void Bildflaeche::erneuern() {
+  anforderung->quittieren();
+  const Bereich neu = stand.folgen(*mal, Breite, Hoehe);
+  if (neu.leer()) return;
+  stand.zeichne(pixel.data() + static_cast<std::size_t>(neu.y0) * static_cast<std::size_t>(Breite) + neu.x0,
+                static_cast<std::ptrdiff_t>(Breite) * 4, neu, schwarz, weiss);
+  ++Erneuerungen;
+  letztesBild = std::chrono::steady_clock::now();
+  const RECT teil{neu.x0, neu.y0, neu.x1, neu.y1};
+  InvalidateRect(Fenster, &teil, FALSE);
+}
 
 void Bildflaeche::anfordern() {
   if (taktLaeuft) return;
@@ -99,30 +111,27 @@ LRESULT Bildflaeche::behandeln(UINT nachricht, WPARAM w, LPARAM l) {
   }
 }
 
+// What changed since the last frame first, then the rows of the part to
+// paint, as a DIB of those rows alone: no source offset in a top-down DIB.
 void Bildflaeche::malen() {
-  regenerieren();
+  erneuern();
   PAINTSTRUCT farbe;
   HDC geraet = BeginPaint(Fenster, &farbe);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = Breite;
-  info.bmiHeader.biHeight = -Hoehe;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  if (!pixel.empty())
-    SetDIBitsToDevice(geraet, 0, 0, static_cast<DWORD>(Breite), static_cast<DWORD>(Hoehe), 0, 0, 0,
-                      static_cast<UINT>(Hoehe), pixel.data(), &info, DIB_RGB_COLORS);
-  EndPaint(Fenster, &farbe);
-}
-
-void Bildflaeche::regenerieren() {
-  anforderung->quittieren();
-  if (pixel.empty()) return;
-  if (mal->zeichneBild(pixel.data(), Breite, Hoehe, static_cast<std::ptrdiff_t>(Breite) * 4, schwarz, weiss, stand)) {
-    ++Erneuerungen;
-    letztesBild = std::chrono::steady_clock::now();
+  const int x0 = std::max<int>(farbe.rcPaint.left, 0), x1 = std::min<int>(farbe.rcPaint.right, Breite);
+  const int y0 = std::max<int>(farbe.rcPaint.top, 0), y1 = std::min<int>(farbe.rcPaint.bottom, Hoehe);
+  if (x0 < x1 && y0 < y1) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = Breite;
+    info.bmiHeader.biHeight = -(y1 - y0);  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(geraet, x0, y0, static_cast<DWORD>(x1 - x0), static_cast<DWORD>(y1 - y0), x0, 0, 0,
+                      static_cast<UINT>(y1 - y0), pixel.data() + static_cast<std::size_t>(y0) * static_cast<std::size_t>(Breite),
+                      &info, DIB_RGB_COLORS);
   }
+  EndPaint(Fenster, &farbe);
 }
 
 }  // namespace zeichenpult::win32

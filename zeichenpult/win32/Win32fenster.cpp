@@ -165,6 +165,7 @@ bool Win32fenster::zeigen() {
   UpdateWindow(Fenster);
   MSG nachricht;
   while (Offen && GetMessageW(&nachricht, nullptr, 0, 0) > 0) {
+    if (nachricht.message == WM_KEYUP || nachricht.message == WM_SYSKEYUP) losgelassen(nachricht);
     TranslateMessage(&nachricht);
     DispatchMessageW(&nachricht);
   }
@@ -259,6 +260,7 @@ LRESULT Win32fenster::behandeln(UINT nachricht, WPARAM w, LPARAM l) {
       if (LOWORD(w) == WA_INACTIVE) {
         const HWND fokus = GetFocus();
         fokusImHintergrund = fokus && IsChild(Fenster, fokus) ? fokus : nullptr;
+        mal->FocusLost();  // the releases go elsewhere from now on
       } else {
         SetFocus(fokusImHintergrund ? fokusImHintergrund : Fenster);
       }
@@ -281,6 +283,11 @@ bool Win32fenster::eingabe(HWND von, UINT nachricht, WPARAM w, LPARAM l) {
     case WM_MBUTTONUP:
     case WM_XBUTTONUP:
     case WM_MOUSEMOVE: zeiger(von, nachricht, w, l); return true;
+    case WM_MOUSELEAVE:
+      verfolgt = false;
+      // Under a capture the moves go on coming, also from outside.
+      if (GetCapture() != von) geste->verlassen();
+      return true;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL: rad(nachricht, w); return true;
     case WM_KEYDOWN:
@@ -303,6 +310,10 @@ void Win32fenster::zeiger(HWND von, UINT nachricht, WPARAM w, LPARAM l) {
       // Windows also sends a move that moved nothing (a window appearing
       // under the pointer, a capture taken): no drag step.
       if (letzteLage && letzteLage->x == p.x && letzteLage->y == p.y) return;
+      if (von == bild->fenster() && !verfolgt) {  // told once the pointer leaves the image
+        TRACKMOUSEEVENT verfolgen{sizeof verfolgen, TME_LEAVE, von, 0};
+        verfolgt = TrackMouseEvent(&verfolgen);
+      }
       geste->bewegen(gehalten, lage);
       break;
     case WM_LBUTTONDOWN:
@@ -377,8 +388,20 @@ bool Win32fenster::taste(HWND von, UINT nachricht, WPARAM w, LPARAM l) {
   // Nothing focused: every press and repeat, but not what the window keeps
   // for shortcuts.
   const bool vorbehalten = strg || alt || system || (shift && (vk == VK_INSERT || vk == VK_DELETE));
-  if (!vorbehalten && name) mal->taste({*name});
+  if (!vorbehalten && name) mal->KeyDown({*name});
   return behalten;
+}
+
+// A key's release anywhere in the window, whichever of its windows has the
+// focus by then: Tab moves it off the image while the key is down. The
+// surface passes on only those of keys it counts as held. Windows sends a
+// held key's repeats as presses alone.
+void Win32fenster::losgelassen(const MSG& nachricht) {
+  if (nachricht.hwnd != Fenster && !IsChild(Fenster, nachricht.hwnd)) return;
+  const auto vk = static_cast<std::uint32_t>(nachricht.wParam);
+  const auto scancode = static_cast<std::uint32_t>((nachricht.lParam >> 16) & 0xff);
+  const bool erweitert = (nachricht.lParam >> 24) & 1;
+  if (const auto name = plattform::tastennameWindows(vk, scancode, erweitert)) mal->KeyUp({*name});
 }
 
 }  // namespace win32

@@ -55,6 +55,7 @@ private:
   void fokusNach(POINT imFenster);  // a press or release gives the focus to what lies under it
   void rad(UINT nachricht, WPARAM w);
   bool taste(HWND von, UINT nachricht, WPARAM w, LPARAM l);
+  void losgelassen(const MSG& nachricht);  // a key released in the window, before it is dispatched
   void auftraegeAbarbeiten();
   void auftraegeVerwerfen();
 
@@ -70,6 +71,7 @@ private:
   HWND labelZoom = nullptr;
   std::optional<Zeigergeste> geste;
   std::optional<POINT> letzteLage;  // of the last pointer message
+  bool verfolgt = false;            // WM_MOUSELEAVE is asked for
   HWND fokusImHintergrund = nullptr;  // what held the focus when the window went to the background
   std::atomic<bool> Offen{false};
   std::mutex auftragSperre;  // guards auftraege and angenommen against the window's end

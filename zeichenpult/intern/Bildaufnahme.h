@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace zeichenpult {
+
+class Zeilenbild;
+
+// The surface's picture at one moment, as an image needs it: its generation,
+// the zoom and the cells row by row. The cells are shared and never change,
+// so an aufnahme may be read on any thread without the surface's lock.
+struct Bildaufnahme {
+  std::uint64_t Generation = 0;  // 0: no picture
+  float Zoom = 1.0f;
+  std::shared_ptr<const Zeilenbild> Bild;
+};
+
+}  // namespace zeichenpult
