@@ -17,7 +17,7 @@ tests=(zeichenpult/zeichenpult_kern_tests zeichenpult/zeichenpult_brett_tests ze
        einUndAusgabe/einUndAusgabe_tests)
 skala=zeichenpult/plattform/bildschirmskala_zeigen
 programme=(stabgrafik/stabgrafik examples/zeichenpult_demo examples/zeichenpult_ziehdemo tests/wine/probekunde
-           tests/wine/haltekunde)
+           tests/wine/haltekunde tests/wine/aufnahmekunde)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
 

@@ -1,21 +1,28 @@
 #include "zeichenpult/Zeichenpult.h"
 
+#include "zeichenpult/intern/Aufnahme.h"
 #include "zeichenpult/intern/Bilddatei.h"
 #include "zeichenpult/intern/Brettbild.h"
 #include "zeichenpult/intern/Brettzugang.h"
+#include "zeichenpult/intern/Echtuhr.h"
+#include "zeichenpult/intern/Eingabeskript.h"
 #include "zeichenpult/intern/Fenster.h"
 #include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/intern/Meldung.h"
 #include "zeichenpult/intern/OhneFenster.h"
+#include "zeichenpult/intern/Takt.h"
 #include "zeichenpult/intern/Zoomregler.h"
 #include "zeichenpult/plattform/Standardkanaele.h"
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <exception>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <typeinfo>
 #include <utility>
@@ -62,6 +69,39 @@ private:
   std::exit(2);
 }
 
+// The file that ZEICHENPULT_AUFNAHME names, when it does: a recording asked
+// for and not to be had ends the program before the window opens, as a
+// picture name that cannot be saved does, rather than a session going
+// unrecorded with a line on a console that may be closed.
+Aufnahme::Ausgabe aufnahmeOeffnen() {
+  const char* pfad = std::getenv(aufnahmeVariable);
+  if (!pfad || !*pfad) return {};
+  std::string grund;
+  Aufnahme::Ausgabe ausgabe = aufnahmedatei(pfad, grund);
+  if (!ausgabe) {
+    meldung("die Aufnahme liess sich nicht nach " + std::string(pfad) + " schreiben: " + grund);
+    std::exit(2);
+  }
+  return ausgabe;
+}
+
+// The input script the environment names beside the run without a window,
+// read and checked; one with any bad line ends the program before the
+// client function starts, each bad line named on standard error.
+std::optional<Eingabeskript> eingabeskript() {
+  const char* datei = std::getenv(eingabeVariable);
+  if (!datei || !*datei) return std::nullopt;
+  Eingabeskript skript = Eingabeskript::lesen(datei);
+  if (skript.Gut()) return skript;
+  for (const std::string& zeile : skript.Fehler()) std::fputs((zeile + "\n").c_str(), stderr);
+  std::fflush(stderr);
+  std::exit(2);
+}
+
+// The board whose client function runs on this thread, if any: its waits
+// are the ones a scripted run takes turns with.
+thread_local const Zeichenpult* klientVon = nullptr;
+
 // A type's name as the source spells it, where the compiler can tell.
 std::string typname([[maybe_unused]] const std::type_info* typ) {
   if (!typ) return "unbekannter Art";
@@ -93,7 +133,8 @@ std::string ausnahmetext() {
 
 }  // namespace
 
-Zeichenpult::Zeichenpult() : Mal(NewMalflaeche()), Zoom(std::make_unique<Zoomregler>(Mal)) {}
+Zeichenpult::Zeichenpult()
+    : Mal(NewMalflaeche()), Zoom(std::make_unique<Zoomregler>(Mal)), uhr(std::make_shared<Echtuhr>()) {}
 
 Zeichenpult::~Zeichenpult() = default;
 
@@ -140,20 +181,25 @@ std::uint64_t Zeichenpult::KlickHinzu(Klick f) { return Mal->KlickHinzu(std::mov
 void Zeichenpult::KlickEntfernen(std::uint64_t nummer) { Mal->KlickEntfernen(nummer); }
 
 double Zeichenpult::NaechstesBild() {
-  using namespace std::chrono;
-  using Takt = duration<std::int64_t, std::ratio<1, 60>>;
-  constexpr Takt takt{1};
-  const auto jetzt = steady_clock::now();
-  const auto naechster = beginn + (duration_cast<Takt>(jetzt - beginn) + takt);
-  std::this_thread::sleep_until(naechster);
-  const auto vorher = std::exchange(letztesBild, steady_clock::now());
-  return duration<double>(letztesBild - vorher).count();
+  uhr->warteBis(naechsterTakt(uhr->jetzt()), klientVon == this);
+  if (Aufnahme* aufnahme = Mal->aufnahme(); aufnahme && Offen()) aufnahme->bild(uhr->jetzt());
+  std::lock_guard sperre(bildSperre);  // the time read under it, so that answers are never negative
+  const auto jetzt = uhr->jetzt();
+  return std::chrono::duration<double>(jetzt - std::exchange(letztesBild, jetzt)).count();
 }
 
-void Zeichenpult::Pause(std::int64_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Zeichenpult::Pause(std::int64_t ms) {
+  if (ms <= 0) return;
+  const auto jetzt = uhr->jetzt();
+  constexpr auto ewig = std::chrono::nanoseconds::max();
+  const auto ziel = ms >= std::chrono::duration_cast<std::chrono::milliseconds>(ewig - jetzt).count()
+                        ? ewig
+                        : jetzt + std::chrono::milliseconds(ms);
+  uhr->warteBis(ziel, klientVon == this);
+}
 
 std::int64_t Zeichenpult::Zeit() const {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - beginn).count();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(uhr->jetzt()).count();
 }
 
 bool Zeichenpult::Offen() const {
@@ -204,6 +250,7 @@ void Zeichenpult::SetZoom(float zoom) {
 
 void Zeichenpult::laufen(const Lauf& f) {
   if (!f) return;
+  klientVon = this;
   try {
     f(*this);
   } catch (...) {
@@ -225,9 +272,20 @@ void Zeichenpult::clientFertig() {
 std::shared_ptr<Malflaeche> flaecheVon(const Zeichenpult& brett) { return brett.Mal; }
 
 std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, Zeichenpult::Lauf f) {
+  return NewZeichenpultMit(std::move(fenster), std::move(f), {});
+}
+
+std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, Zeichenpult::Lauf f,
+                                               std::function<void(std::string_view)> ausgabe) {
   auto brett = std::make_shared<Zeichenpult>();
   auto zurueck = std::make_shared<Rueckkehr>();
   brett->Zoom->SetzeFenster(fenster.get());
+  if (auto uhr = fenster->uhr()) brett->uhr = std::move(uhr);
+  std::shared_ptr<Aufnahme> aufnahme;
+  if (ausgabe) {
+    aufnahme = std::make_shared<Aufnahme>([uhr = brett->uhr] { return uhr->jetzt(); }, std::move(ausgabe));
+    brett->Mal->SetzeAufnahme(aufnahme);
+  }
   fenster->starten(brett->Mal, *brett->Zoom);
   brett->fensterSetzen(fenster.get());
   // The client thread keeps the board alive for as long as it runs.
@@ -237,6 +295,8 @@ std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster,
     brett->clientFertig();
   }).detach();
   if (!fenster->zeigen()) brett->fehlgeschlagen = true;
+  if (aufnahme) aufnahme->ende();  // the time the window stayed open after the last event
+  brett->uhr->anhalten();  // the client's waits end with the window
   brett->fensterSetzen(nullptr);
   brett->Zoom->SetzeFenster(nullptr);
   fenster.reset();  // the window goes before the wait
@@ -249,8 +309,10 @@ std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
   const char* bild = std::getenv(ohneFensterVariable);
   const bool ohne = bild && *bild;
   if (ohne && !Bilddatei::unterstuetzt(bild)) bildnameAblehnen(bild);
-  std::unique_ptr<Fenster> fenster = ohne ? std::make_unique<OhneFenster>(bild) : NewFenster();
-  return NewZeichenpultMit(std::move(fenster), std::move(f));
+  // Only a session with a window is recorded.
+  Aufnahme::Ausgabe aufnahme = ohne ? Aufnahme::Ausgabe() : aufnahmeOeffnen();
+  std::unique_ptr<Fenster> fenster = ohne ? std::make_unique<OhneFenster>(bild, eingabeskript()) : NewFenster();
+  return NewZeichenpultMit(std::move(fenster), std::move(f), std::move(aufnahme));
 }
 
 }  // namespace zeichenpult

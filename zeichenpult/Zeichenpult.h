@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 /// The drawing board: the board and its window, the figures, and the
 /// client-side types of draggable entries, pointer receivers and key listeners.
@@ -30,6 +31,7 @@ namespace zeichenpult {
 
 class Fenster;
 class Malflaeche;
+class Uhr;
 class Zoomregler;
 
 /// The drawing board: one window showing a 400 x 500 monochrome surface with a
@@ -63,7 +65,7 @@ public:
   void NeuZeichen();  ///< redraws every figure where it stands now, after the client moved one it kept
   void VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v);                          ///< taps and drags reach it
   void VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v);  ///< taps and drags no longer reach it
-  void TastaturHinzu(std::shared_ptr<TastaturInterface> t);  ///< key presses and releases reach it
+  void TastaturHinzu(std::shared_ptr<TastaturInterface> t);                         ///< key presses and releases reach it
   void TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t);  ///< key presses no longer reach it
   /// @}
 
@@ -90,21 +92,27 @@ public:
   ///
   ///     while (brett.Offen()) { ...; brett.NaechstesBild(); }
   ///
-  /// ends promptly.
+  /// ends promptly. Without a window they follow a virtual clock from 0:
+  /// without an input script a wait moves it on to its end at once; with one
+  /// (ZEICHENPULT_EINGABE) only the script's `warten` lines move it.
   /// @{
 
   /// Waits for the next frame tick: 60 a second, at whole multiples of 1/60 s
   /// since the board started, without drift; a caller that is late gets the
   /// next tick, and missed ticks are not made up. Answers the seconds since
-  /// the previous call (the first call: since the board started).
+  /// the board's previous NaechstesBild returned, on whichever thread (the
+  /// first call: since the board started).
   double NaechstesBild();
-  void Pause(std::int64_t ms);  ///< sleeps ms milliseconds, without spinning
+  void Pause(std::int64_t ms);  ///< sleeps ms milliseconds, without spinning; ms <= 0 returns at once
   std::int64_t Zeit() const;    ///< milliseconds since the board started
   /// @}
 
   /// @name The window's life and the picture; any thread.
   /// @{
-  bool Offen() const;   ///< the window is open; false before, after, and when running without a window
+
+  /// The window is open; false before and after, and when running without a
+  /// window, but while its input script runs.
+  bool Offen() const;
   void Schliessen();    ///< closes the window as the user's close does; without a window, ends the run
   /// Writes the picture as the window shows it at zoom 1, frame included: 400 x
   /// 500 pixels, black and white, as PNG when the name ends in ".png", as PBM
@@ -130,7 +138,8 @@ public:
   /// @}
 
 private:
-  friend std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, Lauf f);
+  friend std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, Lauf f,
+                                                        std::function<void(std::string_view)> aufnahme);
   friend std::shared_ptr<Malflaeche> flaecheVon(const Zeichenpult& brett);
 
   void laufen(const Lauf& f);  ///< f(*this) on the client thread, exceptions caught
@@ -140,8 +149,10 @@ private:
   const std::shared_ptr<Malflaeche> Mal;   ///< shared with the window layer's image
   const std::unique_ptr<Zoomregler> Zoom;  ///< the board's copy of the zoom, and the field's rules
   std::atomic<bool> fehlgeschlagen{false};
-  const std::chrono::steady_clock::time_point beginn = std::chrono::steady_clock::now();
-  std::chrono::steady_clock::time_point letztesBild = beginn;  ///< of the client thread's NaechstesBild
+  /// The steady clock, or the run's own, set before the client starts.
+  std::shared_ptr<Uhr> uhr;
+  std::mutex bildSperre;                     ///< guards letztesBild
+  std::chrono::nanoseconds letztesBild{0};  ///< when the previous NaechstesBild returned
   /// Guards fenster against the run's end. Held only around the window's
   /// calls that return at once, never while client code or a zoom job runs.
   mutable std::mutex fensterSperre;
@@ -162,6 +173,14 @@ private:
 /// (after Schliessen, once f has returned too, or a second has passed). A
 /// name that ends in neither ".png" nor ".pbm" ends the program at once, before
 /// f starts, with status 2 and one line on standard error saying so.
+/// With `ZEICHENPULT_EINGABE=<skript>` beside it, the script's events (taps,
+/// drags, keys, wheel steps, zoom entries, waits and saves) reach the board
+/// as a window's would, each while f waits on the board (Pause,
+/// NaechstesBild) or after f returned; Offen() is true until the last line
+/// has run. A script that cannot be read, or one with bad lines, ends the
+/// program before f starts, with status 2 and one line "skript:zeile: grund"
+/// on standard error for each bad line; a save of the script that fails ends
+/// it with status 2 too.
 /// With neither a display nor that variable the program ends with status 1
 /// and one line on standard error saying so.
 std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <future>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -124,13 +126,24 @@ TEST(Brett, AnExceptionFailsTheRunAndLeavesTheWindowOpen) {
   EXPECT_TRUE(brett->Fehlgeschlagen());
 }
 
-class OhneFensterLauf : public testing::Test {
+template <class Basis>
+class OhneFensterLaufAuf : public Basis {
 protected:
-  ~OhneFensterLauf() override { std::filesystem::remove(bild); }
+  ~OhneFensterLaufAuf() override { std::filesystem::remove(bild); }
   // One file per test: CTest runs them side by side.
-  std::string bild =
-      testing::TempDir() + "zeichenpult_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".pbm";
+  std::string bild = dateiname();
+
+private:
+  static std::string dateiname() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "_" + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');  // from a table's name
+    return testing::TempDir() + "zeichenpult_" + name + ".pbm";
+  }
 };
+using OhneFensterLauf = OhneFensterLaufAuf<testing::Test>;
+template <class Fall>
+using OhneFensterLaufMit = OhneFensterLaufAuf<testing::TestWithParam<Fall>>;
 
 TEST_F(OhneFensterLauf, EndsWhenTheClientReturnsAndSavesThePicture) {
   bool offen = true;
@@ -171,6 +184,66 @@ TEST_F(OhneFensterLauf, APictureThatCannotBeSavedFailsTheRun) {
       << meldung;
   EXPECT_TRUE(brett->Fehlgeschlagen());
 }
+
+// The README's loop: every wait ends when the window closes, however long
+// it was to be.
+TEST(Brett, WaitsEndWhenTheWindowCloses) {
+  auto fenster = std::make_unique<test::Probefenster>();
+  test::Probefenster* f = fenster.get();
+  std::atomic<int> runden{0};
+  std::atomic<bool> zurueck{false};
+  std::thread schliesser([&] {
+    while (runden < 3) std::this_thread::yield();
+    f->schliessen();
+  });
+  const auto brett = NewZeichenpultMit(std::move(fenster), [&](Zeichenpult& b) {
+    while (b.Offen()) {
+      ++runden;
+      b.NaechstesBild();
+      if (runden >= 3) b.Pause(3'600'000);
+    }
+    b.Pause(3'600'000);  // after the close: at once
+    b.NaechstesBild();
+    zurueck = true;
+  });
+  schliesser.join();
+  EXPECT_TRUE(zurueck);  // NewZeichenpultMit waits a second for the client at most
+}
+
+// Frames and pauses on the virtual clock of a run without a window and
+// without a script: each wait moves it on to its end at once. `ablauf` is a
+// sequence of "B" (NaechstesBild) and "Pn" (Pause(n)); the last frame's
+// answer and Zeit() after the sequence.
+struct Zeitfall {
+  std::vector<std::string> ablauf;
+  double letztesBild;
+  std::int64_t zeit;
+};
+
+class VirtuelleZeit : public OhneFensterLaufMit<Zeitfall> {};
+
+TEST_P(VirtuelleZeit, FollowsTheTicksAndPauses) {
+  double antwort = -1;
+  const auto brett = NewZeichenpultMit(std::make_unique<OhneFenster>(bild), [&](Zeichenpult& b) {
+    EXPECT_EQ(b.Zeit(), 0);
+    for (const std::string& schritt : GetParam().ablauf) {
+      if (schritt == "B") antwort = b.NaechstesBild();
+      else b.Pause(std::stoll(schritt.substr(1)));
+    }
+  });
+  EXPECT_DOUBLE_EQ(antwort, GetParam().letztesBild);
+  EXPECT_EQ(brett->Zeit(), GetParam().zeit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Brett, VirtuelleZeit,
+    testing::Values(Zeitfall{{"B"}, 0.016666667, 16},              // the first answer: since the start
+                    Zeitfall{{"B", "B", "B"}, 0.016666666, 50},     // 3/60 s less 2/60 s, each rounded up to the ns
+                    Zeitfall{{"P40", "B"}, 0.05, 50},               // late: the next tick, none made up
+                    Zeitfall{{"B", "P40", "B"}, 0.05, 66},
+                    Zeitfall{{"B", "P0", "P-5", "B"}, 0.016666667, 33},  // no pause at all
+                    Zeitfall{{"P1000", "B"}, 1.016666667, 1016},
+                    Zeitfall{{"P9223372036854775807", "B"}, 9223372036.854775807, 9223372036854}));  // as far as it goes
 
 }  // namespace
 }  // namespace zeichenpult

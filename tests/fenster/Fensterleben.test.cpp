@@ -3,10 +3,13 @@
 #include "zeichenpult/intern/Malflaeche.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +39,17 @@ bool gleich(const QString& datei, const zeichenpult::Malflaeche& mal) {
   return QImage(datei).convertToFormat(QImage::Format_Grayscale8) == soll;
 }
 
+// The processor time a process has used so far, all its threads, in seconds.
+double prozessorzeit(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray zeile = stat.readAll();
+  // After the name in parentheses: state is field 3, utime 14, stime 15.
+  const QList<QByteArray> felder = zeile.mid(zeile.lastIndexOf(')') + 2).split(' ');
+  const double takt = static_cast<double>(sysconf(_SC_CLK_TCK));
+  return (felder.value(11).toLongLong() + felder.value(12).toLongLong()) / takt;
+}
+
 }  // namespace
 
 // The window's life as a client sees it, in a real X window: Offen, Schliessen,
@@ -63,6 +77,28 @@ private slots:
     x.schliessen();
     QVERIFY(x.endet(5000));
     QCOMPARE(x.prozess().exitCode(), 0);
+    QCOMPARE(x.prozess().readAllStandardOutput(), QByteArray("Offen 0\nzu\n"));
+  }
+
+  // The README's loop on a board that does not change: the client sleeps
+  // until each tick and the window redraws nothing, so the program costs
+  // well under 1 % of a core (the bound here leaves room for a loaded
+  // machine); the loop ends when the user closes the window.
+  void anIdleFrameLoopCostsNextToNothing() {
+    Xsitzung x;
+    QVERIFY(x.starte(PROBEKUNDE_PROGRAMM, {"bilder"}));
+    const qint64 pid = x.prozess().processId();
+    QTest::qWait(500);  // past the start
+    const double vorher = prozessorzeit(pid);
+    QElapsedTimer uhr;
+    uhr.start();
+    QTest::qWait(5000);
+    const double anteil = (prozessorzeit(pid) - vorher) / (static_cast<double>(uhr.elapsed()) / 1000);
+    qInfo("an idle board's 60-frame loop: %.2f %% of a core", anteil * 100);
+    QVERIFY(vorher >= 0);
+    QVERIFY2(anteil < 0.05, qPrintable(QString::number(anteil * 100) + " %"));
+    x.schliessen();
+    QVERIFY(x.endet(5000));
     QCOMPARE(x.prozess().readAllStandardOutput(), QByteArray("Offen 0\nzu\n"));
   }
 

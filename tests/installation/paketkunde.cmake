@@ -103,6 +103,7 @@ message(STATUS "the package depends, directly or not, on ${gesehen}")
 
 schritt(${CMAKE_COMMAND} --build ${ARBEIT}/cmake)
 kunde_laufen(${ARBEIT}/cmake/kunde)
+kunde_laufen(${ARBEIT}/cmake/regelkunde pbm)
 
 function(pkg_config ergebnis)
   execute_process(COMMAND ${pkg_config} ${ARGN} zeichenpult

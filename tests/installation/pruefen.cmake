@@ -14,3 +14,15 @@ endforeach()
 schritt(${CMAKE_COMMAND} -S ${QUELLE} -B ${ARBEIT}/kunde -DCMAKE_PREFIX_PATH=${ARBEIT}/prefix -DZEICHENPULT_ERWARTET=${VERSION})
 schritt(${CMAKE_COMMAND} --build ${ARBEIT}/kunde)
 kunde_laufen(${ARBEIT}/kunde/kunde)
+kunde_laufen(${ARBEIT}/kunde/regelkunde pbm)
+spiel_pruefen(${ARBEIT}/kunde/spielkunde ${QUELLE}/spiel.txt)
+
+# The first program of docs/erste-schritte.md, built with the page's one
+# command, here against this prefix.
+find_program(pkg_config pkg-config REQUIRED)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${ARBEIT}/prefix/lib/pkgconfig
+                        ${pkg_config} --cflags --libs zeichenpult
+                OUTPUT_VARIABLE schalter OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+separate_arguments(schalter UNIX_COMMAND "${schalter}")
+schritt(c++ -std=c++20 ${QUELLE}/../../examples/schritte/schritt1.cpp -o ${ARBEIT}/schritt1 ${schalter})
+kunde_laufen(${ARBEIT}/schritt1)

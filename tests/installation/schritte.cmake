@@ -8,14 +8,48 @@ function(schritt)
   endif()
 endfunction()
 
-# Runs a built client without a window or a display and checks the picture it saved.
+# Runs a built client without a window or a display and checks the picture it
+# saved, a PNG or, with the ending given after the program, another kind.
 function(kunde_laufen programm)
-  set(bild ${programm}.png)
+  set(endung png)
+  if(ARGC GREATER 1)
+    set(endung ${ARGV1})
+  endif()
+  set(bild ${programm}.${endung})
   file(REMOVE ${bild})
   schritt(${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ZEICHENPULT_OHNE_FENSTER=${bild} ${programm})
   if(NOT EXISTS ${bild})
     message(FATAL_ERROR "${programm} saved no picture")
   endif()
+endfunction()
+
+# Runs the built game with the input script `skript` five times in a fresh
+# folder: each run saves the pictures that the rules predict (drawn by the
+# game's "soll" mode), byte for byte.
+function(spiel_pruefen programm skript)
+  get_filename_component(ordner ${programm} DIRECTORY)
+  set(ordner ${ordner}/spiel)
+  file(REMOVE_RECURSE ${ordner})
+  file(MAKE_DIRECTORY ${ordner})
+  set(ohne ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY)
+  # After one second: 60 frames, the box 10 to the right; after 1.5 s: 90, the box back.
+  schritt(${ohne} ZEICHENPULT_OHNE_FENSTER=${ordner}/soll_eins.png ${programm} soll 60 240 216 60)
+  schritt(${ohne} ZEICHENPULT_OHNE_FENSTER=${ordner}/soll_zwei.pbm ${programm} soll 50 240 216 90)
+  foreach(lauf RANGE 1 5)
+    file(REMOVE ${ordner}/eins.png ${ordner}/zwei.pbm)
+    execute_process(COMMAND ${ohne} ZEICHENPULT_OHNE_FENSTER=ende.png ZEICHENPULT_EINGABE=${skript} ${programm}
+                    WORKING_DIRECTORY ${ordner} RESULT_VARIABLE ergebnis)
+    if(NOT ergebnis EQUAL 0)
+      message(FATAL_ERROR "the scripted game failed (${ergebnis}) in run ${lauf}")
+    endif()
+    foreach(bild eins.png zwei.pbm)
+      execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ordner}/${bild} ${ordner}/soll_${bild}
+                      RESULT_VARIABLE verschieden)
+      if(NOT verschieden EQUAL 0)
+        message(FATAL_ERROR "the scripted game's ${bild} is not the predicted picture in run ${lauf}")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
 
 # Every header installed under <prefix>/include/zeichenpult is one that

@@ -280,6 +280,35 @@ private slots:
     QCOMPARE(e.fehler, fehler);
   }
 
+  // A recording asked for that cannot be written ends the program before
+  // the window would open (here: before it finds no display), with status 2
+  // and one line; a run without a window records nothing and goes on.
+  void aRecordingThatCannotBeWrittenRefusesTheStart_data() {
+    QTest::addColumn<QString>("aufnahme");
+    QTest::addColumn<QByteArray>("grund");
+    QTest::newRow("no such folder") << "fehlt/sitzung.txt" << QByteArray("den Ordner gibt es nicht");
+    QTest::newRow("a folder") << "." << QByteArray("dort steht ein Ordner");
+  }
+  void aRecordingThatCannotBeWrittenRefusesTheStart() {
+    QFETCH(QString, aufnahme);
+    QFETCH(QByteArray, grund);
+    const QString pfad = ordner->filePath(aufnahme);
+    QProcessEnvironment env = sauber({});
+    env.insert("ZEICHENPULT_AUFNAHME", pfad);
+    const Ergebnis e = laufen(STABGRAFIK_PROGRAMM, {}, env, "0\n");
+    QVERIFY(e.beendet);
+    QCOMPARE(e.art, QProcess::NormalExit);
+    QCOMPARE(e.status, 2);
+    QCOMPARE(e.ausgabe, QByteArray());  // the client function never started
+    QCOMPARE(e.fehler, "zeichenpult: die Aufnahme liess sich nicht nach " + pfad.toUtf8() + " schreiben: " + grund + "\n");
+
+    env = sauber(ordner->filePath("ohne-aufnahme.png"));
+    env.insert("ZEICHENPULT_AUFNAHME", pfad);
+    const Ergebnis ohne = laufen(STABGRAFIK_PROGRAMM, {}, env, "0\n");
+    QCOMPARE(ohne.status, 0);
+    QCOMPARE(ohne.fehler, QByteArray());
+  }
+
   void theHelpNamesTheEnvironmentAndTheExitStatuses() {
     const Ergebnis e = laufen(STABGRAFIK_PROGRAMM, {"--help"}, sauber({}), {});
     for (const char* teil : {"ZEICHENPULT_OHNE_FENSTER=<bild.png>", "DISPLAY", "WAYLAND_DISPLAY", "Exit-Status",

@@ -8,6 +8,8 @@
 //   schliessen  says "offen" while the window is open, waits for a line on
 //               standard input, calls Schliessen and blocks for good
 //   schleife    draws until the window is no longer open, then says "zu"
+//   bilder      the README's loop, one NaechstesBild a round, on a board
+//               that does not change; says "zu" when the loop ended
 //   muster      the README's pattern: draws while the window is open, then
 //               saves bild.png in the working folder
 //   zuSpeichern calls Schliessen, then saves bild.png
@@ -59,6 +61,12 @@ zeichenpult::Zeichenpult::Lauf lauf(const std::string& art) {
         zeichnen(b);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
       }
+      schleifeZuEnde = true;
+    };
+  if (art == "bilder")
+    return [](zeichenpult::Zeichenpult& b) {
+      zeichnen(b);
+      while (b.Offen()) b.NaechstesBild();
       schleifeZuEnde = true;
     };
   if (art == "muster")
@@ -114,7 +122,7 @@ int main(int argc, char** argv) {
   const std::string art = argc > 1 ? argv[1] : "nichts";
   const auto brett = zeichenpult::NewZeichenpult(lauf(art));
   std::cout << "Offen " << brett->Offen() << std::endl;
-  if (art == "schleife") {
+  if (art == "schleife" || art == "bilder") {
     for (int i = 0; i < 200 && !schleifeZuEnde; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (schleifeZuEnde) std::cout << "zu" << std::endl;
   }

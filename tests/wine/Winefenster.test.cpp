@@ -4,6 +4,7 @@
 // tools/windows.sh builds the programs, makes a fresh Wine prefix, starts the
 // X server and runs this driver; ZEICHENPULT_WINE names wine64 and
 // ZEICHENPULT_WINDOWS_BAU the Windows build folder.
+#include "Aufnahmesitzung.testhilfe.h"
 #include "Xsitzung.h"
 #include "tests/Programme.testhilfe.h"
 
@@ -18,6 +19,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -318,6 +320,28 @@ private slots:
                                           "Taste P", "Los P", "Klick 50 61", "Zeiger 200 530", "Taste P", "Los P"}));
     x.schliessen();
     QVERIFY(x.endet(5000));
+  }
+
+  // A session recorded in the native window, played back without one by
+  // the same program: the same picture (see Aufnahmesitzung).
+  void recordedSessionPlaysBackToTheSamePicture() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString skript = ordner.filePath("sitzung.txt");
+    const QString imFenster = ordner.filePath("fenster.png");
+    const QString nachgespielt = ordner.filePath("nachgespielt.png");
+    Xsitzung x;
+    QVERIFY(x.starte(wine(), {programm("tests/wine/aufnahmekunde"), imFenster}, {"ZEICHENPULT_AUFNAHME=" + skript}));
+    QVERIFY(x.xdotool({"windowfocus", "--sync", kennung(x)}));
+    QTest::qWait(200);
+    QVERIFY(aufnahmesitzung::spielen(x, {408 - 20, 549 - 24}));
+    const QByteArray aufnahme = aufnahmesitzung::lesen(skript);
+    for (const QByteArray& zeile : aufnahmesitzung::zeilen)
+      QVERIFY2(aufnahme.contains(zeile), (zeile + " is missing from:\n" + aufnahme).constData());
+    QVERIFY(aufnahmesitzung::zeigtDieZuege(imFenster));
+    QVERIFY(aufnahmesitzung::nachspielen({wine(), programm("tests/wine/aufnahmekunde")}, skript,
+                                         ordner.filePath("ohne.png"), nachgespielt));
+    QVERIFY2(aufnahmesitzung::lesen(nachgespielt) == aufnahmesitzung::lesen(imFenster), aufnahme.constData());
   }
 
   // Closing as a window manager does (WM_DELETE_WINDOW) takes the window

@@ -6,7 +6,7 @@
 namespace zeichenpult {
 
 Bereich Bildstand::folgen(const Malflaeche& mal, int w, int h) {
-  Bildaufnahme neu = mal.Aufnahme();
+  Bildaufnahme neu = mal.Momentaufnahme();
   if (!bild.Bild || w != breite || h != hoehe || neu.Zoom != bild.Zoom) {
     breite = w;
     hoehe = h;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace zeichenpult {
 
@@ -16,7 +17,10 @@ class Zeichenpult;
 std::shared_ptr<Malflaeche> flaecheVon(const Zeichenpult& brett);
 
 // NewZeichenpult with the given window instead of the linked layer's (or the
-// run without a window that the environment asks for).
+// run without a window that the environment asks for); the window's events
+// are recorded into `aufnahme`, line by line, when it is given.
 std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, std::function<void(Zeichenpult&)> f);
+std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, std::function<void(Zeichenpult&)> f,
+                                               std::function<void(std::string_view)> aufnahme);
 
 }  // namespace zeichenpult

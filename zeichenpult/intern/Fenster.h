@@ -7,6 +7,7 @@
 namespace zeichenpult {
 
 class Malflaeche;
+class Uhr;
 class Zoomregler;
 
 // The board's window as the board (Zeichenpult) sees it, free of any
@@ -42,6 +43,11 @@ public:
   // it unrun (and destroys it there).
   virtual void einreihen(std::function<void()> auftrag) = 0;
   virtual void clientFertig() = 0;           // the client function returned (a window stays open)
+
+  // The clock the board runs on with this window, asked once before the
+  // client function starts; none: the steady clock. The board stops it when
+  // zeigen returns.
+  virtual std::shared_ptr<Uhr> uhr() { return nullptr; }
 };
 
 // The window of the layer linked into the program: each window layer defines

@@ -6,6 +6,7 @@
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Rechteckflaeche.h"
 #include "zeichenpult/intern/Abbildung.h"
+#include "zeichenpult/intern/Aufnahme.h"
 #include "zeichenpult/intern/Grundschicht.h"
 #include "zeichenpult/intern/Saettigung.h"
 #include "zeichenpult/intern/Zeilenbild.h"
@@ -79,6 +80,10 @@ void Malflaeche::SetzeZoomfeld(std::function<void(const std::string&)> aendern) 
   Sperre sperre(zustand);
   Zoomfeld = std::move(aendern);
 }
+
+void Malflaeche::SetzeAufnahme(std::shared_ptr<Aufnahme> aufnahme) { Aufnahmeziel = std::move(aufnahme); }
+
+Aufnahme* Malflaeche::aufnahme() const { return Aufnahmeziel.get(); }
 
 void Malflaeche::Hinzu(std::shared_ptr<Geo> o) {
   if (!o) return;
@@ -431,15 +436,19 @@ void Malflaeche::MouseOut() {
 void Malflaeche::Scrolled(const Scrollereignis& ev) {
   abgeschirmt("Scrolled", [&] {
     std::function<void(const std::string&)> aendern;
+    Zeigerbewegung wo;
     {
       Sperre sperre(zustand);
       aendern = Zoomfeld;
+      wo = zeiger;
     }
+    if (Aufnahmeziel) Aufnahmeziel->rad(ev.DY > 0 ? -1 : 1, wo.X, wo.Y);
     if (aendern) aendern(ev.DY > 0 ? "minus" : "plus");
   });
 }
 
 void Malflaeche::KeyDown(const Tastenereignis& ev) {
+  if (Aufnahmeziel) Aufnahmeziel->halten(ev.Name);
   {
     Sperre sperre(zustand);
     tasten.druecken(ev.Name);
@@ -452,6 +461,7 @@ void Malflaeche::KeyUp(const Tastenereignis& ev) {
     Sperre sperre(zustand);
     if (!tasten.loslassen(ev.Name)) return;
   }
+  if (Aufnahmeziel) Aufnahmeziel->loslassen(ev.Name);
   losgelassen({ev.Name});
 }
 
@@ -461,6 +471,9 @@ void Malflaeche::FocusLost() {
     Sperre sperre(zustand);
     namen = tasten.alleLoslassen();
   }
+  // A played-back script has no focus to lose: it gets the releases.
+  if (Aufnahmeziel)
+    for (const auto& name : namen) Aufnahmeziel->loslassen(name);
   losgelassen(namen);
 }
 
@@ -503,12 +516,12 @@ bool Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t ze
 
 bool Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, float zoom) const {
   if (w <= 0 || h <= 0 || !gueltigerZoom(zoom)) return false;
-  const Bildaufnahme bild = Aufnahme();
+  const Bildaufnahme bild = Momentaufnahme();
   bild.Bild->zeichne<std::uint8_t>(ziel, zeilenabstand, Abbildung(w, h, zoom), {0, 0, w, h}, 0, 255);
   return true;
 }
 
-Bildaufnahme Malflaeche::Aufnahme() const {
+Bildaufnahme Malflaeche::Momentaufnahme() const {
   Sperre sperre(zustand);
   if (zeilenGeneration != Bildgeneration || !zeilen) {
     zeilen = std::make_shared<const Zeilenbild>(*Bild);

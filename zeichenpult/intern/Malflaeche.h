@@ -22,6 +22,7 @@
 
 namespace zeichenpult {
 
+class Aufnahme;
 class Grundschicht;
 class Zeilenbild;
 
@@ -102,6 +103,10 @@ public:
   // Wiring by the board.
   void SetzeRaster(std::shared_ptr<Raster> ras);                   // the image to refresh on changes
   void SetzeZoomfeld(std::function<void(const std::string&)> aendern);  // the zoom field's change handler
+  // Where the window's events are recorded from now on; nullptr: nowhere.
+  // Set before the window starts and kept while its events come.
+  void SetzeAufnahme(std::shared_ptr<Aufnahme> aufnahme);
+  Aufnahme* aufnahme() const override;
 
   // Events from the window layer, on its thread. An exception from client code
   // stops at these handlers: one line on standard error, the event refused:
@@ -134,7 +139,7 @@ public:
   // image's edges. Answers 16-bit grey, 0 (black) or 65535 (white).
   std::uint16_t zeichnen(std::int64_t xx, std::int64_t yy, std::int64_t w, std::int64_t h) const;
   // The same rule for a whole w x h image at once, from the picture as it
-  // is at the call (Aufnahme). Grey, one byte per pixel (0 or 255), rows
+  // is at the call (Momentaufnahme). Grey, one byte per pixel (0 or 255), rows
   // `zeilenabstand` bytes apart, at the surface's zoom or at the one given
   // (a saved picture is at zoom 1). A zoom outside 0.1 <= z < 30 (NaN too)
   // or an empty size draws nothing and answers false:
@@ -143,7 +148,7 @@ public:
   // The picture now, generation and zoom with it, for the images that show
   // it (Bildstand): the cells are copied by rows once per generation, and
   // the copy is shared until the picture changes.
-  Bildaufnahme Aufnahme() const;
+  Bildaufnahme Momentaufnahme() const;
   // The picture's generation: it changes with every change of the matrix or
   // of the zoom, and with nothing else.
   std::uint64_t Generation() const;
@@ -212,6 +217,7 @@ private:
   mutable std::shared_ptr<const Zeilenbild> zeilen;  // Bild by rows, as of zeilenGeneration
   mutable std::uint64_t zeilenGeneration = 0;
   std::function<void(const std::string&)> Zoomfeld;
+  std::shared_ptr<Aufnahme> Aufnahmeziel;  // not under the lock: written before the window's events
 };
 
 std::shared_ptr<Malflaeche> NewMalflaeche();

@@ -458,10 +458,10 @@ TEST(Bildgeneration, ChangesWithThePictureAndTheZoomAlone) {
   mal->Repaint();
   mal->SetZoom(1.0f);
   EXPECT_EQ(mal->Generation(), anfang);
-  EXPECT_EQ(mal->Aufnahme().Generation, anfang);
+  EXPECT_EQ(mal->Momentaufnahme().Generation, anfang);
   mal->SetZoom(2.0f);
   EXPECT_GT(mal->Generation(), anfang);
-  EXPECT_EQ(mal->Aufnahme().Zoom, 2.0f);
+  EXPECT_EQ(mal->Momentaufnahme().Zoom, 2.0f);
   for (const auto aendern : {+[](Malflaeche& m) { m.NeuesRechteck(-9, -9, 0, 0); }, +[](Malflaeche& m) { m.Abwischen(); },
                              +[](Malflaeche& m) { m.NeuZeichen(); }, +[](Malflaeche& m) { m.AlleZeichnen(); }}) {
     const auto vorher = mal->Generation();

@@ -88,4 +88,16 @@ std::optional<std::string> tastenname(std::uint32_t k, std::string_view tastenco
   return nachKeysym(k);
 }
 
+bool istTastenname(std::string_view name) {
+  if (name.size() == 1) {
+    const char c = name[0];
+    return (c >= 'A' && c <= 'Z') || ziffer(c) || satzzeichen.find(c) != std::string_view::npos;
+  }
+  for (unsigned n = 1; n <= 12; ++n)
+    if (name == funktionstaste(n)) return true;
+  for (const auto& [keysym, eigenname] : identitaet)
+    if (name == eigenname) return true;
+  return false;
+}
+
 }  // namespace zeichenpult

@@ -56,4 +56,7 @@ inline constexpr std::uint32_t KP_0 = 0xffb0;
 // every layout: the right Alt key is "RightAlt" also where it gives AltGr.
 std::optional<std::string> tastenname(std::uint32_t grundKeysym, std::string_view tastencode = {});
 
+// Whether `name` is one of the 88 key names.
+bool istTastenname(std::string_view name);
+
 }  // namespace zeichenpult

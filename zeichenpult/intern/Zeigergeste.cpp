@@ -1,5 +1,7 @@
 #include "zeichenpult/intern/Zeigergeste.h"
 
+#include "zeichenpult/intern/Aufnahme.h"
+
 #include <cmath>
 
 namespace zeichenpult {
@@ -28,6 +30,7 @@ void Zeigergeste::druecken(Knopf knopf, unsigned gehalten, Zeigerlage lage, bool
   if (gehalten == knopf) {  // the first button of a gesture
     zieht = false;
     andererZug = anderesZiel;
+    anfang = lage;
   }
   ziel.MouseMoved(bewegung(lage, gehalten));
   if (knopf == KnopfLinks) {
@@ -39,20 +42,32 @@ void Zeigergeste::druecken(Knopf knopf, unsigned gehalten, Zeigerlage lage, bool
 
 void Zeigergeste::bewegen(unsigned gehalten, Zeigerlage lage) {
   ziel.MouseMoved(bewegung(lage, gehalten));
-  if (gehalten & (KnopfLinks | KnopfRechts | KnopfMitte) && !zieht && !andererZug && letzteUeber) zieht = true;
+  if (gehalten & (KnopfLinks | KnopfRechts | KnopfMitte) && !zieht && !andererZug && letzteUeber) {
+    zieht = true;
+    zugSchritte = 0;
+  }
   gezogen = gezogen || zieht;
-  if (zieht) ziel.Dragged({static_cast<float>(lage.X), static_cast<float>(lage.Y)});
+  if (zieht) {
+    ++zugSchritte;
+    zugEnde = lage;
+    ziel.Dragged({static_cast<float>(lage.X), static_cast<float>(lage.Y)});
+  }
   letzteUeber = lage.ueber();
 }
 
 void Zeigergeste::loslassen(Knopf knopf, unsigned gehalten, Zeigerlage lage) {
   ziel.MouseMoved(bewegung(lage, gehalten));
+  Aufnahme* const aufnahme = ziel.aufnahme();
+  const bool tippt = knopf == KnopfLinks && druckUeber && lage.ueber();
   if (zieht) {
     zieht = false;
+    // The script's drag releases where it ended and taps there as this one.
+    if (aufnahme) aufnahme->ziehen(anfang.X, anfang.Y, zugEnde.X, zugEnde.Y, zugSchritte);
     ziel.DragEnd();
+  } else if (tippt && aufnahme) {
+    aufnahme->tippen(lage.X, lage.Y);
   }
-  if (knopf == KnopfLinks && druckUeber && lage.ueber())
-    ziel.Tapped({static_cast<float>(lage.X), static_cast<float>(lage.Y), gezogen});
+  if (tippt) ziel.Tapped({static_cast<float>(lage.X), static_cast<float>(lage.Y), gezogen});
   if (knopf == KnopfLinks) druckUeber = false;
   if (gehalten == KeinKnopf) andererZug = false;
   letzteUeber = lage.ueber();

@@ -2,6 +2,8 @@
 
 #include "zeichenpult/intern/Zeigerziel.h"
 
+#include <cstdint>
+
 namespace zeichenpult {
 
 // The pointer buttons, as a set: one bit each.
@@ -41,7 +43,8 @@ Zeigerlage zeigerlage(double x, double y, double skala, int breite, int hoehe); 
 // over the surface, and says whether the surface was dragged since that
 // press. Every event tells the surface first where the pointer is. A press
 // that begins a drag of another widget (the zoom field's selection) drags
-// nothing here. The window's thread only.
+// nothing here. Each tap and drag is recorded where the target says, before
+// the target gets it. The window's thread only.
 class Zeigergeste {
 public:
   explicit Zeigergeste(Zeigerziel& ziel);
@@ -61,6 +64,9 @@ private:
   bool andererZug = false;   // the press began a drag of another widget
   bool druckUeber = false;   // the primary press was over the surface
   bool gezogen = false;      // the surface was dragged since the primary press
+  Zeigerlage anfang;         // the press that began the gesture
+  Zeigerlage zugEnde;        // the drag's last step
+  std::int64_t zugSchritte = 0;  // the drag's steps so far
 };
 
 }  // namespace zeichenpult

@@ -1,5 +1,6 @@
 #include "zeichenpult/intern/Zoomregler.h"
 
+#include "zeichenpult/intern/Aufnahme.h"
 #include "zeichenpult/intern/Fenster.h"
 #include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/intern/Zoomtext.h"
@@ -17,14 +18,18 @@ std::optional<double> zoomWunsch(float zoom, const std::string& eingabe) {
 }
 
 Zoomregler::Zoomregler(std::shared_ptr<Malflaeche> m) : mal(std::move(m)) {
-  mal->SetzeZoomfeld([this](const std::string& eingabe) { aendern(eingabe); });
+  // The wheel's steps, which the surface records as such.
+  mal->SetzeZoomfeld([this](const std::string& schritt) { uebernehmen(zoomWunsch(zoom, schritt)); });
 }
 
 Zoomregler::~Zoomregler() { mal->SetzeZoomfeld(nullptr); }
 
 void Zoomregler::SetzeFenster(Fenster* f) { fenster = f; }
 
-void Zoomregler::aendern(const std::string& eingabe) { uebernehmen(zoomWunsch(zoom, eingabe)); }
+void Zoomregler::aendern(const std::string& eingabe) {
+  if (Aufnahme* aufnahme = mal->aufnahme()) aufnahme->zoom(eingabe);
+  uebernehmen(zoomWunsch(zoom, eingabe));
+}
 
 bool Zoomregler::nehmen(float z) {
   if (!fenster || !fenster->offen()) return false;

@@ -40,7 +40,9 @@ public:
   void SetzeFenster(Fenster* fenster);  // the window whose field shows the zoom; nullptr: none
   // The field's change handler: takes the wish when it is in range, then
   // shows the zoom with one digit; a text the field did not show yet is
-  // taken again as if typed, so the zoom ends as shown.
+  // taken again as if typed, so the zoom ends as shown. The text committed
+  // is recorded where the surface records (the wheel's steps are not: the
+  // surface records them as wheel steps).
   void aendern(const std::string& eingabe);
   bool nehmen(float zoom);    // as if typed into the field; false when no window is open
   void ohneFeld(float zoom);  // with no window: both copies, ending where the field's text would
