@@ -1,12 +1,30 @@
 # The package: the board library, its headers, its CMake and pkg-config
-# files, the chart program, the picture compare tool and the licence; `cpack`
-# in the build folder makes it from what `cmake --install` installs. A Debian
-# package (`cpack -G DEB`), and on Windows a ZIP file (`cpack -G ZIP`) that
-# also holds the demos.
+# files, the chart program, the picture compare tool, the licence and the
+# documentation (the README with the pages it links to, the examples'
+# sources, the API reference); `cpack` in the build folder makes it from what
+# `cmake --install` installs. A Debian package (`cpack -G DEB`), and on
+# Windows a ZIP file (`cpack -G ZIP`) that also holds the demos. The preset
+# `paket` configures without tests, so that packaging builds none:
+# `cmake --workflow --preset paket`.
 include(GNUInstallDirs)
-install(TARGETS stabgrafik zeichenpult-vergleich RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(ZEICHENPULT_PROGRAMME)
+  install(TARGETS stabgrafik zeichenpult-vergleich RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(PROJECT_IS_TOP_LEVEL)
+  # The README's links stay good in the installed folder: docs/ and
+  # examples/ lie beside it as in the source tree.
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
+          FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
+  # Every example's source, in its folder below examples/.
+  file(GLOB_RECURSE beispiele RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.cpp)
+  foreach(beispiel IN LISTS beispiele)
+    get_filename_component(ordner ${beispiel} DIRECTORY)
+    install(FILES ${PROJECT_SOURCE_DIR}/${beispiel} DESTINATION ${CMAKE_INSTALL_DOCDIR}/${ordner})
+  endforeach()
+endif()
 
 # A project that takes this one in makes its own packages.
 if(NOT PROJECT_IS_TOP_LEVEL)
@@ -61,9 +79,11 @@ string(REGEX REPLACE "^Requires:|,|[<>=!]+ *[^ ]+" " " pc_requires "${pc_require
 separate_arguments(pc_requires UNIX_COMMAND "${pc_requires}")
 set(benoetigt ${PKG_CONFIG_EXECUTABLE} ${Qt6Widgets_DIR}/Qt6WidgetsConfig.cmake)
 # The compare tool loads libpng's shared library.
-find_package(PNG REQUIRED)
-file(REAL_PATH ${PNG_LIBRARY} png_laufzeit)
-list(APPEND benoetigt ${png_laufzeit})
+if(TARGET zeichenpult-vergleich)
+  find_package(PNG REQUIRED)
+  file(REAL_PATH ${PNG_LIBRARY} png_laufzeit)
+  list(APPEND benoetigt ${png_laufzeit})
+endif()
 foreach(modul IN LISTS pc_requires)
   execute_process(COMMAND ${PKG_CONFIG_EXECUTABLE} --variable=pcfiledir ${modul}
                   OUTPUT_VARIABLE ordner OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)

@@ -22,10 +22,12 @@ pakete_lauf=(g++ make cmake pkg-config zlib1g-dev libpng-dev
              libx11-dev libxrandr-dev libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev)
 # The tests and benchmarks on top: GoogleTest and Google Benchmark, the
 # display servers, window manager and input tools of the real-window tests,
-# the German locale, Clang, and the Windows cross build (with its zlib) and Wine.
+# the German locale, Clang and clang-format, Doxygen for the API reference
+# (the package carries it), and the Windows cross build (with its zlib) and
+# Wine.
 pakete_test=(libgtest-dev libbenchmark-dev
              xvfb xauth xdotool x11-xkb-utils x11-xserver-utils openbox weston locales
-             clang g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64)
+             clang clang-format doxygen g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64)
 
 als_root=""
 [ "$(id -u)" -ne 0 ] && als_root=sudo

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the whole suite in a
 # normal build (the real-window tests start their own Xvfb), the Wayland
-# window tests (each starts its own weston), then the toolkit-free tests under
-# ASan+UBSan and under TSan, the window layer under ASan+UBSan, a Clang build,
-# the benchmarks (built, not run), and the Windows build under Wine. Each is a section of the closing table,
+# window tests (each starts its own weston), the API reference's Doxygen
+# check, then the toolkit-free tests under ASan+UBSan and under TSan, the
+# window layer under ASan+UBSan, a Clang build, the benchmarks (built, not
+# run), and the Windows build under Wine. Each is a section of the closing
+# table,
 # which ends with the line "N passed, M failed"; the status is 1 when M is not 0.
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 source "$wurzel/tools/abschnitt.sh"
@@ -31,6 +33,17 @@ alleTests() {
 
 waylandTests() {
   ctestLaufen --preset normal -j "$kerne" -L wayland
+}
+
+# The API reference from the installed headers; Doxygen fails on any
+# warning, an undocumented public name among them.
+apiReferenz() {
+  if bauen "$wurzel/build" -DZEICHENPULT_FENSTERTESTS=$fenstertests -- doku; then
+    zaehlen 1 0
+  else
+    zaehlen 0 1
+    return 1
+  fi
 }
 
 kernAsan() {
@@ -71,6 +84,7 @@ benchmarksBauen() {
 
 abschnitt "all tests" --notiz "$notiz" -- alleTests
 abschnitt "Wayland window tests (weston)" --braucht "${anzeige[*]}" -- waylandTests
+abschnitt "API reference (Doxygen)" --braucht doxygen -- apiReferenz
 abschnitt "toolkit-free tests, ASan+UBSan" -- kernAsan
 abschnitt "window layer, ASan+UBSan" --notiz "$notiz" -- fensterschichtAsan
 abschnitt "toolkit-free tests, TSan" -- kernTsan

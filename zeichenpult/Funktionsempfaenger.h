@@ -11,21 +11,23 @@
 
 namespace zeichenpult {
 
-// A pointer receiver made of plain functions, for a client that wants no class
-// of its own. Each function gets the entry's name and the figure's position. A
-// function that answers bool grants or refuses as MausInterface says; one that
-// answers nothing, and a missing one, grants. Called on the window's thread.
+/// A pointer receiver made of plain functions, for a client that wants no class
+/// of its own. Each function gets the entry's name and the figure's position. A
+/// function that answers bool grants or refuses as MausInterface says; one that
+/// answers nothing, and a missing one, grants. Called on the window's thread.
 class Funktionsempfaenger : public MausInterface {
 public:
+  /// One of the three functions: the entry's name and the figure's position in, the grant out.
   using Rueckruf = std::function<bool(const std::string& name, std::int64_t x, std::int64_t y)>;
 
+  /// A receiver of these functions; a missing (empty) one grants.
   Funktionsempfaenger(Rueckruf klick, Rueckruf verschoben, Rueckruf losgelassen);
 
-  bool MitMausAngeklickt(const std::string& name, std::int64_t x, std::int64_t y) override;   // klick
-  bool MitMausLosgelassen(const std::string& name, std::int64_t x, std::int64_t y) override;  // losgelassen
-  bool MitMausVerschoben(const std::string& name, std::int64_t x, std::int64_t y) override;   // verschoben
+  bool MitMausAngeklickt(const std::string& name, std::int64_t x, std::int64_t y) override;   ///< asks klick
+  bool MitMausLosgelassen(const std::string& name, std::int64_t x, std::int64_t y) override;  ///< asks losgelassen
+  bool MitMausVerschoben(const std::string& name, std::int64_t x, std::int64_t y) override;   ///< asks verschoben
 
-  // f as a Rueckruf: nullptr stays missing, an answer of nothing becomes true.
+  /// f as a Rueckruf: nullptr stays missing, an answer of nothing becomes true.
   template <class F>
   static Rueckruf alsRueckruf(F f) {
     if constexpr (std::is_null_pointer_v<F>) {
@@ -48,9 +50,10 @@ private:
   Rueckruf losgelassen;
 };
 
-// NewEmpfaenger() grants every tap, grab, step and drop; pass a function for
-// what the client wants to see or refuse, nullptr for the ones it leaves:
-//   NewEmpfaenger([](const std::string& name, std::int64_t x, std::int64_t y) { ... });
+/// NewEmpfaenger() grants every tap, grab, step and drop; pass a function for
+/// what the client wants to see or refuse, nullptr for the ones it leaves:
+///
+///     NewEmpfaenger([](const std::string& name, std::int64_t x, std::int64_t y) { ... });
 template <class K = std::nullptr_t, class V = std::nullptr_t, class L = std::nullptr_t>
 std::shared_ptr<Funktionsempfaenger> NewEmpfaenger(K klick = nullptr, V verschoben = nullptr, L losgelassen = nullptr) {
   return std::make_shared<Funktionsempfaenger>(Funktionsempfaenger::alsRueckruf(std::move(klick)), Funktionsempfaenger::alsRueckruf(std::move(verschoben)),

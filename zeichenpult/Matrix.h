@@ -6,19 +6,22 @@
 
 namespace zeichenpult {
 
-// The board: x is the column (0 at the left), y the row (0 at the top).
-// A pixel is on the board when 0 <= x < Breite and 0 <= y < Hoehe.
-inline constexpr std::int64_t Breite = 400;
-inline constexpr std::int64_t Hoehe = 500;
+/// @name The board
+/// x is the column (0 at the left), y the row (0 at the top).
+/// A pixel is on the board when 0 <= x < Breite and 0 <= y < Hoehe.
+/// @{
+inline constexpr std::int64_t Breite = 400;  ///< the board's columns
+inline constexpr std::int64_t Hoehe = 500;   ///< the board's rows
+/// @}
 
-// The board's picture: 400 columns of 500 cells each, true = black. One plain
-// value with no further parts, so copying a matrix copies the whole picture.
-// Owned by the surface that shows it; figures only get it while they draw.
+/// The board's picture: 400 columns of 500 cells each, true = black. One plain
+/// value with no further parts, so copying a matrix copies the whole picture.
+/// Owned by the surface that shows it; figures only get it while they draw.
 struct Matrix {
-  std::array<std::array<bool, Hoehe>, Breite> Punkte{};  // Punkte[x][y], column-major
+  std::array<std::array<bool, Hoehe>, Breite> Punkte{};  ///< Punkte[x][y], column-major
 
-  // Sets pixel (x, y) black when it lies on the board, else does nothing.
-  // The only way figures change a matrix. Board-internal by convention.
+  /// Sets pixel (x, y) black when it lies on the board, else does nothing.
+  /// The only way figures change a matrix. Board-internal by convention.
   void setzePunkt(std::int64_t x, std::int64_t y) noexcept {
     // A negative coordinate read as unsigned is larger than either bound.
     if (static_cast<std::uint64_t>(x) < static_cast<std::uint64_t>(Breite) &&
@@ -27,8 +30,8 @@ struct Matrix {
   }
 };
 
-extern const Matrix basis;  // the all-white template; nothing changes it
+extern const Matrix basis;  ///< the all-white template; nothing changes it
 
-std::unique_ptr<Matrix> NewMatrix();  // a fresh all-white matrix: one block copy of basis
+std::unique_ptr<Matrix> NewMatrix();  ///< a fresh all-white matrix: one block copy of basis
 
 }  // namespace zeichenpult

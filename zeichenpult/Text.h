@@ -12,59 +12,62 @@
 
 namespace zeichenpult {
 
-// One glyph: six column values, left to right; bit r of a column is glyph row
-// r, row 0 at the top. A set bit draws black, a clear bit leaves the pixel.
+/// One glyph: six column values, left to right; bit r of a column is glyph row
+/// r, row 0 at the top. A set bit draws black, a clear bit leaves the pixel.
 using Glyphe = std::array<std::uint8_t, 6>;
 
-inline constexpr int ersterCode = 32;              // the glyph of byte b is font[b - ersterCode]
-extern const std::array<Glyphe, 96> font;          // codes 32 .. 127, fixed pitch
+inline constexpr int ersterCode = 32;              ///< the glyph of byte b is font[b - ersterCode]
+extern const std::array<Glyphe, 96> font;          ///< codes 32 .. 127, fixed pitch
 
-// The glyphs beyond ASCII, one for each of these characters of a text.
+/// The glyphs beyond ASCII, one for each of these characters of a text.
 struct Zusatzglyphe {
-  char32_t Zeichen;
-  Glyphe Bild;
+  char32_t Zeichen;  ///< the character, as a code point
+  Glyphe Bild;       ///< its glyph
 };
-extern const std::array<Zusatzglyphe, 7> umlautfont;  // Ä Ö Ü ä ö ü ß
+extern const std::array<Zusatzglyphe, 7> umlautfont;  ///< Ä Ö Ü ä ö ü ß
 
-// A text figure: the string, read as UTF-8, drawn with the built-in font in
-// cells of 7 columns (6 glyph columns and a gap), starting at column X. The
-// glyphs fill rows Y - 8 .. Y - 1: a text is drawn above its Y. An ASCII byte
-// takes one cell, blank outside 32 .. 127; a well-formed character of several
-// bytes takes one cell, blank unless it is in umlautfont; every byte of a
-// malformed sequence takes a blank cell. Position and string may be read and
-// changed from any thread; each change marks the stamp like a move.
+/// A text figure: the string, read as UTF-8, drawn with the built-in font in
+/// cells of 7 columns (6 glyph columns and a gap), starting at column X. The
+/// glyphs fill rows Y - 8 .. Y - 1: a text is drawn above its Y. An ASCII byte
+/// takes one cell, blank outside 32 .. 127; a well-formed character of several
+/// bytes takes one cell, blank unless it is in umlautfont; every byte of a
+/// malformed sequence takes a blank cell. Position and string may be read and
+/// changed from any thread; each change marks the stamp like a move.
 class Text : public Punkt, public Textform {
 public:
+  /// The text s, starting at column x, above row y.
   Text(std::int64_t x, std::int64_t y, std::string s)
       : Punkt(x, y), inhalt(std::make_shared<const std::string>(std::move(s))) {}
+  /// t's position and string, with a stamp of its own.
   Text(const Text& t) noexcept : Punkt(t), Textform(t), inhalt(t.geteilterInhalt()) {}
-  Text& operator=(const Text& t) noexcept;
+  Text& operator=(const Text& t) noexcept;  ///< takes t's position and string, marking its own stamp
 
-  // Columns X .. X + Trefferbreite(), rows Y - 8 .. Y; both ends included.
+  /// Columns X .. X + Trefferbreite(), rows Y - 8 .. Y; both ends included.
   bool IstEnthalten(std::int64_t x, std::int64_t y) const override;
   void Zeichnen(Matrix& punkte) const override;
-  std::string String() const override;  // "Text: X Y " followed by the string itself
+  std::string String() const override;  ///< "Text: X Y " followed by the string itself
 
-  // 7 per cell with a glyph of the font (codes 32 .. 127 and umlautfont), 2
-  // per blank cell of any other byte or character: a text holding them is hit
-  // over a shorter span than it is drawn.
+  /// 7 per cell with a glyph of the font (codes 32 .. 127 and umlautfont), 2
+  /// per blank cell of any other byte or character: a text holding them is hit
+  /// over a shorter span than it is drawn.
   std::int64_t Trefferbreite() const;
 
-  std::string GetInhalt() const;    // the bytes drawn
-  void SetInhalt(std::string s);
+  std::string GetInhalt() const;    ///< the bytes drawn
+  void SetInhalt(std::string s);    ///< replaces the bytes drawn
 
 private:
-  // The string is replaced whole, never changed in place: who holds it may
-  // read it without the lock while another thread sets a new one.
+  /// The string is replaced whole, never changed in place: who holds it may
+  /// read it without the lock while another thread sets a new one.
   std::shared_ptr<const std::string> geteilterInhalt() const noexcept;
 
-  mutable std::mutex inhaltSperre;  // guards inhalt, the pointer only
+  mutable std::mutex inhaltSperre;  ///< guards inhalt, the pointer only
   std::shared_ptr<const std::string> inhalt;
 };
 
 static_assert(std::is_nothrow_move_constructible_v<Text> && std::is_copy_constructible_v<Text> &&
               std::is_copy_assignable_v<Text>);
 
+/// A new text s at column x, above row y.
 std::shared_ptr<Text> NewText(std::int64_t x, std::int64_t y, std::string s);
 
 }  // namespace zeichenpult

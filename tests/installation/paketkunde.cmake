@@ -6,8 +6,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/schritte.cmake)
 
 execute_process(COMMAND dpkg-query -L zeichenpult OUTPUT_VARIABLE dateien)
 string(REPLACE "\n" ";" dateien "${dateien}")
+dokumentation_erwartet(dokumentation)
+list(TRANSFORM dokumentation PREPEND /usr/share/doc/zeichenpult/)
 foreach(datei /usr/bin/stabgrafik /usr/bin/zeichenpult-vergleich /usr/include/zeichenpult/Zeichenpult.h
-               /usr/share/doc/zeichenpult/LICENSE)
+               /usr/share/doc/zeichenpult/LICENSE ${dokumentation})
   if(NOT datei IN_LIST dateien)
     message(FATAL_ERROR "the package lacks ${datei}")
   endif()

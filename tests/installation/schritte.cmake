@@ -80,3 +80,14 @@ function(kopfdateien_pruefen prefix)
     message(FATAL_ERROR "installed but needed by no public header: ${installiert}")
   endif()
 endfunction()
+
+# The documentation a package carries under share/doc/zeichenpult, as paths
+# relative to it: the README with the pages and pictures of docs/ and the
+# examples' sources it links to, and the API reference's start page.
+# QUELLE is this folder.
+function(dokumentation_erwartet ergebnis)
+  get_filename_component(wurzel ${QUELLE}/../.. ABSOLUTE)
+  file(GLOB seiten RELATIVE ${wurzel} ${wurzel}/docs/*.md ${wurzel}/docs/*.png)
+  file(GLOB_RECURSE beispiele RELATIVE ${wurzel} ${wurzel}/examples/*.cpp)
+  set(${ergebnis} README.md html/index.html ${seiten} ${beispiele} PARENT_SCOPE)
+endfunction()
