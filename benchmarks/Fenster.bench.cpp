@@ -36,14 +36,15 @@ stabgrafik::Stabgrafik grafikMit(std::int64_t n) {
 
 // Until the widget shows the surface's picture as it is now.
 void bisGezeigt(zeichenpult::Rasterbild& bild, const zeichenpult::Malflaeche& mal) {
-  while (bild.GezeigteGeneration() != mal.Generation()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  while (bild.GezeigteGeneration() != mal.Generation())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
 // One redraw of the chart until the widget shows it: from a client thread
 // while the window's thread waits in its event loop, as in the program, or
 // on the window's thread itself.
-double saeulenZeichnen(const stabgrafik::Stabgrafik& sd, zeichenpult::Malflaeche& mal,
-                       zeichenpult::Rasterbild& bild, bool vomKlienten) {
+double saeulenZeichnen(const stabgrafik::Stabgrafik& sd, zeichenpult::Malflaeche& mal, zeichenpult::Rasterbild& bild,
+                       bool vomKlienten) {
   QCoreApplication::processEvents();
   QElapsedTimer uhr;
   uhr.start();

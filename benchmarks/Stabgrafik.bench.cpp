@@ -26,7 +26,8 @@ void ZeichnenAufMalflaeche(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.counters["saeulen"] = static_cast<double>(n);
-  state.counters["saeulen_pro_s"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["saeulen_pro_s"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(ZeichnenAufMalflaeche)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

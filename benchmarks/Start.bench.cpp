@@ -48,8 +48,9 @@ Lauf starten(const std::string& befehl) {
 // Runs the program and its yardstick in turn, each iteration timed by the
 // program's run, vorher before each run of the program; the counters name
 // the means, the peaks and their ratios.
-void paarweise(benchmark::State& state, const std::string& programm, const std::string& mass, const std::string& name,
-               const std::string& massname, const std::function<void()>& vorher = [] {}) {
+void paarweise(
+    benchmark::State& state, const std::string& programm, const std::string& mass, const std::string& name,
+    const std::string& massname, const std::function<void()>& vorher = [] {}) {
   double zeit = 0, masszeit = 0, rss = 0, massRss = 0;
   bool programmZuerst = true;
   for (auto _ : state) {
@@ -97,6 +98,12 @@ void OhneFenster(benchmark::State& state) {
             });
   std::filesystem::remove(bild);
 }
-BENCHMARK(OhneFenster)->ArgName("ersetzen")->Arg(0)->Arg(1)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OhneFenster)
+    ->ArgName("ersetzen")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,7 +25,10 @@ namespace {
 TEST(EinUndAusgabeAmTerminal, EndOfInputDoesNotLastAndReadingGoesOn) {
   Terminal terminal;
   auto eua = New(terminal.Programmseite());
-  terminal.Tippen("abc\n\x04" "42\n\x04" "2.5\n");
+  terminal.Tippen(
+      "abc\n\x04"
+      "42\n\x04"
+      "2.5\n");
   EXPECT_EQ(eua.LeseString(), "abc");
   EXPECT_EQ(eua.LeseString(), "");
   EXPECT_FALSE(eua.AmEnde());
@@ -38,7 +41,9 @@ TEST(EinUndAusgabeAmTerminal, EndOfInputDoesNotLastAndReadingGoesOn) {
 TEST(EinUndAusgabeAmTerminal, LineTypedInPiecesComesWhole) {
   Terminal terminal;
   auto eua = New(terminal.Programmseite());
-  terminal.Tippen("ab\x04" "cd\n");  // Ctrl+D inside a line hands over what was typed so far
+  terminal.Tippen(
+      "ab\x04"
+      "cd\n");  // Ctrl+D inside a line hands over what was typed so far
   EXPECT_EQ(eua.LeseString(), "abcd");
 }
 
@@ -103,7 +108,8 @@ TEST(EinUndAusgabeEndlos, LineBeyondTheCapNeedsBoundedMemory) {
   }
   rohr.LeseendeSchliessen();
   // A child that gave up leaves a pipe without reader: its status tells why.
-  struct sigaction ignorieren {}, vorher {};
+  struct sigaction ignorieren {
+  }, vorher{};
   ignorieren.sa_handler = SIG_IGN;
   ::sigaction(SIGPIPE, &ignorieren, &vorher);
   std::string block(mib, 'x');
@@ -135,7 +141,8 @@ bool pipeSignalGesperrt() {
 
 // Under SIGPIPE's default disposition, which would end the process.
 TEST(EinUndAusgabeOhneLeser, WritingIntoAPipeWithoutReaderNeitherKillsNorLeavesASignal) {
-  struct sigaction standard {}, vorher {};
+  struct sigaction standard {
+  }, vorher{};
   standard.sa_handler = SIG_DFL;
   ASSERT_EQ(::sigaction(SIGPIPE, &standard, &vorher), 0);
   Rohr rohr;

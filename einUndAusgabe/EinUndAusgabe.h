@@ -82,7 +82,7 @@ private:
     /// Zeilengrenze), or none when input ended or failed before a byte came.
     std::optional<std::string> zeile();
     bool endeDauert() const { return endeDauert_; }  ///< of the last end met
-    void verwerfen() { anfang_ = ende_; }             ///< drops the read-ahead
+    void verwerfen() { anfang_ = ende_; }            ///< drops the read-ahead
 
   private:
     bool nachfuellen();  ///< false at end of input or on a read error

@@ -49,20 +49,16 @@ TEST_P(Zeilen, ComeOutOneByOneThenEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     EinUndAusgabe, Zeilen,
-    testing::Values(
-        Zeilenfall{"CrLf", "abc\r\n", {"abc"}},
-        Zeilenfall{"Lf", "abc\n", {"abc"}},
-        Zeilenfall{"BlanksKept", "  x  \n", {"  x  "}},
-        Zeilenfall{"EmptyCrLfLine", "\r\n", {""}},
-        Zeilenfall{"EmptyLines", "\n\n", {"", ""}},
-        Zeilenfall{"InnerCrKept", "a\rb\n", {"a\rb"}},
-        Zeilenfall{"OnlyOneCrDropped", "a\r\r\n", {"a\r"}},
-        Zeilenfall{"TabNulAndHighBytesKept", "\t\xC3\xA4\0\x80\xFF\n"s, {"\t\xC3\xA4\0\x80\xFF"s}},
-        Zeilenfall{"CtrlZKept", "a\x1A\x62\n", {"a\x1A\x62"}},
-        Zeilenfall{"LastLineWithoutLineEnd", "xyz", {"xyz"}},
-        Zeilenfall{"LastLineWithoutLineEndLosesCr", "xyz\r", {"xyz"}},
-        Zeilenfall{"SeveralLinesInOneWrite", "eins\nzwei\r\ndrei", {"eins", "zwei", "drei"}},
-        Zeilenfall{"NoInput", "", {}}),
+    testing::Values(Zeilenfall{"CrLf", "abc\r\n", {"abc"}}, Zeilenfall{"Lf", "abc\n", {"abc"}},
+                    Zeilenfall{"BlanksKept", "  x  \n", {"  x  "}}, Zeilenfall{"EmptyCrLfLine", "\r\n", {""}},
+                    Zeilenfall{"EmptyLines", "\n\n", {"", ""}}, Zeilenfall{"InnerCrKept", "a\rb\n", {"a\rb"}},
+                    Zeilenfall{"OnlyOneCrDropped", "a\r\r\n", {"a\r"}},
+                    Zeilenfall{"TabNulAndHighBytesKept", "\t\xC3\xA4\0\x80\xFF\n"s, {"\t\xC3\xA4\0\x80\xFF"s}},
+                    Zeilenfall{"CtrlZKept", "a\x1A\x62\n", {"a\x1A\x62"}},
+                    Zeilenfall{"LastLineWithoutLineEnd", "xyz", {"xyz"}},
+                    Zeilenfall{"LastLineWithoutLineEndLosesCr", "xyz\r", {"xyz"}},
+                    Zeilenfall{"SeveralLinesInOneWrite", "eins\nzwei\r\ndrei", {"eins", "zwei", "drei"}},
+                    Zeilenfall{"NoInput", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string muster(std::size_t laenge) {
@@ -304,16 +300,14 @@ TEST_P(Zahlen, TakeTheWholeLine) {
   EXPECT_EQ(ausEinerZeile(fall().zeile, [](EinUndAusgabe& eua) { return eua.LeseInteger(); }), fall().wert);
 }
 
-INSTANTIATE_TEST_SUITE_P(Valid, Zahlen,
-                         testing::Combine(gebiete, testing::Values(Zahlfall{"42", 42}, Zahlfall{"+42", 42},
-                                                                   Zahlfall{"-0", 0}, Zahlfall{"007", 7},
-                                                                   Zahlfall{"42\r", 42},
-                                                                   Zahlfall{"2147483647", 2147483647},
-                                                                   Zahlfall{"-2147483648", -2147483648},
-                                                                   Zahlfall{"0000000000000000000042", 42},
-                                                                   Zahlfall{"-000000000000000002147483648",
-                                                                            -2147483648})),
-                         gebietUndNummer<Zahlen::ParamType>);
+INSTANTIATE_TEST_SUITE_P(
+    Valid, Zahlen,
+    testing::Combine(gebiete,
+                     testing::Values(Zahlfall{"42", 42}, Zahlfall{"+42", 42}, Zahlfall{"-0", 0}, Zahlfall{"007", 7},
+                                     Zahlfall{"42\r", 42}, Zahlfall{"2147483647", 2147483647},
+                                     Zahlfall{"-2147483648", -2147483648}, Zahlfall{"0000000000000000000042", 42},
+                                     Zahlfall{"-000000000000000002147483648", -2147483648})),
+    gebietUndNummer<Zahlen::ParamType>);
 
 INSTANTIATE_TEST_SUITE_P(
     Rejected, Zahlen,
@@ -358,8 +352,8 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(Fliessfall{"1.5", 1.5f}, Fliessfall{"-2.25", -2.25f}, Fliessfall{"+3", 3.0f},
                                      Fliessfall{"0", 0.0f}, Fliessfall{"-0", -0.0f}, Fliessfall{"007.50", 7.5f},
                                      Fliessfall{".5", 0.5f}, Fliessfall{"5.", 5.0f}, Fliessfall{"1e3", 1000.0f},
-                                     Fliessfall{"1E-2", 0.01f}, Fliessfall{"2.5e+2", 250.0f},
-                                     Fliessfall{"0.1", 0.1f}, Fliessfall{"1.5\r", 1.5f},
+                                     Fliessfall{"1E-2", 0.01f}, Fliessfall{"2.5e+2", 250.0f}, Fliessfall{"0.1", 0.1f},
+                                     Fliessfall{"1.5\r", 1.5f},
                                      Fliessfall{"16777217", 16777216.0f},  // rounded to the nearest float
                                      Fliessfall{"3.4028235e38", std::numeric_limits<float>::max()},
                                      Fliessfall{"-2147483649", -2147483649.0f})),
@@ -373,10 +367,9 @@ INSTANTIATE_TEST_SUITE_P(
                                      Fliessfall{"1.5 ", nan}, Fliessfall{"1.5x", nan}, Fliessfall{"1e", nan},
                                      Fliessfall{"e5", nan}, Fliessfall{"1e+", nan}, Fliessfall{"1.2.3", nan},
                                      Fliessfall{"inf", nan}, Fliessfall{"-inf", nan}, Fliessfall{"nan", nan},
-                                     Fliessfall{"infinity", nan}, Fliessfall{"0x1p3", nan},
-                                     Fliessfall{"1_000", nan}, Fliessfall{"--1", nan}, Fliessfall{"+-1", nan},
-                                     Fliessfall{"1e39", nan}, Fliessfall{"-1e39", nan},
-                                     Fliessfall{"1e-50", nan},  // would round to 0
+                                     Fliessfall{"infinity", nan}, Fliessfall{"0x1p3", nan}, Fliessfall{"1_000", nan},
+                                     Fliessfall{"--1", nan}, Fliessfall{"+-1", nan}, Fliessfall{"1e39", nan},
+                                     Fliessfall{"-1e39", nan}, Fliessfall{"1e-50", nan},  // would round to 0
                                      Fliessfall{"\xD9\xA3", nan})),
     gebietUndNummer<Fliesszahlen::ParamType>);
 
@@ -394,8 +387,7 @@ void PrintTo(const Wahrheitsfall& fall, std::ostream* os) {
 class Wahrheitswerte : public testing::TestWithParam<Wahrheitsfall> {};
 
 TEST_P(Wahrheitswerte, TakeTheWholeLine) {
-  EXPECT_EQ(ausEinerZeile(GetParam().zeile, [](EinUndAusgabe& eua) { return eua.LeseBoolean(); }),
-            GetParam().wert);
+  EXPECT_EQ(ausEinerZeile(GetParam().zeile, [](EinUndAusgabe& eua) { return eua.LeseBoolean(); }), GetParam().wert);
 }
 
 INSTANTIATE_TEST_SUITE_P(EinUndAusgabe, Wahrheitswerte,
@@ -437,26 +429,25 @@ INSTANTIATE_TEST_SUITE_P(
     EinUndAusgabe, Ausgaben,
     testing::Combine(
         gebiete,
-        testing::Values(
-            ausgabe("FormatCharactersStay", "100% %d %s\n"s, "100% %d %s\n"),
-            ausgabe("BytesOfAnyValue", "a\0b\x80\xFF\r\n"s, "a\0b\x80\xFF\r\n"s),
-            ausgabe("CString", "ohne Zeilenende", "ohne Zeilenende"),
-            ausgabe("NullCString", static_cast<const char*>(nullptr), ""), ausgabe("EmptyText", ""s, ""),
-            ausgabe("StringView", std::string_view("ab\0c", 4), "ab\0c"s), ausgabe("Char", 'x', "x"),
-            ausgabe("True", true, "true"), ausgabe("False", false, "false"), ausgabe("Int", 42, "42"),
-            ausgabe("NegativeInt", -7, "-7"), ausgabe("SignedCharIsANumber", static_cast<signed char>(-5), "-5"),
-            ausgabe("Int64Min", std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"),
-            ausgabe("UInt64Max", std::numeric_limits<std::uint64_t>::max(), "18446744073709551615"),
-            ausgabe("ThousandsUngrouped", 1234567, "1234567"), ausgabe("Double", 1234567.25, "1234567.25"),
-            ausgabe("DoubleShortest", 0.1, "0.1"), ausgabe("FloatShortest", 0.1f, "0.1"),
-            ausgabe("DoubleThird", 1.0 / 3, "0.3333333333333333"), ausgabe("FloatLarge", 1e20f, "1e+20"),
-            ausgabe("FloatMax", std::numeric_limits<float>::max(), "3.4028235e+38"),
-            ausgabe("DoubleSmall", 1e-7, "1e-07"), ausgabe("NegativeZero", -0.0, "-0"), ausgabe("WholeDouble", 2.0, "2"),
-            ausgabe("LongDouble", 0.5L, "0.5"), ausgabe("Infinity", std::numeric_limits<double>::infinity(), "inf"),
-            ausgabe("NaN", std::numeric_limits<double>::quiet_NaN(), "nan"))),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).kurz) + "_" + std::get<1>(info.param).name;
-    });
+        testing::Values(ausgabe("FormatCharactersStay", "100% %d %s\n"s, "100% %d %s\n"),
+                        ausgabe("BytesOfAnyValue", "a\0b\x80\xFF\r\n"s, "a\0b\x80\xFF\r\n"s),
+                        ausgabe("CString", "ohne Zeilenende", "ohne Zeilenende"),
+                        ausgabe("NullCString", static_cast<const char*>(nullptr), ""), ausgabe("EmptyText", ""s, ""),
+                        ausgabe("StringView", std::string_view("ab\0c", 4), "ab\0c"s), ausgabe("Char", 'x', "x"),
+                        ausgabe("True", true, "true"), ausgabe("False", false, "false"), ausgabe("Int", 42, "42"),
+                        ausgabe("NegativeInt", -7, "-7"),
+                        ausgabe("SignedCharIsANumber", static_cast<signed char>(-5), "-5"),
+                        ausgabe("Int64Min", std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"),
+                        ausgabe("UInt64Max", std::numeric_limits<std::uint64_t>::max(), "18446744073709551615"),
+                        ausgabe("ThousandsUngrouped", 1234567, "1234567"), ausgabe("Double", 1234567.25, "1234567.25"),
+                        ausgabe("DoubleShortest", 0.1, "0.1"), ausgabe("FloatShortest", 0.1f, "0.1"),
+                        ausgabe("DoubleThird", 1.0 / 3, "0.3333333333333333"), ausgabe("FloatLarge", 1e20f, "1e+20"),
+                        ausgabe("FloatMax", std::numeric_limits<float>::max(), "3.4028235e+38"),
+                        ausgabe("DoubleSmall", 1e-7, "1e-07"), ausgabe("NegativeZero", -0.0, "-0"),
+                        ausgabe("WholeDouble", 2.0, "2"), ausgabe("LongDouble", 0.5L, "0.5"),
+                        ausgabe("Infinity", std::numeric_limits<double>::infinity(), "inf"),
+                        ausgabe("NaN", std::numeric_limits<double>::quiet_NaN(), "nan"))),
+    [](const auto& info) { return std::string(std::get<0>(info.param).kurz) + "_" + std::get<1>(info.param).name; });
 
 // What Ausgeben writes of a float, LeseFloat reads back bit for bit.
 using Rueckwege = ImGebiet<float>;
@@ -469,8 +460,7 @@ TEST_P(Rueckwege, FloatReadsBackAsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(EinUndAusgabe, Rueckwege,
                          testing::Combine(gebiete, testing::Values(0.1f, 1.0f / 3, 1e20f, -1.25e-7f, 16777216.0f,
-                                                                   123456.79f, -0.0f,
-                                                                   std::numeric_limits<float>::max(),
+                                                                   123456.79f, -0.0f, std::numeric_limits<float>::max(),
                                                                    std::numeric_limits<float>::min(),
                                                                    std::numeric_limits<float>::denorm_min())),
                          gebietUndNummer<Rueckwege::ParamType>);

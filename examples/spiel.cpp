@@ -19,9 +19,9 @@ constexpr std::int64_t links = 21, oben = 41, rechts = 378, unten = 478;
 constexpr std::int64_t ballRadius = 5;
 constexpr std::int64_t ballStartX = 200, ballStartY = 120;
 constexpr std::int64_t schlaegerBreite = 60, schlaegerHoehe = 5;
-constexpr std::int64_t schlaegerY = unten - 20;            // its top row
+constexpr std::int64_t schlaegerY = unten - 20;  // its top row
 constexpr std::int64_t schlaegerStartX = 200 - schlaegerBreite / 2;
-constexpr std::int64_t schlaegerSchritt = 4;               // pixels per frame while a key is held
+constexpr std::int64_t schlaegerSchritt = 4;  // pixels per frame while a key is held
 
 std::string punkteText(int punkte) {
   char ziffern[12];

@@ -44,8 +44,8 @@ void einrichten(zeichenpult::Zeichenpult& brett) {
   // or NeuerText as well would draw it a second time, and that copy would stay
   // behind when the entry is moved.
   const auto ziehbar = [&](std::shared_ptr<zeichenpult::Geo> figur, std::string name) {
-    brett.VerschiebbarHinzu(
-        std::make_shared<zeichenpult::Verschiebbar>(zeichenpult::Verschiebbar{std::move(figur), std::move(name), ausgabe}));
+    brett.VerschiebbarHinzu(std::make_shared<zeichenpult::Verschiebbar>(
+        zeichenpult::Verschiebbar{std::move(figur), std::move(name), ausgabe}));
   };
   ziehbar(zeichenpult::NewRechteck(40, 60, 120, 80), "Kasten");
   ziehbar(zeichenpult::NewRechteck(220, 300, 140, 30), "Balken");

@@ -24,7 +24,7 @@ Aufruf aufrufLesen(const std::vector<std::string>& argumente) {
     } else if (const std::size_t laenge = zeichenpult::fensteroptionLaenge(a); laenge > 0) {
       if (i + laenge > argumente.size()) return fehler("dem Argument \"" + a + "\" fehlt sein Wert");
       aufruf.fensteroptionen.insert(aufruf.fensteroptionen.end(), argumente.begin() + static_cast<std::ptrdiff_t>(i),
-                               argumente.begin() + static_cast<std::ptrdiff_t>(i + laenge));
+                                    argumente.begin() + static_cast<std::ptrdiff_t>(i + laenge));
       i += laenge - 1;
     } else {
       return fehler("unbekanntes Argument \"" + a + "\"");

@@ -8,8 +8,7 @@ namespace stabgrafik::test {
 
 // One board call written out, as the recording board keeps it.
 inline std::string rechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) {
-  return "Rechteck " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(b) + " " +
-         std::to_string(h);
+  return "Rechteck " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(b) + " " + std::to_string(h);
 }
 inline std::string text(std::int64_t x, std::int64_t y, const std::string& s) {
   return "Text " + std::to_string(x) + " " + std::to_string(y) + " \"" + s + "\"";

@@ -21,8 +21,8 @@ void Stabgrafik::hinzufuegen(std::string titel, std::int64_t wert) {
 }
 
 void Stabgrafik::loeschen(const std::string& titel) {
-  const auto erste = std::find_if(saeulen.begin(), saeulen.end(),
-                                  [&](const Saeule& s) { return s.GetTitel() == titel; });
+  const auto erste =
+      std::find_if(saeulen.begin(), saeulen.end(), [&](const Saeule& s) { return s.GetTitel() == titel; });
   if (erste != saeulen.end()) saeulen.erase(erste);
 }
 

@@ -39,14 +39,10 @@ bool menueschritt(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io) {
   const std::int64_t eingabe = io.LeseInteger();
   if (io.AmEnde()) return false;
   switch (eingabe) {
-    case 0:
-      return false;
-    case 1:
-      return saeuleHinzufuegen(sd, io);
-    case 2:
-      return saeuleLoeschen(sd, io);
-    default:
-      return true;
+    case 0: return false;
+    case 1: return saeuleHinzufuegen(sd, io);
+    case 2: return saeuleLoeschen(sd, io);
+    default: return true;
   }
 }
 

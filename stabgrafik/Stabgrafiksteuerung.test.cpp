@@ -124,19 +124,18 @@ INSTANTIATE_TEST_SUITE_P(
         Sitzung{"UnparsableValueIsMinusOne", "1\nB\nx\n0\n", M + T + W + M, {{"B", -1}}, {5, 5}},
         Sitzung{"EmptyTitle", "1\n\n5\n0\n", M + T + W + M, {{"", 5}}, {5, 5}},
         Sitzung{"TitleKeptAsRead", "1\n  a b \n7\n0\n", M + T + W + M, {{"  a b ", 7}}, {5, 5}},
-        Sitzung{"DeletesFirstMatch", "1\nA\n1\n1\nB\n2\n1\nA\n3\n2\nA\n0\n", M + T + W + M + T + W + M + T + W + M + L + M,
-                {{"B", 2}, {"A", 3}}, {5, 8, 11, 8, 8}},
+        Sitzung{"DeletesFirstMatch",
+                "1\nA\n1\n1\nB\n2\n1\nA\n3\n2\nA\n0\n",
+                M + T + W + M + T + W + M + T + W + M + L + M,
+                {{"B", 2}, {"A", 3}},
+                {5, 8, 11, 8, 8}},
         Sitzung{"DeleteAbsentTitle", "1\nA\n1\n2\nnix\n0\n", M + T + W + M + L + M, {{"A", 1}}, {5, 5, 5}},
-        Sitzung{"UnknownNumber", "3\n0\n", M + M, {}, {0, 0}},
-        Sitzung{"EmptyChoice", "\n0\n", M + M, {}, {0, 0}},
-        Sitzung{"ChoiceWithBlank", " 1\n0\n", M + M, {}, {0, 0}},
-        Sitzung{"ZeroEndsAtOnce", "0\n1\nA\n1\n", M, {}, {0}},
-        Sitzung{"NoInput", "", M, {}, {0}},
-        Sitzung{"EndWithoutZero", "1\nA\n1\n", M + T + W + M, {{"A", 1}}, {5, 5}},
+        Sitzung{"UnknownNumber", "3\n0\n", M + M, {}, {0, 0}}, Sitzung{"EmptyChoice", "\n0\n", M + M, {}, {0, 0}},
+        Sitzung{"ChoiceWithBlank", " 1\n0\n", M + M, {}, {0, 0}}, Sitzung{"ZeroEndsAtOnce", "0\n1\nA\n1\n", M, {}, {0}},
+        Sitzung{"NoInput", "", M, {}, {0}}, Sitzung{"EndWithoutZero", "1\nA\n1\n", M + T + W + M, {{"A", 1}}, {5, 5}},
         Sitzung{"ValueLineWithoutLineFeed", "1\nA\n12", M + T + W + M, {{"A", 12}}, {5, 5}},
         // A bar or deletion cut off by the end of input is dropped.
-        Sitzung{"EndBeforeTitle", "1\n", M + T, {}, {0}},
-        Sitzung{"EndBeforeValue", "1\nA\n", M + T + W, {}, {0}},
+        Sitzung{"EndBeforeTitle", "1\n", M + T, {}, {0}}, Sitzung{"EndBeforeValue", "1\nA\n", M + T + W, {}, {0}},
         Sitzung{"EndBeforeDeleteTitle", "1\n\n1\n2\n", M + T + W + M + L, {{"", 1}}, {5, 5}}),
     [](const testing::TestParamInfo<Sitzung>& info) { return info.param.name; });
 
@@ -158,7 +157,10 @@ TEST(StabgrafiksteuerungDialog, AtATerminalCtrlDIsAnEmptyLine) {
   ASSERT_NE(aus, nullptr);
   Aufzeichnungsbrett ib;
   auto steuerung = NewStabgrafiksteuerung(ib, einUndAusgabe::New(terminal.Programmseite(), ::fileno(aus)));
-  terminal.Tippen("1\nA\n5\n\x04" "1\n\x04" "7\n0\n");
+  terminal.Tippen(
+      "1\nA\n5\n\x04"
+      "1\n\x04"
+      "7\n0\n");
   steuerung.dialog();
 
   std::string ausgabe(4096, '\0');

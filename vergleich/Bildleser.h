@@ -16,9 +16,9 @@ struct Gelesen {
 };
 
 // Reads PNG and PBM by their content, not by the name: PNG through the
-// platform's codec, libpng or on Windows the Windows Imaging Component (any PNG; a pixel is black where its grey value is below 128, transparent
-// pixels count as white), PBM as P4 (the board's form) and P1. Pictures of
-// more than GroesstePixelzahl pixels are refused. Any thread.
+// platform's codec, libpng or on Windows the Windows Imaging Component (any PNG; a pixel is black where its grey value
+// is below 128, transparent pixels count as white), PBM as P4 (the board's form) and P1. Pictures of more than
+// GroesstePixelzahl pixels are refused. Any thread.
 inline constexpr std::int64_t GroesstePixelzahl = 100'000'000;
 Gelesen BildLesen(const std::string& pfad);
 Gelesen BildAusBytes(std::string_view bytes);

@@ -22,8 +22,8 @@ Schwarzweissbild muster() {
 
 // A PNG of one row (8-bit grey unless told).
 std::string pngZeile(const std::vector<std::uint8_t>& kanaele, std::uint8_t farbtyp = PngGrau) {
-  return PngAus(static_cast<std::uint32_t>(kanaele.size()) / static_cast<std::uint32_t>(PngKanaele(farbtyp)), 1, farbtyp,
-                kanaele);
+  return PngAus(static_cast<std::uint32_t>(kanaele.size()) / static_cast<std::uint32_t>(PngKanaele(farbtyp)), 1,
+                farbtyp, kanaele);
 }
 
 // The board's PNG with another width and height in its header, CRC mended.

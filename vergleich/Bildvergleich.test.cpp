@@ -66,21 +66,21 @@ TEST(Bildvergleich, DifferentSizesAreNoComparison) {
 TEST(Bildvergleich, ReportsOneLine) {
   EXPECT_EQ(Bildvergleich::Vergleichen(Gezeichnet({"#.."}), Gezeichnet({"#.."})).Bericht(),
             "gleich: 3 x 1 Pixel, kein Unterschied\n");
-  EXPECT_EQ(
-      Bildvergleich::Vergleichen(Gezeichnet({"#.....", "......", "...#.."}), Gezeichnet({"......", "....##", "...#.."}))
-          .Bericht(),
-      "verschieden: 3 Pixel, das erste bei (0, 0), alle in (0, 0) bis (5, 1); 1 nur in ERWARTET, 2 nur in IST\n");
+  EXPECT_EQ(Bildvergleich::Vergleichen(Gezeichnet({"#.....", "......", "...#.."}),
+                                       Gezeichnet({"......", "....##", "...#.."}))
+                .Bericht(),
+            "verschieden: 3 Pixel, das erste bei (0, 0), alle in (0, 0) bis (5, 1); 1 nur in ERWARTET, 2 nur in IST\n");
 }
 
 TEST(Bildvergleich, JsonNamesEveryField) {
   EXPECT_EQ(Bildvergleich::Vergleichen(Gezeichnet({"#.."}), Gezeichnet({"#.."})).Json(),
             "{\"gleich\": true, \"verschieden\": 0, \"erstes\": null, \"bereich\": null, \"nur_erwartet\": 0, "
             "\"nur_ist\": 0}\n");
-  EXPECT_EQ(
-      Bildvergleich::Vergleichen(Gezeichnet({"......", "#.....", "...#.."}), Gezeichnet({"......", "....##", "...#.."}))
-          .Json(),
-      "{\"gleich\": false, \"verschieden\": 3, \"erstes\": [0, 1], \"bereich\": [0, 1, 5, 1], "
-      "\"nur_erwartet\": 1, \"nur_ist\": 2}\n");
+  EXPECT_EQ(Bildvergleich::Vergleichen(Gezeichnet({"......", "#.....", "...#.."}),
+                                       Gezeichnet({"......", "....##", "...#.."}))
+                .Json(),
+            "{\"gleich\": false, \"verschieden\": 3, \"erstes\": [0, 1], \"bereich\": [0, 1, 5, 1], "
+            "\"nur_erwartet\": 1, \"nur_ist\": 2}\n");
 }
 
 }  // namespace

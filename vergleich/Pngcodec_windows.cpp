@@ -60,7 +60,9 @@ Gelesen PngLesen(std::string_view bytes) {
   if (const auto falsch = GroesseFalsch(breite, hoehe)) return {std::nullopt, *falsch};
 
   const ComFuerDiesenFaden com;
-  const auto kaputt = [](HRESULT code) { return Gelesen{std::nullopt, mitCode("PNG unvollständig oder kaputt", code)}; };
+  const auto kaputt = [](HRESULT code) {
+    return Gelesen{std::nullopt, mitCode("PNG unvollständig oder kaputt", code)};
+  };
   ComPtr<IWICImagingFactory> fabrik;
   HRESULT hr = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&fabrik));
   if (FAILED(hr)) return {std::nullopt, mitCode("PNG nicht lesbar: WIC fehlt", hr)};
@@ -120,7 +122,8 @@ std::string PngSchreiben(const std::string& pfad, int breite, int hoehe, const s
       FAILED(hr = bild->SetPixelFormat(&format)))
     return nicht(hr);
   if (format != GUID_WICPixelFormat24bppBGR) return nicht(WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT);
-  if (FAILED(hr = bild->WritePixels(static_cast<UINT>(hoehe), zeilenbytes, static_cast<UINT>(bgr.size()), bgr.data())) ||
+  if (FAILED(hr =
+                 bild->WritePixels(static_cast<UINT>(hoehe), zeilenbytes, static_cast<UINT>(bgr.size()), bgr.data())) ||
       FAILED(hr = bild->Commit()) || FAILED(hr = encoder->Commit()))
     return nicht(hr);
   return {};

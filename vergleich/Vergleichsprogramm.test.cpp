@@ -106,13 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, VergleichsprogrammStoerungTest,
     ::testing::Values(
         Stoerfall{"erwartetFehlt", {"fehlt.png", "soll.png"}, "zeichenpult-vergleich: @/fehlt.png: die Datei fehlt"},
-        Stoerfall{
-            "istFehlt", {"soll.png", "fehlt.pbm", "--json"}, "zeichenpult-vergleich: @/fehlt.pbm: die Datei fehlt"},
+        Stoerfall{"istFehlt",
+                  {"soll.png", "fehlt.pbm", "--json"},
+                  "zeichenpult-vergleich: @/fehlt.pbm: die Datei fehlt"},
         Stoerfall{"abgeschnitten",
                   {"soll.png", "kurz.png"},
                   "zeichenpult-vergleich: @/kurz.png: PNG unvollständig oder kaputt ("},
-        Stoerfall{
-            "keinBild", {"text.png", "soll.png"}, "zeichenpult-vergleich: @/text.png: weder PNG noch PBM (P4 oder P1)"},
+        Stoerfall{"keinBild",
+                  {"text.png", "soll.png"},
+                  "zeichenpult-vergleich: @/text.png: weder PNG noch PBM (P4 oder P1)"},
         Stoerfall{"andereGroesse",
                   {"soll.png", "breiter.png"},
                   "zeichenpult-vergleich: verschiedene Größen: @/soll.png hat 5 x 3 Pixel, @/breiter.png hat 6 x 3"},

@@ -15,9 +15,9 @@
 namespace zeichenpult {
 namespace {
 
-using test::Pixel;
-using test::gezeichnet;
 using test::getroffen;
+using test::gezeichnet;
+using test::Pixel;
 
 constexpr std::int64_t kleinste = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t groesste = std::numeric_limits<std::int64_t>::max();
@@ -51,11 +51,19 @@ TEST_P(FlaecheZeichnen, DrawsExactlyTheRuleAndIsHitExactlyThere) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FlaecheZeichnen,
     testing::Values(
-        Flaeche{"DiscRadius0", [] { return NewKreisflaeche(5, 6, 0); }, [] { return std::set<Pixel>{{5, 6}}; }},
-        Flaeche{"CircleRadius0", [] { return NewKreis(5, 6, 0); }, [] { return std::set<Pixel>{{5, 6}}; }},
+        Flaeche{"DiscRadius0", [] { return NewKreisflaeche(5, 6, 0); },
+                [] {
+                  return std::set<Pixel>{{5, 6}};
+                }},
+        Flaeche{"CircleRadius0", [] { return NewKreis(5, 6, 0); },
+                [] {
+                  return std::set<Pixel>{{5, 6}};
+                }},
         Flaeche{"DiscRadius1", [] { return NewKreisflaeche(5, 6, 1); }, [] { return block(4, 6, 5, 7); }},
         Flaeche{"CircleRadius1", [] { return NewKreis(5, 6, 1); },
-                [] { return std::set<Pixel>{{4, 5}, {5, 5}, {6, 5}, {4, 6}, {6, 6}, {4, 7}, {5, 7}, {6, 7}}; }},
+                [] {
+                  return std::set<Pixel>{{4, 5}, {5, 5}, {6, 5}, {4, 6}, {6, 6}, {4, 7}, {5, 7}, {6, 7}};
+                }},
         // x^2 + y^2 <= 6: rows of half-widths 1, 2, 2, 2, 1.
         Flaeche{"DiscRadius2", [] { return NewKreisflaeche(10, 10, 2); },
                 [] {
@@ -74,23 +82,36 @@ INSTANTIATE_TEST_SUITE_P(
         Flaeche{"DiscNegativeRadius", [] { return NewKreisflaeche(5, 6, -1); }, [] { return std::set<Pixel>{}; }},
         Flaeche{"CircleNegativeRadius", [] { return NewKreis(5, 6, -1); }, [] { return std::set<Pixel>{}; }},
         Flaeche{"DiscClippedAtTheCorner", [] { return NewKreisflaeche(0, 0, 1); }, [] { return block(0, 1, 0, 1); }},
-        Flaeche{"DiscCoversTheBoard", [] { return NewKreisflaeche(200, 250, groesste); }, [] { return block(0, 399, 0, 499); }},
+        Flaeche{"DiscCoversTheBoard", [] { return NewKreisflaeche(200, 250, groesste); },
+                [] { return block(0, 399, 0, 499); }},
         Flaeche{"CircleAroundTheBoard", [] { return NewKreis(200, 250, groesste); }, [] { return std::set<Pixel>{}; }},
         // The bottom of a huge circle: row 250 has half-width 2^31, the row
         // above it one beyond the board on both sides.
-        Flaeche{"CircleEdgeAcrossTheBoard", [] { return NewKreis(200, -p62, p62 + 250); }, [] { return block(0, 399, 250, 250); }},
-        Flaeche{"DiscEdgeAcrossTheBoard", [] { return NewKreisflaeche(200, -p62, p62 + 250); }, [] { return block(0, 399, 0, 250); }},
-        Flaeche{"DiscJustOffTheBoard", [] { return NewKreisflaeche(0, kleinste, groesste); }, [] { return std::set<Pixel>{}; }},
-        Flaeche{"FilledRectangle", [] { return NewRechteckflaeche(10, 20, 2, 1); }, [] { return block(10, 12, 20, 21); }},
-        Flaeche{"FilledRectangleOnePixel", [] { return NewRechteckflaeche(10, 20, 0, 0); }, [] { return std::set<Pixel>{{10, 20}}; }},
-        Flaeche{"FilledRectangleNegativeWidth", [] { return NewRechteckflaeche(10, 20, -1, 3); }, [] { return std::set<Pixel>{}; }},
-        Flaeche{"FilledRectangleNegativeHeight", [] { return NewRechteckflaeche(10, 20, 3, -1); }, [] { return std::set<Pixel>{}; }},
-        Flaeche{"FilledRectangleClipped", [] { return NewRechteckflaeche(-5, 495, 10, 10); }, [] { return block(0, 5, 495, 499); }},
+        Flaeche{"CircleEdgeAcrossTheBoard", [] { return NewKreis(200, -p62, p62 + 250); },
+                [] { return block(0, 399, 250, 250); }},
+        Flaeche{"DiscEdgeAcrossTheBoard", [] { return NewKreisflaeche(200, -p62, p62 + 250); },
+                [] { return block(0, 399, 0, 250); }},
+        Flaeche{"DiscJustOffTheBoard", [] { return NewKreisflaeche(0, kleinste, groesste); },
+                [] { return std::set<Pixel>{}; }},
+        Flaeche{"FilledRectangle", [] { return NewRechteckflaeche(10, 20, 2, 1); },
+                [] { return block(10, 12, 20, 21); }},
+        Flaeche{"FilledRectangleOnePixel", [] { return NewRechteckflaeche(10, 20, 0, 0); },
+                [] {
+                  return std::set<Pixel>{{10, 20}};
+                }},
+        Flaeche{"FilledRectangleNegativeWidth", [] { return NewRechteckflaeche(10, 20, -1, 3); },
+                [] { return std::set<Pixel>{}; }},
+        Flaeche{"FilledRectangleNegativeHeight", [] { return NewRechteckflaeche(10, 20, 3, -1); },
+                [] { return std::set<Pixel>{}; }},
+        Flaeche{"FilledRectangleClipped", [] { return NewRechteckflaeche(-5, 495, 10, 10); },
+                [] { return block(0, 5, 495, 499); }},
         Flaeche{"FilledRectangleWholeBoard", [] { return NewRechteckflaeche(0, 0, groesste, groesste); },
                 [] { return block(0, 399, 0, 499); }},
-        Flaeche{"FilledRectangleEndsLeftOfTheBoard", [] { return NewRechteckflaeche(kleinste, 0, groesste, 5); }, [] { return std::set<Pixel>{}; }},
+        Flaeche{"FilledRectangleEndsLeftOfTheBoard", [] { return NewRechteckflaeche(kleinste, 0, groesste, 5); },
+                [] { return std::set<Pixel>{}; }},
         Flaeche{"FilledRectangleFromFarLeft",
-                [] { return NewRechteckflaeche(-4'000'000'000'000'000'000, 7, groesste, 0); }, [] { return block(0, 399, 7, 7); }}),
+                [] { return NewRechteckflaeche(-4'000'000'000'000'000'000, 7, groesste, 0); },
+                [] { return block(0, 399, 7, 7); }}),
     [](const testing::TestParamInfo<Flaeche>& info) { return std::string(info.param.name); });
 
 // The rules, worked out directly for small coordinates.
@@ -125,19 +146,18 @@ TEST_P(KreisRegel, DiscAndCircleFollowTheRule) {
   EXPECT_EQ(scheibeTreffer, scheibeRegel);
   EXPECT_EQ(kreisTreffer, kreisRegel);
   const auto aufDemBrett = [](std::set<Pixel> p) {
-    std::erase_if(p, [](const Pixel& q) {
-      return q.first < 0 || q.first >= Breite || q.second < 0 || q.second >= Hoehe;
-    });
+    std::erase_if(p,
+                  [](const Pixel& q) { return q.first < 0 || q.first >= Breite || q.second < 0 || q.second >= Hoehe; });
     return p;
   };
   EXPECT_EQ(gezeichnet(scheibe), aufDemBrett(scheibeRegel));
   EXPECT_EQ(gezeichnet(kreis), aufDemBrett(kreisRegel));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Radien, KreisRegel,
-    testing::Combine(testing::Values(Mitte{200, 250}, Mitte{0, 499}, Mitte{-3, 10}, Mitte{405, -2}),
-                     testing::Range<std::int64_t>(-1, 41)));
+INSTANTIATE_TEST_SUITE_P(Radien, KreisRegel,
+                         testing::Combine(testing::Values(Mitte{200, 250}, Mitte{0, 499}, Mitte{-3, 10},
+                                                          Mitte{405, -2}),
+                                          testing::Range<std::int64_t>(-1, 41)));
 
 TEST(Kreis, HitsAtTheLimits) {
   // Row distance 0 from the centre: the ring holds only distance r there.

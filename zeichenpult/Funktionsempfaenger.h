@@ -56,8 +56,9 @@ private:
 ///     NewEmpfaenger([](const std::string& name, std::int64_t x, std::int64_t y) { ... });
 template <class K = std::nullptr_t, class V = std::nullptr_t, class L = std::nullptr_t>
 std::shared_ptr<Funktionsempfaenger> NewEmpfaenger(K klick = nullptr, V verschoben = nullptr, L losgelassen = nullptr) {
-  return std::make_shared<Funktionsempfaenger>(Funktionsempfaenger::alsRueckruf(std::move(klick)), Funktionsempfaenger::alsRueckruf(std::move(verschoben)),
-                                      Funktionsempfaenger::alsRueckruf(std::move(losgelassen)));
+  return std::make_shared<Funktionsempfaenger>(Funktionsempfaenger::alsRueckruf(std::move(klick)),
+                                               Funktionsempfaenger::alsRueckruf(std::move(verschoben)),
+                                               Funktionsempfaenger::alsRueckruf(std::move(losgelassen)));
 }
 
 }  // namespace zeichenpult

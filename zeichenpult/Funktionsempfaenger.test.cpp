@@ -37,7 +37,9 @@ std::pair<std::int64_t, std::int64_t> gezogen{140, 295};
 TEST(EmpfaengerTest, WithNoFunctionsEveryGrabStepAndDropIsGranted) {
   EXPECT_EQ(Zug{}.ziehe(NewEmpfaenger()), gezogen);
   EXPECT_EQ(Zug{}.ziehe(NewEmpfaenger(nullptr, nullptr, nullptr)), gezogen);
-  EXPECT_EQ(Zug{}.ziehe(NewEmpfaenger(Funktionsempfaenger::Rueckruf{}, Funktionsempfaenger::Rueckruf{}, Funktionsempfaenger::Rueckruf{})), gezogen);
+  EXPECT_EQ(Zug{}.ziehe(NewEmpfaenger(Funktionsempfaenger::Rueckruf{}, Funktionsempfaenger::Rueckruf{},
+                                      Funktionsempfaenger::Rueckruf{})),
+            gezogen);
 }
 
 // Functions that answer nothing grant too; each gets its own kind of call,
@@ -56,8 +58,8 @@ TEST(EmpfaengerTest, FunctionsWithoutAnAnswerSeeTheirCallsAndGrant) {
 // A function that answers false refuses just its own step.
 TEST(EmpfaengerTest, AFunctionAnsweringFalseRefusesItsStep) {
   const auto nein = [](const std::string&, std::int64_t, std::int64_t) { return false; };
-  EXPECT_EQ(Zug{}.ziehe(NewEmpfaenger(nein)), ungezogen);                   // no grab
-  EXPECT_EQ(Zug{}.ziehe(NewEmpfaenger(nullptr, nein)), ungezogen);          // no step; the drop goes back to the grab's place
+  EXPECT_EQ(Zug{}.ziehe(NewEmpfaenger(nein)), ungezogen);           // no grab
+  EXPECT_EQ(Zug{}.ziehe(NewEmpfaenger(nullptr, nein)), ungezogen);  // no step; the drop goes back to the grab's place
   EXPECT_EQ(Zug{}.ziehe(NewEmpfaenger(nullptr, nullptr, nein)), gezogen);  // the step moved it already
 }
 
@@ -66,7 +68,8 @@ TEST(EmpfaengerTest, ATapReportsClickThenRelease) {
   Zug zug;
   zug.mal->VerschiebbarHinzu(NewVerschiebbar(
       zug.kasten, "Kasten",
-      NewEmpfaenger([&](const std::string& name, std::int64_t, std::int64_t) { protokoll.push_back("klick " + name); }, nullptr,
+      NewEmpfaenger([&](const std::string& name, std::int64_t, std::int64_t) { protokoll.push_back("klick " + name); },
+                    nullptr,
                     [&](const std::string& name, std::int64_t, std::int64_t) { protokoll.push_back("los " + name); })));
   zug.mal->Tapped({120, 210});
   EXPECT_EQ(protokoll, (Protokoll{"klick Kasten", "los Kasten"}));

@@ -2,7 +2,8 @@
 
 namespace zeichenpult {
 
-Funktionstastatur::Funktionstastatur(std::function<void(const std::string& name)> gedrueckt) : gedrueckt(std::move(gedrueckt)) {}
+Funktionstastatur::Funktionstastatur(std::function<void(const std::string& name)> gedrueckt)
+    : gedrueckt(std::move(gedrueckt)) {}
 
 void Funktionstastatur::TasteGedrueckt(const std::string& name) {
   if (gedrueckt) gedrueckt(name);

@@ -32,13 +32,13 @@ class Geo {
 public:
   virtual ~Geo() = default;
 
-  virtual std::int64_t GetX() const = 0;                            ///< reference point's column
-  virtual std::int64_t GetY() const = 0;                            ///< reference point's row
+  virtual std::int64_t GetX() const = 0;                                ///< reference point's column
+  virtual std::int64_t GetY() const = 0;                                ///< reference point's row
   virtual bool IstEnthalten(std::int64_t x, std::int64_t y) const = 0;  ///< pixel in the hit area?
-  virtual void SetX(std::int64_t x) = 0;                            ///< moves the reference column
-  virtual void SetY(std::int64_t y) = 0;                            ///< moves the reference row
-  virtual void Verschieben(std::int64_t dx, std::int64_t dy) = 0;   ///< x += dx, y += dy
-  virtual void Zeichnen(Matrix& punkte) const = 0;                  ///< sets its on-board pixels
+  virtual void SetX(std::int64_t x) = 0;                                ///< moves the reference column
+  virtual void SetY(std::int64_t y) = 0;                                ///< moves the reference row
+  virtual void Verschieben(std::int64_t dx, std::int64_t dy) = 0;       ///< x += dx, y += dy
+  virtual void Zeichnen(Matrix& punkte) const = 0;                      ///< sets its on-board pixels
   /// The stamp marked after every change to what Zeichnen draws, or none.
   virtual const Stempel* GetStempel() const { return nullptr; }
 };

@@ -19,7 +19,8 @@ namespace zeichenpult {
 /// Verschieben move the centre.
 class Kreisflaeche : public Punkt, public Textform {
 public:
-  Kreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r) : Punkt(mx, my), radius(r) {}  ///< centre (mx, my) and radius r
+  Kreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r)
+      : Punkt(mx, my), radius(r) {}  ///< centre (mx, my) and radius r
 
   bool IstEnthalten(std::int64_t x, std::int64_t y) const override;  ///< exactly the pixels of D
   void Zeichnen(Matrix& punkte) const override;                      ///< D's on-board pixels

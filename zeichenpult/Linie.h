@@ -41,8 +41,8 @@ public:
 
   std::int64_t GetX2() const noexcept { return x2.load(std::memory_order_relaxed); }  ///< the second end's column
   std::int64_t GetY2() const noexcept { return y2.load(std::memory_order_relaxed); }  ///< the second end's row
-  void SetX2(std::int64_t x);  ///< moves the second end only
-  void SetY2(std::int64_t y);  ///< moves the second end only
+  void SetX2(std::int64_t x);                                                         ///< moves the second end only
+  void SetY2(std::int64_t y);                                                         ///< moves the second end only
 
 private:
   void setzeEnde(std::atomic<std::int64_t>& ende, std::int64_t wert) noexcept;  ///< with aendern held

@@ -13,9 +13,9 @@
 namespace zeichenpult {
 namespace {
 
-using test::Pixel;
-using test::gezeichnet;
 using test::getroffen;
+using test::gezeichnet;
+using test::Pixel;
 using test::schwarzePixel;
 
 constexpr std::int64_t kleinste = std::numeric_limits<std::int64_t>::min();

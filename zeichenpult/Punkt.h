@@ -17,7 +17,7 @@ namespace zeichenpult {
 /// no stamp from GetStempel; otherwise its surface shows a stale picture.
 class Punkt : public Geo {
 public:
-  Punkt() = default;  ///< the point (0, 0)
+  Punkt() = default;                                                                ///< the point (0, 0)
   Punkt(std::int64_t x, std::int64_t y) noexcept : X(x, stempel), Y(y, stempel) {}  ///< the point (x, y)
   /// p's position, with a stamp of its own.
   Punkt(const Punkt& p) noexcept : Geo(p), X(p.X.Get(), stempel), Y(p.Y.Get(), stempel) {}
@@ -28,8 +28,8 @@ public:
   bool IstEnthalten(std::int64_t x, std::int64_t y) const override;  ///< exactly (X, Y)
   void SetX(std::int64_t x) override { X.Set(x); }
   void SetY(std::int64_t y) override { Y.Set(y); }
-  void Verschieben(std::int64_t dx, std::int64_t dy) override;       ///< held at the 64-bit limits
-  void Zeichnen(Matrix& punkte) const override;                      ///< the pixel (X, Y)
+  void Verschieben(std::int64_t dx, std::int64_t dy) override;  ///< held at the 64-bit limits
+  void Zeichnen(Matrix& punkte) const override;                 ///< the pixel (X, Y)
   const Stempel* GetStempel() const override { return &stempel; }
 
   Koordinate X{0, stempel};  ///< column

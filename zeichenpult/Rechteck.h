@@ -18,7 +18,8 @@ namespace zeichenpult {
 class Rechteck : public Punkt, public Textform {
 public:
   /// Corner (x, y), Breite b, Hoehe h.
-  Rechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) noexcept : Punkt(x, y), breite(b), hoehe(h) {}
+  Rechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) noexcept
+      : Punkt(x, y), breite(b), hoehe(h) {}
   /// r's corner and extents, with a stamp of its own.
   Rechteck(const Rechteck& r) noexcept : Punkt(r), Textform(r), breite(r.GetBreite()), hoehe(r.GetHoehe()) {}
   Rechteck& operator=(const Rechteck& r) noexcept;  ///< takes r's corner and extents, marking its own stamp
@@ -30,7 +31,7 @@ public:
   std::int64_t GetBreite() const noexcept { return breite.load(std::memory_order_relaxed); }  ///< horizontal extent
   void SetBreite(std::int64_t b) noexcept;  ///< right edge at column X + b
   std::int64_t GetHoehe() const noexcept { return hoehe.load(std::memory_order_relaxed); }  ///< vertical extent
-  void SetHoehe(std::int64_t h) noexcept;   ///< bottom edge at row Y + h
+  void SetHoehe(std::int64_t h) noexcept;  ///< bottom edge at row Y + h
 
 private:
   std::atomic<std::int64_t> breite;

@@ -48,17 +48,15 @@ TEST_P(RechteckUmriss, DrawsExactlyItsOnBoardOutline) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, RechteckUmriss,
-    testing::Values(Umriss{10, 20, 0, 0, {{10, 20}}},
-                    Umriss{10, 20, 5, 3, vereint({zeile(20, 10, 15), zeile(23, 10, 15), spalte(10, 20, 23), spalte(15, 20, 23)})},
-                    Umriss{10, 20, -4, 3, vereint({spalte(10, 20, 23), spalte(6, 20, 23)})},
-                    Umriss{10, 20, 5, -3, vereint({zeile(20, 10, 15), zeile(17, 10, 15)})},
-                    Umriss{10, 20, -5, -3, {}},
-                    Umriss{-5, -5, 10, 10, vereint({zeile(5, 0, 5), spalte(5, 0, 5)})},
-                    Umriss{390, 495, 20, 20, vereint({zeile(495, 390, 399), spalte(390, 495, 499)})},
-                    Umriss{500, 20, 5, 5, {}},
-                    // Far beyond the board: no overflow, and no walk along the off-board part.
-                    Umriss{-4'000'000'000'000'000'000, 7, INT64_MAX, 0, zeile(7, 0, 399)},
-                    Umriss{INT64_MAX - 1, 0, 10, 10, {}}));
+    testing::Values(
+        Umriss{10, 20, 0, 0, {{10, 20}}},
+        Umriss{10, 20, 5, 3, vereint({zeile(20, 10, 15), zeile(23, 10, 15), spalte(10, 20, 23), spalte(15, 20, 23)})},
+        Umriss{10, 20, -4, 3, vereint({spalte(10, 20, 23), spalte(6, 20, 23)})},
+        Umriss{10, 20, 5, -3, vereint({zeile(20, 10, 15), zeile(17, 10, 15)})}, Umriss{10, 20, -5, -3, {}},
+        Umriss{-5, -5, 10, 10, vereint({zeile(5, 0, 5), spalte(5, 0, 5)})},
+        Umriss{390, 495, 20, 20, vereint({zeile(495, 390, 399), spalte(390, 495, 499)})}, Umriss{500, 20, 5, 5, {}},
+        // Far beyond the board: no overflow, and no walk along the off-board part.
+        Umriss{-4'000'000'000'000'000'000, 7, INT64_MAX, 0, zeile(7, 0, 399)}, Umriss{INT64_MAX - 1, 0, 10, 10, {}}));
 
 TEST(Rechteck, HitAreaIsTheWholeFilledRectangle) {
   const auto r = NewRechteck(10, 20, 5, 3);
@@ -126,17 +124,20 @@ TEST_P(Stempelstand, MovesWithEveryChangeOfWhatIsDrawn) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Stempelstand,
     testing::Values(Aenderung{"SetX", [](Rechteck& r, Text&) { r.SetX(9); }, true, false},
-                    Aenderung{"SetYToTheSameValue", [](Rechteck& r, Text& t) {
+                    Aenderung{"SetYToTheSameValue",
+                              [](Rechteck& r, Text& t) {
                                 r.SetY(2);
                                 t.SetY(6);
-                              }, false, false},
+                              },
+                              false, false},
                     Aenderung{"Verschieben", [](Rechteck&, Text& t) { t.Verschieben(1, 0); }, false, true},
                     Aenderung{"AssignToX", [](Rechteck& r, Text&) { r.X = 7; }, true, false},
                     Aenderung{"SetBreite", [](Rechteck& r, Text&) { r.SetBreite(8); }, true, false},
                     Aenderung{"SetHoehe", [](Rechteck& r, Text&) { r.SetHoehe(8); }, true, false},
                     Aenderung{"SetBreiteToTheSameValue", [](Rechteck& r, Text&) { r.SetBreite(3); }, false, false},
                     Aenderung{"SetInhalt", [](Rechteck&, Text& t) { t.SetInhalt("cd"); }, false, true},
-                    Aenderung{"AssignAWholeRechteck", [](Rechteck& r, Text&) { r = Rechteck(1, 2, 30, 4); }, true, false},
+                    Aenderung{"AssignAWholeRechteck", [](Rechteck& r, Text&) { r = Rechteck(1, 2, 30, 4); }, true,
+                              false},
                     Aenderung{"AssignAWholeText", [](Rechteck&, Text& t) { t = Text(5, 6, "xy"); }, false, true},
                     Aenderung{"CopyAndChangeTheCopy",
                               [](Rechteck& r, Text& t) {
@@ -202,25 +203,34 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Grenzen,
     testing::Values(
         Grenzfall{"PunktMovesPastTheLowerLimit", [] { return verschoben(Punkt(kleinste, 0), -1, 0); }, {kleinste, 0}},
-        Grenzfall{"PunktMovesPastTheUpperLimit", [] { return verschoben(Punkt(5, groesste), groesste, 1); },
+        Grenzfall{"PunktMovesPastTheUpperLimit",
+                  [] { return verschoben(Punkt(5, groesste), groesste, 1); },
                   {groesste, groesste}},
-        Grenzfall{"PunktMovesInRange", [] { return verschoben(Punkt(kleinste + 1, groesste - 1), -1, 1); },
+        Grenzfall{"PunktMovesInRange",
+                  [] { return verschoben(Punkt(kleinste + 1, groesste - 1), -1, 1); },
                   {kleinste, groesste}},
-        Grenzfall{"RechteckMovesItsCornerAlike", [] { return verschoben(Rechteck(kleinste, 0, 3, 3), -7, -7); },
+        Grenzfall{"RechteckMovesItsCornerAlike",
+                  [] { return verschoben(Rechteck(kleinste, 0, 3, 3), -7, -7); },
                   {kleinste, -7}},
         Grenzfall{"TextMovesAlike", [] { return verschoben(Text(groesste, 0, "A"), 1, 0); }, {groesste, 0}},
         Grenzfall{"NegativeExtentsAtTheLowerLimitContainNothing",
-                  [] { return trifft(Rechteck(kleinste, kleinste, kleinste, kleinste), kleinste, kleinste); }, {false}},
+                  [] { return trifft(Rechteck(kleinste, kleinste, kleinste, kleinste), kleinste, kleinste); },
+                  {false}},
         Grenzfall{"NegativeWidthAtTheLowerLimitContainsNothing",
-                  [] { return trifft(Rechteck(kleinste, 0, -1, 5), kleinste, 0); }, {false}},
+                  [] { return trifft(Rechteck(kleinste, 0, -1, 5), kleinste, 0); },
+                  {false}},
         Grenzfall{"EmptyExtentsAtTheLowerLimitContainTheCorner",
-                  [] { return trifft(Rechteck(kleinste, kleinste, 0, 0), kleinste, kleinste); }, {true}},
+                  [] { return trifft(Rechteck(kleinste, kleinste, 0, 0), kleinste, kleinste); },
+                  {true}},
         Grenzfall{"ExtentsPastTheUpperLimitReachIt",
-                  [] { return trifft(Rechteck(groesste - 1, groesste, 10, groesste), groesste, groesste); }, {true}},
+                  [] { return trifft(Rechteck(groesste - 1, groesste, 10, groesste), groesste, groesste); },
+                  {true}},
         Grenzfall{"TextAtTheLowerLimitIsHitOnItsBaseRow",
-                  [] { return trifft(Text(kleinste, kleinste, "A"), kleinste, kleinste); }, {true}},
+                  [] { return trifft(Text(kleinste, kleinste, "A"), kleinste, kleinste); },
+                  {true}},
         Grenzfall{"TextAtTheUpperLimitIsHitAtItsColumn",
-                  [] { return trifft(Text(groesste, 5, "AB"), groesste, 0); }, {true}},
+                  [] { return trifft(Text(groesste, 5, "AB"), groesste, 0); },
+                  {true}},
         Grenzfall{"FiguresAtTheLimitsDrawNothing",
                   [] {
                     return std::vector<std::int64_t>{gezeichnet(Rechteck(kleinste, kleinste, groesste, groesste))[0],

@@ -27,12 +27,12 @@ public:
   /// The changes so far. Read before drawing: a drawing made after reading n
   /// shows at least the state of the n-th change.
   std::uint64_t Stand() const noexcept { return aenderungen.load(std::memory_order_acquire); }
-  void Geaendert() noexcept;                              ///< after a change is stored: counts it, tells the watches
+  void Geaendert() noexcept;                               ///< after a change is stored: counts it, tells the watches
   void Beobachten(const std::shared_ptr<Wache>& w) const;  ///< w hears of every later change while it lives
 
 private:
   std::atomic<std::uint64_t> aenderungen{0};
-  mutable std::mutex wachenSperre;              ///< guards wachen
+  mutable std::mutex wachenSperre;  ///< guards wachen
   mutable std::vector<std::weak_ptr<Wache>> wachen;
 };
 

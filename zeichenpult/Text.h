@@ -16,8 +16,8 @@ namespace zeichenpult {
 /// r, row 0 at the top. A set bit draws black, a clear bit leaves the pixel.
 using Glyphe = std::array<std::uint8_t, 6>;
 
-inline constexpr int ersterCode = 32;              ///< the glyph of byte b is font[b - ersterCode]
-extern const std::array<Glyphe, 96> font;          ///< codes 32 .. 127, fixed pitch
+inline constexpr int ersterCode = 32;      ///< the glyph of byte b is font[b - ersterCode]
+extern const std::array<Glyphe, 96> font;  ///< codes 32 .. 127, fixed pitch
 
 /// The glyphs beyond ASCII, one for each of these characters of a text.
 struct Zusatzglyphe {
@@ -52,8 +52,8 @@ public:
   /// over a shorter span than it is drawn.
   std::int64_t Trefferbreite() const;
 
-  std::string GetInhalt() const;    ///< the bytes drawn
-  void SetInhalt(std::string s);    ///< replaces the bytes drawn
+  std::string GetInhalt() const;  ///< the bytes drawn
+  void SetInhalt(std::string s);  ///< replaces the bytes drawn
 
 private:
   /// The string is replaced whole, never changed in place: who holds it may

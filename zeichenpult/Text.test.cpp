@@ -82,28 +82,62 @@ std::set<Pixel> abgeschnitten(std::set<Pixel> p, std::int64_t bisSpalte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, TextZeichnen,
-    testing::Values(Abschnitt{"Leer", 10, 20, "", {}},
-                    Abschnitt{"ObenAbgeschnitten", 0, 3, "A", {{0, 0}, {5, 0}}},
+    testing::Values(Abschnitt{"Leer", 10, 20, "", {}}, Abschnitt{"ObenAbgeschnitten", 0, 3, "A", {{0, 0}, {5, 0}}},
                     Abschnitt{"RechtsAbgeschnitten", 395, 20, "AB", abgeschnitten(glypheA(395, 20), 399)},
                     Abschnitt{"TabIstLeereZelle", 10, 20, "\tA", glypheA(17, 20)},
-                    Abschnitt{"Umlaut", 10, 20, "\xC3\x84" "A",
+                    Abschnitt{"Umlaut", 10, 20,
+                              "\xC3\x84"
+                              "A",
                               mit(glyphe(umlautfont[0].Bild, 10, 20), glypheA(17, 20))},
                     Abschnitt{"UmlautAmEnde", 10, 20, "A\xC3\x9F",
                               mit(glypheA(10, 20), glyphe(umlautfont[6].Bild, 17, 20))},
                     // Well-formed characters without a glyph: one blank cell each.
-                    Abschnitt{"ZweiByteOhneGlyphe", 10, 20, "\xC3\xA9" "A", glypheA(17, 20)},
-                    Abschnitt{"DreiByteOhneGlyphe", 10, 20, "\xE2\x82\xAC" "A", glypheA(17, 20)},
-                    Abschnitt{"VierByteOhneGlyphe", 10, 20, "\xF0\x9F\x98\x80" "A", glypheA(17, 20)},
+                    Abschnitt{"ZweiByteOhneGlyphe", 10, 20,
+                              "\xC3\xA9"
+                              "A",
+                              glypheA(17, 20)},
+                    Abschnitt{"DreiByteOhneGlyphe", 10, 20,
+                              "\xE2\x82\xAC"
+                              "A",
+                              glypheA(17, 20)},
+                    Abschnitt{"VierByteOhneGlyphe", 10, 20,
+                              "\xF0\x9F\x98\x80"
+                              "A",
+                              glypheA(17, 20)},
                     // Malformed: every byte a blank cell.
-                    Abschnitt{"FolgebyteAllein", 10, 20, "\x80" "A", glypheA(17, 20)},
-                    Abschnitt{"Abgebrochen", 10, 20, "\xE2\x82" "A", glypheA(24, 20)},
+                    Abschnitt{"FolgebyteAllein", 10, 20,
+                              "\x80"
+                              "A",
+                              glypheA(17, 20)},
+                    Abschnitt{"Abgebrochen", 10, 20,
+                              "\xE2\x82"
+                              "A",
+                              glypheA(24, 20)},
                     Abschnitt{"AbgebrochenVorUmlaut", 10, 20, "\xC3\xC3\xA4", glyphe(umlautfont[3].Bild, 17, 20)},
-                    Abschnitt{"Ueberlang", 10, 20, "\xC0\x81" "A", glypheA(24, 20)},
-                    Abschnitt{"UeberlangDrei", 10, 20, "\xE0\x9F\xBF" "A", glypheA(31, 20)},
-                    Abschnitt{"Ersatzzeichenhaelfte", 10, 20, "\xED\xA0\x80" "A", glypheA(31, 20)},
-                    Abschnitt{"JenseitsVon10FFFF", 10, 20, "\xF4\x90\x80\x80" "A", glypheA(38, 20)},
-                    Abschnitt{"UnerlaubtesByte", 10, 20, "\xF5\xFF" "A", glypheA(24, 20)},
-                    Abschnitt{"Byte127UndByte31", 10, 20, "\x7F\x1F" "A", glypheA(24, 20)},
+                    Abschnitt{"Ueberlang", 10, 20,
+                              "\xC0\x81"
+                              "A",
+                              glypheA(24, 20)},
+                    Abschnitt{"UeberlangDrei", 10, 20,
+                              "\xE0\x9F\xBF"
+                              "A",
+                              glypheA(31, 20)},
+                    Abschnitt{"Ersatzzeichenhaelfte", 10, 20,
+                              "\xED\xA0\x80"
+                              "A",
+                              glypheA(31, 20)},
+                    Abschnitt{"JenseitsVon10FFFF", 10, 20,
+                              "\xF4\x90\x80\x80"
+                              "A",
+                              glypheA(38, 20)},
+                    Abschnitt{"UnerlaubtesByte", 10, 20,
+                              "\xF5\xFF"
+                              "A",
+                              glypheA(24, 20)},
+                    Abschnitt{"Byte127UndByte31", 10, 20,
+                              "\x7F\x1F"
+                              "A",
+                              glypheA(24, 20)},
                     Abschnitt{"LinksAusserhalb", -7, 20, "AA", glypheA(0, 20)},
                     Abschnitt{"WeitLinksAusserhalb", INT64_MIN + 3, 20, "AAAA", {}}),
     [](const auto& info) { return info.param.name; });
@@ -120,11 +154,13 @@ TEST_P(TextTrefferbreite, CountsSevenPerGlyphCellAndTwoPerBlankCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, TextTrefferbreite,
-                         testing::Values(Treffer{"", 0}, Treffer{"Hi", 14}, Treffer{"a\tb", 16},
-                                         Treffer{"\x7F", 7}, Treffer{"\x1F", 2}, Treffer{"\xC3\xA4", 7},
-                                         Treffer{"\xC3\x84pfel", 35}, Treffer{"Stra\xC3\x9F" "e", 42},
-                                         Treffer{"\xC3\xA9", 2}, Treffer{"\xF0\x9F\x98\x80", 2},
-                                         Treffer{"\xE2\x82", 4}, Treffer{"\xC3", 2}, Treffer{"\xED\xA0\x80", 6}));
+                         testing::Values(Treffer{"", 0}, Treffer{"Hi", 14}, Treffer{"a\tb", 16}, Treffer{"\x7F", 7},
+                                         Treffer{"\x1F", 2}, Treffer{"\xC3\xA4", 7}, Treffer{"\xC3\x84pfel", 35},
+                                         Treffer{"Stra\xC3\x9F"
+                                                 "e",
+                                                 42},
+                                         Treffer{"\xC3\xA9", 2}, Treffer{"\xF0\x9F\x98\x80", 2}, Treffer{"\xE2\x82", 4},
+                                         Treffer{"\xC3", 2}, Treffer{"\xED\xA0\x80", 6}));
 
 // Every ASCII byte keeps its glyph and its cell: the next letter starts 7
 // columns on, and the hit width counts 7 inside the font, 2 outside.

@@ -50,7 +50,8 @@ TEST(Verschiebbar, StringJoinsNameFigureAndReceiver) {
   const std::vector<Form> faelle{
       {{NewRechteck(30, 250, 85, 140), "Balken", std::make_shared<Benannt>("Empf")},
        "Verschiebbar: Balken Rechteck: 30 250 85 140 Empf"},
-      {{NewText(3, -4, "zwei Worte"), "t", std::make_shared<Stumm>()}, "Verschiebbar: t Text: 3 -4 zwei Worte MausInterface"},
+      {{NewText(3, -4, "zwei Worte"), "t", std::make_shared<Stumm>()},
+       "Verschiebbar: t Text: 3 -4 zwei Worte MausInterface"},
       {{std::make_shared<Punkt>(-7, 8), "p", nullptr}, "Verschiebbar: p Punkt: -7 8 nil"},
       {{std::make_shared<Marke>(1, 2), "m", std::make_shared<Stumm>()}, "Verschiebbar: m Punkt: 1 2 MausInterface"},
       {{std::make_shared<Stern>(5, 6), "s", nullptr}, "Verschiebbar: s Stern bei 5 nil"},

@@ -152,7 +152,9 @@ void Zeichenpult::NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, s
 
 void Zeichenpult::NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r) { Mal->NeuerKreis(mx, my, r); }
 
-void Zeichenpult::NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r) { Mal->NeueKreisflaeche(mx, my, r); }
+void Zeichenpult::NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r) {
+  Mal->NeueKreisflaeche(mx, my, r);
+}
 
 void Zeichenpult::NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) {
   Mal->NeueRechteckflaeche(x, y, b, h);
@@ -296,7 +298,7 @@ std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster,
   }).detach();
   if (!fenster->zeigen()) brett->fehlgeschlagen = true;
   if (aufnahme) aufnahme->ende();  // the time the window stayed open after the last event
-  brett->uhr->anhalten();  // the client's waits end with the window
+  brett->uhr->anhalten();          // the client's waits end with the window
   brett->fensterSetzen(nullptr);
   brett->Zoom->SetzeFenster(nullptr);
   fenster.reset();  // the window goes before the wait

@@ -50,22 +50,23 @@ public:
 
   /// @name Figures, forwarded to the surface; any thread.
   /// @{
-  void Abwischen();                                                                 ///< blank board, no figures
+  void Abwischen();                                                                    ///< blank board, no figures
   void NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);  ///< outline, edges inclusive
-  void NeuerText(std::int64_t x, std::int64_t y, std::string text);                 ///< drawn above row y
+  void NeuerText(std::int64_t x, std::int64_t y, std::string text);                    ///< drawn above row y
   void NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);  ///< both ends included
-  void NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r);                ///< the ring of the disc's edge
-  void NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r);          ///< filled disc
-  void NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);  ///< filled, edges inclusive
-  void Hinzu(std::shared_ptr<Geo> figur);                                           ///< any figure; the client may keep it
+  void NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r);                   ///< the ring of the disc's edge
+  void NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r);             ///< filled disc
+  void NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b,
+                           std::int64_t h);  ///< filled, edges inclusive
+  void Hinzu(std::shared_ptr<Geo> figur);    ///< any figure; the client may keep it
   /// Removes a figure added with Hinzu (or a Neu... call) and redraws without
   /// it; an entry whose figure it is stays registered. An absent figure
   /// changes nothing.
   void Entfernen(const std::shared_ptr<Geo>& figur);
   void NeuZeichen();  ///< redraws every figure where it stands now, after the client moved one it kept
-  void VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v);                          ///< taps and drags reach it
-  void VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v);  ///< taps and drags no longer reach it
-  void TastaturHinzu(std::shared_ptr<TastaturInterface> t);                         ///< key presses and releases reach it
+  void VerschiebbarHinzu(std::shared_ptr<Verschiebbar> v);              ///< taps and drags reach it
+  void VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v);   ///< taps and drags no longer reach it
+  void TastaturHinzu(std::shared_ptr<TastaturInterface> t);             ///< key presses and releases reach it
   void TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t);  ///< key presses no longer reach it
   /// @}
 
@@ -113,7 +114,7 @@ public:
   /// The window is open; false before and after, and when running without a
   /// window, but while its input script runs.
   bool Offen() const;
-  void Schliessen();    ///< closes the window as the user's close does; without a window, ends the run
+  void Schliessen();  ///< closes the window as the user's close does; without a window, ends the run
   /// Writes the picture as the window shows it at zoom 1, frame included: 400 x
   /// 500 pixels, black and white, as PNG when the name ends in ".png", as PBM
   /// when in ".pbm" (any case); other names are refused. The file is replaced
@@ -142,7 +143,7 @@ private:
                                                         std::function<void(std::string_view)> aufnahme);
   friend std::shared_ptr<Malflaeche> flaecheVon(const Zeichenpult& brett);
 
-  void laufen(const Lauf& f);  ///< f(*this) on the client thread, exceptions caught
+  void laufen(const Lauf& f);      ///< f(*this) on the client thread, exceptions caught
   void fensterSetzen(Fenster* f);  ///< the run's window from now on; nullptr once the run has ended
   void clientFertig();             ///< tells the run's window that the client function returned
 
@@ -151,7 +152,7 @@ private:
   std::atomic<bool> fehlgeschlagen{false};
   /// The steady clock, or the run's own, set before the client starts.
   std::shared_ptr<Uhr> uhr;
-  std::mutex bildSperre;                     ///< guards letztesBild
+  std::mutex bildSperre;                    ///< guards letztesBild
   std::chrono::nanoseconds letztesBild{0};  ///< when the previous NaechstesBild returned
   /// Guards fenster against the run's end. Held only around the window's
   /// calls that return at once, never while client code or a zoom job runs.

@@ -227,8 +227,10 @@ TEST_P(VirtuelleZeit, FollowsTheTicksAndPauses) {
   const auto brett = NewZeichenpultMit(std::make_unique<OhneFenster>(bild), [&](Zeichenpult& b) {
     EXPECT_EQ(b.Zeit(), 0);
     for (const std::string& schritt : GetParam().ablauf) {
-      if (schritt == "B") antwort = b.NaechstesBild();
-      else b.Pause(std::stoll(schritt.substr(1)));
+      if (schritt == "B")
+        antwort = b.NaechstesBild();
+      else
+        b.Pause(std::stoll(schritt.substr(1)));
     }
   });
   EXPECT_DOUBLE_EQ(antwort, GetParam().letztesBild);
@@ -237,13 +239,13 @@ TEST_P(VirtuelleZeit, FollowsTheTicksAndPauses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Brett, VirtuelleZeit,
-    testing::Values(Zeitfall{{"B"}, 0.016666667, 16},              // the first answer: since the start
-                    Zeitfall{{"B", "B", "B"}, 0.016666666, 50},     // 3/60 s less 2/60 s, each rounded up to the ns
-                    Zeitfall{{"P40", "B"}, 0.05, 50},               // late: the next tick, none made up
-                    Zeitfall{{"B", "P40", "B"}, 0.05, 66},
-                    Zeitfall{{"B", "P0", "P-5", "B"}, 0.016666667, 33},  // no pause at all
-                    Zeitfall{{"P1000", "B"}, 1.016666667, 1016},
-                    Zeitfall{{"P9223372036854775807", "B"}, 9223372036.854775807, 9223372036854}));  // as far as it goes
+    testing::Values(
+        Zeitfall{{"B"}, 0.016666667, 16},            // the first answer: since the start
+        Zeitfall{{"B", "B", "B"}, 0.016666666, 50},  // 3/60 s less 2/60 s, each rounded up to the ns
+        Zeitfall{{"P40", "B"}, 0.05, 50},            // late: the next tick, none made up
+        Zeitfall{{"B", "P40", "B"}, 0.05, 66}, Zeitfall{{"B", "P0", "P-5", "B"}, 0.016666667, 33},  // no pause at all
+        Zeitfall{{"P1000", "B"}, 1.016666667, 1016},
+        Zeitfall{{"P9223372036854775807", "B"}, 9223372036.854775807, 9223372036854}));  // as far as it goes
 
 }  // namespace
 }  // namespace zeichenpult

@@ -57,15 +57,20 @@ protected:
 // from the last point, (255, 225): at (240, 216). The frames tick at 60 a
 // second of the script's waits: 90 after 1.5 s, 96 after 1.6 s.
 TEST_F(Skriptlauf, AGameGivesThePredictedPicturesEveryRun) {
-  const std::string skript = "taste Right\ntaste Right\nwarten 1000\nziehen 205 205 255 225 5\ntaste Left\n"
-                             "halten Up\nwarten 500\nspeichern " + a + "\nloslassen Up\nrad 2 10 10\nzoom 2.25\n"
-                             "rad -1 10 10\ntaste Left\nwarten 100\nspeichern " + b + "\n";
+  const std::string skript =
+      "taste Right\ntaste Right\nwarten 1000\nziehen 205 205 255 225 5\ntaste Left\n"
+      "halten Up\nwarten 500\nspeichern " +
+      a +
+      "\nloslassen Up\nrad 2 10 10\nzoom 2.25\n"
+      "rad -1 10 10\ntaste Left\nwarten 100\nspeichern " +
+      b + "\n";
   const std::string sollA = vorhergesagt(60, 70, 240, 216, 90);
   const std::string sollB = vorhergesagt(50, 70, 240, 216, 96);
   for (int lauf = 0; lauf < 20; ++lauf) {
     test::Skriptspiel spiel;
     const auto brett = laufen(skript, std::ref(spiel));
-    EXPECT_EQ(spiel.protokoll, "0 Right\n0 -Right\n0 Right\n0 -Right\n60 Left\n60 -Left\n60 Up\n90 -Up\n90 Left\n90 -Left\n");
+    EXPECT_EQ(spiel.protokoll,
+              "0 Right\n0 -Right\n0 Right\n0 -Right\n60 Left\n60 -Left\n60 Up\n90 -Up\n90 Left\n90 -Left\n");
     EXPECT_EQ(brett->GetZoom(), 2.1f);  // 1.2 by the wheel, 2.2 as the field shows 2.25, one step out
     EXPECT_EQ(brett->Zeit(), 1600);
     ASSERT_TRUE(inhalt(a) == sollA) << "run " << lauf;
@@ -162,9 +167,10 @@ TEST_F(Skriptlauf, WaitsEndAtTheirTimeOnTheScriptsClock) {
 
 TEST_F(Skriptlauf, ASaveThatFailsEndsTheProgramWithStatus2) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(laufen("warten 10\nspeichern " + bild + "/fehlt/a.png\ntaste A\n", [](Zeichenpult& z) {
-                while (z.Offen()) z.NaechstesBild();
-              }),
+  EXPECT_EXIT(laufen("warten 10\nspeichern " + bild + "/fehlt/a.png\ntaste A\n",
+                     [](Zeichenpult& z) {
+                       while (z.Offen()) z.NaechstesBild();
+                     }),
               testing::ExitedWithCode(2), "s.txt:2: das Bild liess sich nicht als .*/fehlt/a.png speichern: ");
 }
 

@@ -253,7 +253,7 @@ private slots:
     QTemporaryDir ordner;
     const std::string pfad = ordner.filePath(name).toStdString();
     const std::vector<std::shared_ptr<Geo>> figuren{NewRechteck(0, 0, 50, 20), NewText(100, 300, "Hallo"),
-                                                     NewRechteck(390, 490, 30, 30)};
+                                                    NewRechteck(390, 490, 30, 30)};
     std::atomic<bool> gespeichert{false};
     const auto zeichnenUndSpeichern = [&](Zeichenpult& b) {
       for (const auto& f : figuren) b.Hinzu(f);
@@ -303,7 +303,8 @@ private slots:
     NewZeichenpult([&](Zeichenpult& b) {
       b.SetZoom(2);  // a start other than 1, so that a refusal shows
       if (vomFenster)
-        QMetaObject::invokeMethod(qApp, [&b, zoom] { b.SetZoom(zoom); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [&b, zoom] { b.SetZoom(zoom); }, Qt::BlockingQueuedConnection);
       else
         b.SetZoom(zoom);
       brettZoom = b.GetZoom();

@@ -92,8 +92,8 @@ vergleich::Schwarzweissbild bildVon(const zeichenpult::Malflaeche& mal) {
 
 struct Uhrzeit {
   const char* start;
-  const char* skript;  // the input, none for a run that ends at once
-  const char* zeigt;   // the time it shows at the end
+  const char* skript;                                                   // the input, none for a run that ends at once
+  const char* zeigt;                                                    // the time it shows at the end
   std::int64_t stundeX, stundeY, minuteX, minuteY, sekundeX, sekundeY;  // the hands' outer ends
 };
 
@@ -300,7 +300,9 @@ TEST_F(Beispiel, schritt4FollowsThePagesScript) {
   ASSERT_EQ(l.status, 0);
   auto mal = zeichenpult::NewMalflaeche();
   mal->NeueRechteckflaeche(90, 400, 40, 20);
-  mal->NeuerText(20, 40, "Leertaste gedr\xC3\xBC" "ckt.");
+  mal->NeuerText(20, 40,
+                 "Leertaste gedr\xC3\xBC"
+                 "ckt.");
   EXPECT_EQ(abweichung(pfad("kasten.pbm"), bildVon(*mal)), "");
 }
 

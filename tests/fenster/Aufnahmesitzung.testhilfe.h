@@ -61,9 +61,10 @@ inline bool spielen(Xsitzung& x, QPoint feld) {
 }
 
 // Lines the recording holds.
-inline const QList<QByteArray> zeilen{"\nhalten Right\n",          "\nloslassen Right\n", "\ntippen 120 160\n",
-                                      "\nziehen 110 170 160 170 5\n", "\nzoom 2\n",          "\nziehen 300 340 260 340 4\n",
-                                      "\nrad -1 200 300\n",          "\ntippen 300 330\n"};
+inline const QList<QByteArray> zeilen{"\nhalten Right\n",   "\nloslassen Right\n",
+                                      "\ntippen 120 160\n", "\nziehen 110 170 160 170 5\n",
+                                      "\nzoom 2\n",         "\nziehen 300 340 260 340 4\n",
+                                      "\nrad -1 200 300\n", "\ntippen 300 330\n"};
 
 inline QByteArray lesen(const QString& pfad) {
   QFile datei(pfad);

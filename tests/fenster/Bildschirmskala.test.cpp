@@ -31,8 +31,10 @@ std::string benutzerskala() {
 
 // The server runs with a 1080-row screen.
 TEST(Bildschirmskala, RatioOfUnscaledToPhysicalHeight) {
-  const std::pair<const char*, const char*> faelle[] = {
-      {"", "1.000000"}, {"Xft.dpi:\t96\n", "1.000000"}, {"Xft.dpi:\t144\n", "0.666667"}, {"Xft.dpi:\t192\n", "0.500000"}};
+  const std::pair<const char*, const char*> faelle[] = {{"", "1.000000"},
+                                                        {"Xft.dpi:\t96\n", "1.000000"},
+                                                        {"Xft.dpi:\t144\n", "0.666667"},
+                                                        {"Xft.dpi:\t192\n", "0.500000"}};
   for (auto [ressourcen, skala] : faelle) {
     setzeRessourcen(ressourcen);
     setzeBenutzerskala(anzeigeverhaeltnis());

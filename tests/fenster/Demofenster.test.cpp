@@ -124,8 +124,8 @@ private slots:
 
     // The box's outline spans columns 40 .. 160 and rows 60 .. 140.
     const QStringList getroffen{"MitMausAngeklickt Kasten 40 60", "MitMausLosgelassen Kasten 40 60"};
-    const std::pair<QPoint, bool> taps[] = {{{40, 60}, true},   {{160, 140}, true}, {{39, 60}, false},
-                                            {{40, 59}, false},  {{161, 140}, false}, {{160, 141}, false}};
+    const std::pair<QPoint, bool> taps[] = {{{40, 60}, true},  {{160, 140}, true},  {{39, 60}, false},
+                                            {{40, 59}, false}, {{161, 140}, false}, {{160, 141}, false}};
     for (auto [punkt, trifft] : taps) {
       QVERIFY(bewege(punkt.x(), punkt.y()) && x.xdotool({"click", "1"}));
       QVERIFY2(x.neueZeilen() == (trifft ? getroffen : QStringList()),

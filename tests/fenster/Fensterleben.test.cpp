@@ -150,8 +150,10 @@ private slots:
   void anExceptionIsReportedAndTheWindowStaysUntilClosed() {
     Xsitzung x;
     QVERIFY(x.starte(PROBEKUNDE_PROGRAMM, {"werfen"}));
-    const QByteArray meldung = "\nzeichenpult: die Client-Funktion endete mit einer Ausnahme: std::runtime_error: mit Absicht\n";
-    QVERIFY(("\n" + lesenBis(x.prozess(), QProcess::StandardError, meldung.mid(1))).contains(meldung));  // a line of its own
+    const QByteArray meldung =
+        "\nzeichenpult: die Client-Funktion endete mit einer Ausnahme: std::runtime_error: mit Absicht\n";
+    QVERIFY(("\n" + lesenBis(x.prozess(), QProcess::StandardError, meldung.mid(1)))
+                .contains(meldung));  // a line of its own
     QTest::qWait(300);
     QCOMPARE(x.prozess().state(), QProcess::Running);
     QCOMPARE(x.abweichungen(*rechteck()), 0);  // still showing what was drawn

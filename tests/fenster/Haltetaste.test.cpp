@@ -54,8 +54,8 @@ private slots:
   void heldThroughTheRepeatsUntilTheRelease() {
     QVERIFY(x.xdotool({"keydown", "Left", "sleep", "1", "key", "g"}));
     QVERIFY(x.xdotool({"sleep", "0.5", "keyup", "Left", "key", "g"}));
-    QCOMPARE(x.neueZeilen(),
-             QStringList({"Taste Left", "Gehalten Left", "Taste G", "Los G", "Los Left", "Gehalten", "Taste G", "Los G"}));
+    QCOMPARE(x.neueZeilen(), QStringList({"Taste Left", "Gehalten Left", "Taste G", "Los G", "Los Left", "Gehalten",
+                                          "Taste G", "Los G"}));
   }
 
   void releasedWhenTheWindowLosesTheFocus() {

@@ -47,7 +47,8 @@ public:
       gelesen += static_cast<std::size_t>(n);
     }
     close(nummer[0]);
-    if (const char* ende = std::strchr(zeile, '\n')) anzeige = ":" + std::string(zeile, static_cast<std::size_t>(ende - zeile));
+    if (const char* ende = std::strchr(zeile, '\n'))
+      anzeige = ":" + std::string(zeile, static_cast<std::size_t>(ende - zeile));
   }
   ~Xserver() {
     if (prozess <= 0) return;

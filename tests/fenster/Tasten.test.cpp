@@ -77,7 +77,7 @@ class TastenTest : public QObject {
 
 private:
   Xsitzung x;
-  QPoint kasten{40, 60};    // where the demo's draggable figures are now
+  QPoint kasten{40, 60};  // where the demo's draggable figures are now
   QPoint balken{220, 300};
 
   QString fenster() const { return QString::number(x.fenster()); }
@@ -164,9 +164,9 @@ private slots:
     QTest::newRow("right-hand modifiers")
         << QStringList{"62", "105", "108", "134"}
         << QStringList{"Taste RightShift", "Taste RightControl", "Taste RightAlt", "Taste RightSuper"};
-    QTest::newRow("left-hand modifiers")
-        << QStringList{"50", "37", "64", "133"}
-        << QStringList{"Taste LeftShift", "Taste LeftControl", "Taste LeftAlt", "Taste LeftSuper"};
+    QTest::newRow("left-hand modifiers") << QStringList{"50", "37", "64", "133"}
+                                         << QStringList{"Taste LeftShift", "Taste LeftControl", "Taste LeftAlt",
+                                                        "Taste LeftSuper"};
     QTest::newRow("Menu, Print, Caps Lock twice")
         << QStringList{"Menu", "Print", "Caps_Lock", "Caps_Lock"}
         << QStringList{"Taste Menu", "Taste PrintScreen", "Taste CapsLock", "Taste CapsLock"};
@@ -280,8 +280,8 @@ private slots:
     QTest::newRow("de: AltGr+q") << "de" << QStringList{"108+q"} << QStringList{"Taste RightAlt", "Taste Q"};
     QTest::newRow("de: Shift+7") << "de" << QStringList{"shift+7"} << QStringList{"Taste LeftShift", "Taste 7"};
     QTest::newRow("de: sharp s, then a") << "de" << QStringList{"ssharp", "a"} << QStringList{"Taste A"};
-    QTest::newRow("us again: z, y, slash") << "us" << QStringList{"z", "y", "slash"}
-                                           << QStringList{"Taste Z", "Taste Y", "Taste /"};
+    QTest::newRow("us again: z, y, slash")
+        << "us" << QStringList{"z", "y", "slash"} << QStringList{"Taste Z", "Taste Y", "Taste /"};
   }
   void layoutSwitchedWhileOpen() {
     QFETCH(QString, layout);

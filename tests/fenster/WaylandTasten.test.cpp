@@ -16,7 +16,7 @@ private:
   QTemporaryDir laufzeit;  // XDG_RUNTIME_DIR of weston and the demo
   QProcess weston;
   QProcess demo;
-  QString fenster;         // weston's X window
+  QString fenster;  // weston's X window
   QString westonLog;
 
   bool xdotool(const QStringList& argumente) {
@@ -85,8 +85,8 @@ private slots:
     umgebung.insert("XDG_RUNTIME_DIR", laufzeit.path());
     weston.setProcessEnvironment(umgebung);
     weston.setProcessChannelMode(QProcess::MergedChannels);
-    weston.start("weston", {"--backend=x11-backend.so", "--use-pixman", "--shell=kiosk-shell.so", "--socket=wayland-tasten",
-                            "--width=600", "--height=700", "--idle-time=0"});
+    weston.start("weston", {"--backend=x11-backend.so", "--use-pixman", "--shell=kiosk-shell.so",
+                            "--socket=wayland-tasten", "--width=600", "--height=700", "--idle-time=0"});
     QVERIFY2(westonBereit(), qPrintable(westonLog));
     QVERIFY(xdotool({"windowfocus", "--sync", fenster}));
 
@@ -167,8 +167,8 @@ private slots:
     QVERIFY2(gehoert.isEmpty() || gehoert == QStringList({"Taste Tab", "Los Tab"}), qPrintable(gehoert.join(", ")));
     QVERIFY(xdotool({"keydown", "Left", "sleep", "1", "key", "g"}));
     QVERIFY(xdotool({"sleep", "0.5", "keyup", "Left", "key", "g"}));
-    QCOMPARE(ausgabe(kunde),
-             QStringList({"Taste Left", "Gehalten Left", "Taste G", "Los G", "Los Left", "Gehalten", "Taste G", "Los G"}));
+    QCOMPARE(ausgabe(kunde), QStringList({"Taste Left", "Gehalten Left", "Taste G", "Los G", "Los Left", "Gehalten",
+                                          "Taste G", "Los G"}));
     kunde.kill();
     kunde.waitForFinished(2000);
   }

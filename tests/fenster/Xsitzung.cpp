@@ -18,11 +18,10 @@ Xsitzung::~Xsitzung() {
 }
 
 bool Xsitzung::starte(const QString& programm, const QStringList& argumente, const QStringList& umgebung,
-                     const QString& titel, int ruhe) {
+                      const QString& titel, int ruhe) {
   QProcessEnvironment prozessumgebung = QProcessEnvironment::systemEnvironment();
   prozessumgebung.remove("QT_QPA_PLATFORM");  // the real X server, not the offscreen platform
-  for (const QString& setzung : umgebung)
-    prozessumgebung.insert(setzung.section('=', 0, 0), setzung.section('=', 1));
+  for (const QString& setzung : umgebung) prozessumgebung.insert(setzung.section('=', 0, 0), setzung.section('=', 1));
   Prozess.setProcessEnvironment(prozessumgebung);
   Prozess.start(programm, argumente);
   return Prozess.waitForStarted(5000) && warteAufFenster(titel, ruhe);
@@ -54,8 +53,10 @@ bool Xsitzung::xdotool(const QStringList& argumente) {
 }
 
 QImage Xsitzung::bild() const {
-  return QGuiApplication::primaryScreen()->grabWindow(static_cast<WId>(Fenster)).toImage().convertToFormat(
-      QImage::Format_Grayscale8);
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(static_cast<WId>(Fenster))
+      .toImage()
+      .convertToFormat(QImage::Format_Grayscale8);
 }
 
 int Xsitzung::abweichungen(const zeichenpult::Malflaeche& mal) const {

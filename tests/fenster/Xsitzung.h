@@ -39,9 +39,9 @@ public:
   // no line. The window must have the keyboard, with nothing or the surface
   // focused.
   QStringList neueZeilen();
-  bool warteAufZeilen(int anzahl);             // until that many unread lines are there, 5 s at most
-  void schliessen();                           // WM_DELETE_WINDOW, as a close button sends it
-  bool endet(int ms);                          // the program ended within ms
+  bool warteAufZeilen(int anzahl);  // until that many unread lines are there, 5 s at most
+  void schliessen();                // WM_DELETE_WINDOW, as a close button sends it
+  bool endet(int ms);               // the program ended within ms
 
 private:
   QProcess Prozess;

@@ -18,14 +18,17 @@ int main() {
     b.NeuerKreis(100, 100, 20);
     b.NeueKreisflaeche(100, 100, 5);
     b.NeueRechteckflaeche(200, 10, 10, 10);
-    b.NeuerText(10, 60, "Gr\xC3\xBC\xC3\x9F" "e");
+    b.NeuerText(10, 60,
+                "Gr\xC3\xBC\xC3\x9F"
+                "e");
     b.Hinzu(std::make_shared<zeichenpult::Punkt>(20, 20));
-    b.VerschiebbarHinzu(zeichenpult::NewVerschiebbar(zeichenpult::NewText(10, 40, "Hallo"), "Gruss", zeichenpult::NewEmpfaenger()));
+    b.VerschiebbarHinzu(
+        zeichenpult::NewVerschiebbar(zeichenpult::NewText(10, 40, "Hallo"), "Gruss", zeichenpult::NewEmpfaenger()));
     b.TastaturHinzu(zeichenpult::NewTastatur([](const std::string&) {}));
     b.SetZoom(2.25f);
   });
-  const bool stimmt = !brett->Fehlgeschlagen() && brett->GetZoom() == 2.2f &&
-                      std::string(zeichenpult::Version) == ERWARTETE_VERSION;
+  const bool stimmt =
+      !brett->Fehlgeschlagen() && brett->GetZoom() == 2.2f && std::string(zeichenpult::Version) == ERWARTETE_VERSION;
 #ifdef MIT_EINUNDAUSGABE
   auto konsole = einUndAusgabe::New();
   konsole.Ausgeben("zoom ");

@@ -35,14 +35,14 @@ struct Flaeche {
 
 constexpr std::int64_t gross = std::int64_t{1} << 62;
 const Linie linien[] = {
-    {10, 10, 60, 30},        // shallow
-    {60, 40, 10, 20},        // shallow, drawn from its right end
-    {70, 10, 80, 60},        // steep
-    {90, 60, 95, 10},        // steep, upwards
-    {100, 10, 140, 30},      // a half: rows round upwards
-    {150, 20, 150, 20},      // one pixel
-    {160, 10, 200, 50},      // diagonal
-    {-gross, 80, gross, 80}, // across the whole board and far beyond it
+    {10, 10, 60, 30},         // shallow
+    {60, 40, 10, 20},         // shallow, drawn from its right end
+    {70, 10, 80, 60},         // steep
+    {90, 60, 95, 10},         // steep, upwards
+    {100, 10, 140, 30},       // a half: rows round upwards
+    {150, 20, 150, 20},       // one pixel
+    {160, 10, 200, 50},       // diagonal
+    {-gross, 80, gross, 80},  // across the whole board and far beyond it
     {-gross, -gross, gross, gross},
     {gross, -gross, -gross + 1, gross - 3},
 };
@@ -85,8 +85,8 @@ bool inScheibe(const Kreis& k, Breit x, Breit y) {
 }
 
 bool aufKreis(const Kreis& k, Breit x, Breit y) {
-  return inScheibe(k, x, y) && (!inScheibe(k, x - 1, y) || !inScheibe(k, x + 1, y) || !inScheibe(k, x, y - 1) ||
-                                !inScheibe(k, x, y + 1));
+  return inScheibe(k, x, y) &&
+         (!inScheibe(k, x - 1, y) || !inScheibe(k, x + 1, y) || !inScheibe(k, x, y - 1) || !inScheibe(k, x, y + 1));
 }
 
 bool inFlaeche(const Flaeche& f, std::int64_t x, std::int64_t y) {
@@ -104,7 +104,8 @@ const zeichenpult::Glyphe* glyphe(const std::string& text, std::int64_t zelle) {
       if (b >= zeichenpult::ersterCode) g = &zeichenpult::font[b - zeichenpult::ersterCode];
       ++i;
     } else {  // the two-byte letters of this text
-      const char32_t zeichen = static_cast<char32_t>((b & 0x1F) << 6 | (static_cast<unsigned char>(text[i + 1]) & 0x3F));
+      const char32_t zeichen =
+          static_cast<char32_t>((b & 0x1F) << 6 | (static_cast<unsigned char>(text[i + 1]) & 0x3F));
       for (const auto& u : zeichenpult::umlautfont)
         if (u.Zeichen == zeichen) g = &u.Bild;
       i += 2;

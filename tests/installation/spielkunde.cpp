@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
              b.NeuesRechteck(zahl(2), 100, 20, 20);
              b.NeueRechteckflaeche(zahl(3), zahl(4), 30, 30);
              b.Hinzu(std::make_shared<Punkt>(zahl(5), 400));
-           })->Fehlgeschlagen();
+           })
+        ->Fehlgeschlagen();
   }
   return NewZeichenpult([](Zeichenpult& b) {
            const auto kiste = NewRechteck(50, 100, 20, 20);
@@ -36,5 +37,6 @@ int main(int argc, char** argv) {
              b.NeuZeichen();
              b.NaechstesBild();
            }
-         })->Fehlgeschlagen();
+         })
+      ->Fehlgeschlagen();
 }

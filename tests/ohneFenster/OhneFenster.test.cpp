@@ -99,7 +99,8 @@ private slots:
     QTest::addColumn<QByteArray>("eingabe");
     QTest::addColumn<QStringList>("balken");
     QTest::newRow("png, one bar") << "chart.png" << QByteArray("1\nA\n10\n0\n") << QStringList{"A=10"};
-    QTest::newRow("pbm, two bars") << "chart.pbm" << QByteArray("1\nA\n10\n1\nB\n-5\n0\n") << QStringList{"A=10", "B=-5"};
+    QTest::newRow("pbm, two bars") << "chart.pbm" << QByteArray("1\nA\n10\n1\nB\n-5\n0\n")
+                                   << QStringList{"A=10", "B=-5"};
     QTest::newRow("input ends without 0") << "chart.png" << QByteArray("1\nNord\n7\n") << QStringList{"Nord=7"};
     QTest::newRow("no bars") << "chart.png" << QByteArray("0\n") << QStringList{};
     QTest::newRow("umlaut title") << "chart.png" << QByteArray("1\n\xC3\x84pfel\n10\n0\n")
@@ -190,7 +191,8 @@ private slots:
   // Speichern with such a name answers false and says why, in one line; the
   // run goes on, and a later save by a good name works.
   void speichernRefusesOtherEndings() {
-    const Ergebnis e = laufen(PROBEKUNDE_PROGRAMM, {"endungen"}, sauber(ordner->filePath("ende.png")), {}, ordner->path());
+    const Ergebnis e =
+        laufen(PROBEKUNDE_PROGRAMM, {"endungen"}, sauber(ordner->filePath("ende.png")), {}, ordner->path());
     QVERIFY(e.beendet);
     QCOMPARE(e.status, 0);
     QCOMPARE(e.ausgabe, QByteArray("bild.jpg 0\nbild 0\nbild.PNG 1\nOffen 0\n"));
@@ -211,15 +213,16 @@ private slots:
     QTest::addColumn<QStringList>("umgebung");
     QTest::addColumn<QByteArray>("rat");
     QTest::addColumn<QByteArray>("grund");
-    QTest::newRow("no display at all") << QStringList{} << QStringList{} << QByteArray("kein Bildschirm fuer das Fenster")
-                                       << QByteArray("xcb");
+    QTest::newRow("no display at all") << QStringList{} << QStringList{}
+                                       << QByteArray("kein Bildschirm fuer das Fenster") << QByteArray("xcb");
     QTest::newRow("DISPLAY of a server that is gone")
         << QStringList{} << QStringList{"DISPLAY=" + weg} << ("(DISPLAY=" + weg + ")").toUtf8() << weg.toUtf8();
     QTest::newRow("WAYLAND_DISPLAY of a compositor that is gone")
         << QStringList{} << QStringList{"WAYLAND_DISPLAY=zeichenpult-weg", "QT_QPA_PLATFORM=wayland"}
         << QByteArray("(WAYLAND_DISPLAY=zeichenpult-weg, QT_QPA_PLATFORM=wayland)") << QByteArray("\"wayland\"");
-    QTest::newRow("platform plugin missing") << QStringList{} << QStringList{"DISPLAY=" + weg, "QT_QPA_PLATFORM=gibtsnicht"}
-                                             << QByteArray("QT_QPA_PLATFORM=gibtsnicht)") << QByteArray("\"gibtsnicht\"");
+    QTest::newRow("platform plugin missing")
+        << QStringList{} << QStringList{"DISPLAY=" + weg, "QT_QPA_PLATFORM=gibtsnicht"}
+        << QByteArray("QT_QPA_PLATFORM=gibtsnicht)") << QByteArray("\"gibtsnicht\"");
     QTest::newRow("platform plugin missing, named by -platform")
         << QStringList{"-platform", "gibtsnicht"} << QStringList{} << QByteArray("kein Bildschirm fuer das Fenster")
         << QByteArray("\"gibtsnicht\"");
@@ -254,7 +257,8 @@ private slots:
     const QByteArray hinweis = " (stabgrafik --help zeigt den Aufruf)\n";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << QByteArray("Aufruf: stabgrafik ") << QByteArray();
     QTest::newRow("--version") << QStringList{"--version"} << 0
-                               << "stabgrafik " + QByteArray(zeichenpult::Version) + "\n" << QByteArray();
+                               << "stabgrafik " + QByteArray(zeichenpult::Version) + "\n"
+                               << QByteArray();
     QTest::newRow("a Qt option beside --version") << QStringList{"-platform", "offscreen", "--version"} << 0
                                                   << "stabgrafik " + QByteArray(zeichenpult::Version) + "\n"
                                                   << QByteArray();
@@ -262,10 +266,11 @@ private slots:
                                     << "stabgrafik: unbekanntes Argument \"--hilfe\"" + hinweis;
     QTest::newRow("a file name") << QStringList{"daten.txt"} << 2 << QByteArray()
                                  << "stabgrafik: unbekanntes Argument \"daten.txt\"" + hinweis;
-    QTest::newRow("unknown wins over --help") << QStringList{"--help", "-x"} << 2 << QByteArray()
-                                              << "stabgrafik: unbekanntes Argument \"-x\"" + hinweis;
-    QTest::newRow("a Qt option without its value") << QStringList{"-platform"} << 2 << QByteArray()
-                                                   << "stabgrafik: dem Argument \"-platform\" fehlt sein Wert" + hinweis;
+    QTest::newRow("unknown wins over --help")
+        << QStringList{"--help", "-x"} << 2 << QByteArray() << "stabgrafik: unbekanntes Argument \"-x\"" + hinweis;
+    QTest::newRow("a Qt option without its value")
+        << QStringList{"-platform"} << 2 << QByteArray()
+        << "stabgrafik: dem Argument \"-platform\" fehlt sein Wert" + hinweis;
   }
   void theChartProgramsArguments() {
     QFETCH(QStringList, argumente);
@@ -300,7 +305,8 @@ private slots:
     QCOMPARE(e.art, QProcess::NormalExit);
     QCOMPARE(e.status, 2);
     QCOMPARE(e.ausgabe, QByteArray());  // the client function never started
-    QCOMPARE(e.fehler, "zeichenpult: die Aufnahme liess sich nicht nach " + pfad.toUtf8() + " schreiben: " + grund + "\n");
+    QCOMPARE(e.fehler,
+             "zeichenpult: die Aufnahme liess sich nicht nach " + pfad.toUtf8() + " schreiben: " + grund + "\n");
 
     env = sauber(ordner->filePath("ohne-aufnahme.png"));
     env.insert("ZEICHENPULT_AUFNAHME", pfad);
@@ -353,8 +359,9 @@ private slots:
     QTest::newRow("returns") << "nichts" << 0 << QByteArray() << true;
     QTest::newRow("empty function") << "leer" << 0 << QByteArray() << false;
     QTest::newRow("std::exception") << "werfen" << 1
-                                    << QByteArray("zeichenpult: die Client-Funktion endete mit einer Ausnahme: "
-                                                  "std::runtime_error: mit Absicht\n")
+                                    << QByteArray(
+                                           "zeichenpult: die Client-Funktion endete mit einer Ausnahme: "
+                                           "std::runtime_error: mit Absicht\n")
                                     << true;
     QTest::newRow("other exception") << "zahl" << 1
                                      << QByteArray("zeichenpult: die Client-Funktion endete mit einer Ausnahme: int\n")
@@ -382,10 +389,14 @@ private slots:
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("art");
     QTest::addColumn<QByteArray>("grund");
-    QTest::newRow("missing folder") << "fehlt/bild.png" << "" << QByteArray("den Ordner gibt es nicht");
-    QTest::newRow("directory") << "bild.png" << "ordner" << QByteArray("dort steht ein Ordner");
-    QTest::newRow("fifo") << "bild.png" << "fifo" << QByteArray("dort steht eine Pipe (FIFO)");
-    QTest::newRow("dangling link") << "bild.png" << "verweis" << QByteArray("die Verknuepfung zeigt ins Leere");
+    QTest::newRow("missing folder") << "fehlt/bild.png"
+                                    << "" << QByteArray("den Ordner gibt es nicht");
+    QTest::newRow("directory") << "bild.png"
+                               << "ordner" << QByteArray("dort steht ein Ordner");
+    QTest::newRow("fifo") << "bild.png"
+                          << "fifo" << QByteArray("dort steht eine Pipe (FIFO)");
+    QTest::newRow("dangling link") << "bild.png"
+                                   << "verweis" << QByteArray("die Verknuepfung zeigt ins Leere");
   }
   void aPictureThatCannotBeSavedFailsTheRun() {
     QFETCH(QString, name);

@@ -98,7 +98,8 @@ zeichenpult::Zeichenpult::Lauf lauf(const std::string& art) {
   if (art == "endungen")
     return [](zeichenpult::Zeichenpult& b) {
       zeichnen(b);
-      for (const char* name : {"bild.jpg", "bild", "bild.PNG"}) std::cout << name << " " << b.Speichern(name) << std::endl;
+      for (const char* name : {"bild.jpg", "bild", "bild.PNG"})
+        std::cout << name << " " << b.Speichern(name) << std::endl;
     };
   if (art == "lesen")
     return [](zeichenpult::Zeichenpult& b) {

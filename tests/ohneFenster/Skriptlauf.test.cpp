@@ -105,24 +105,24 @@ QByteArray vorhergesagt(const QString& pfad, std::int64_t kisteY, std::int64_t z
 }
 
 // Keys, a held key, two drags (the second at zoom 1.5), waits and saves.
-// Up held for 30 frames moves the box up 30 pixels, to y 70. The first drag grabs the box at (215, 209) and drops it at (240, 216);
-// the second, from device (375, 345) in ten steps of (-6, -3), grabs it at
-// board (246, 228) and drops it at (204, 198). 60 frames after a second,
-// 120 after two.
-const QByteArray spiel = "# das Spiel\n"
-                         "taste Right\n"
-                         "halten Up\n"
-                         "warten 500\n"
-                         "loslassen Up\n"
-                         "taste Left\n"
-                         "ziehen 205 205 255 225 5\n"
-                         "warten 500\n"
-                         "speichern a.pbm\n"
-                         "rad 2 10 10\n"
-                         "zoom 1.5\n"
-                         "ziehen 375 345 315 315\n"
-                         "warten 1000\n"
-                         "speichern b.png\n";
+// Up held for 30 frames moves the box up 30 pixels, to y 70. The first drag grabs the box at (215, 209) and drops it at
+// (240, 216); the second, from device (375, 345) in ten steps of (-6, -3), grabs it at board (246, 228) and drops it at
+// (204, 198). 60 frames after a second, 120 after two.
+const QByteArray spiel =
+    "# das Spiel\n"
+    "taste Right\n"
+    "halten Up\n"
+    "warten 500\n"
+    "loslassen Up\n"
+    "taste Left\n"
+    "ziehen 205 205 255 225 5\n"
+    "warten 500\n"
+    "speichern a.pbm\n"
+    "rad 2 10 10\n"
+    "zoom 1.5\n"
+    "ziehen 375 345 315 315\n"
+    "warten 1000\n"
+    "speichern b.png\n";
 
 }  // namespace
 
@@ -158,7 +158,10 @@ private slots:
       QVERIFY2(e.beendet, qPrintable(QString::number(lauf)));
       QCOMPARE(e.fehler, QByteArray());
       QCOMPARE(e.status, 0);
-      QCOMPARE(e.ausgabe, QByteArray("bilder 121\n0 Right\n0 -Right\n0 Up\n30 -Up\n30 Left\n30 -Left\n"));  // one frame more: the loop's last
+      QCOMPARE(
+          e.ausgabe,
+          QByteArray(
+              "bilder 121\n0 Right\n0 -Right\n0 Up\n30 -Up\n30 Left\n30 -Left\n"));  // one frame more: the loop's last
       QVERIFY2(lesen(dir.filePath("a.pbm")) == sollA, qPrintable(QString::number(lauf)));
       QVERIFY2(lesen(dir.filePath("b.png")) == sollB, qPrintable(QString::number(lauf)));
       QVERIFY2(lesen(dir.filePath("ende.pbm")) == sollEnde, qPrintable(QString::number(lauf)));  // the final picture
@@ -186,8 +189,9 @@ private slots:
     QTest::addColumn<QByteArray>("skript");
     QTest::addColumn<QByteArray>("fehler");
     QTest::newRow("bad lines") << QByteArray("speichern a.pbm\ntaste Foo\nwarten 10\n\nwarten zehn\n")
-                               << QByteArray("s.txt:2: unbekannter Tastenname \"Foo\"\n"
-                                             "s.txt:5: \"zehn\" ist keine ganze Zahl\n");
+                               << QByteArray(
+                                      "s.txt:2: unbekannter Tastenname \"Foo\"\n"
+                                      "s.txt:5: \"zehn\" ist keine ganze Zahl\n");
     QTest::newRow("missing file") << QByteArray() << QByteArray("fehlt.txt: das Skript laesst sich nicht lesen: ");
   }
   void aBadScriptEndsTheRunWithStatus2() {
@@ -211,7 +215,8 @@ private slots:
     const Ergebnis e = spielen(ordner->path(), "s.txt");
     QVERIFY(e.beendet);
     QCOMPARE(e.status, 2);
-    QCOMPARE(e.fehler, QByteArray("s.txt:2: das Bild liess sich nicht als fehlt/a.pbm speichern: den Ordner gibt es nicht\n"));
+    QCOMPARE(e.fehler,
+             QByteArray("s.txt:2: das Bild liess sich nicht als fehlt/a.pbm speichern: den Ordner gibt es nicht\n"));
     QCOMPARE(QDir(ordner->path()).entryList(QDir::Files), QStringList{"s.txt"});
   }
 

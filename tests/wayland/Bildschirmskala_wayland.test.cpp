@@ -62,18 +62,18 @@ TEST(WaylandSkala, FollowsTheToolkitsChoiceOfPlatform) {
     bool wayland;
   };
   const Fall faelle[] = {
-      {"wayland", nullptr, nullptr, true},       {"wayland-egl", nullptr, nullptr, true},
-      {"wayland;xcb", nullptr, nullptr, true},   {"xcb;wayland", "wayland", "w", false},
-      {"offscreen", nullptr, "w", false},        {nullptr, "wayland", nullptr, true},
-      {nullptr, nullptr, "w", true},             {nullptr, "x11", "w", true},
-      {nullptr, "x11", nullptr, false},          {nullptr, nullptr, "", false},
+      {"wayland", nullptr, nullptr, true},     {"wayland-egl", nullptr, nullptr, true},
+      {"wayland;xcb", nullptr, nullptr, true}, {"xcb;wayland", "wayland", "w", false},
+      {"offscreen", nullptr, "w", false},      {nullptr, "wayland", nullptr, true},
+      {nullptr, nullptr, "w", true},           {nullptr, "x11", "w", true},
+      {nullptr, "x11", nullptr, false},        {nullptr, nullptr, "", false},
       {"", "wayland", nullptr, true},
   };
   for (const Fall& f : faelle) {
     Variable plattform("QT_QPA_PLATFORM", f.plattform), sitzung("XDG_SESSION_TYPE", f.sitzung),
         anzeige("WAYLAND_DISPLAY", f.anzeige);
-    EXPECT_EQ(waylandGewaehlt(), f.wayland) << (f.plattform ? f.plattform : "-") << ' '
-                                            << (f.sitzung ? f.sitzung : "-") << ' ' << (f.anzeige ? f.anzeige : "-");
+    EXPECT_EQ(waylandGewaehlt(), f.wayland) << (f.plattform ? f.plattform : "-") << ' ' << (f.sitzung ? f.sitzung : "-")
+                                            << ' ' << (f.anzeige ? f.anzeige : "-");
   }
 }
 

@@ -20,8 +20,12 @@ namespace {
 // Every tap and drag step, as "Angeklickt 40 60" with the figure's position.
 class Protokoll : public zeichenpult::MausInterface {
 public:
-  bool MitMausAngeklickt(const std::string&, std::int64_t x, std::int64_t y) override { return merke("Angeklickt", x, y); }
-  bool MitMausLosgelassen(const std::string&, std::int64_t x, std::int64_t y) override { return merke("Losgelassen", x, y); }
+  bool MitMausAngeklickt(const std::string&, std::int64_t x, std::int64_t y) override {
+    return merke("Angeklickt", x, y);
+  }
+  bool MitMausLosgelassen(const std::string&, std::int64_t x, std::int64_t y) override {
+    return merke("Losgelassen", x, y);
+  }
   bool MitMausVerschoben(const std::string&, std::int64_t, std::int64_t) override { return true; }
 
   QStringList eintraege;
@@ -102,7 +106,8 @@ private slots:
     QVERIFY2(qAbs(fenster->windowHandle()->devicePixelRatio() - 1.0) < 1e-5,
              qPrintable(QString::number(fenster->windowHandle()->devicePixelRatio(), 'f', 8)));
     QCOMPARE(fenster->size(), QSize(408, (549 + skala - 1) / skala * skala));
-    QTRY_VERIFY_WITH_TIMEOUT(westonbild::brettAufDemBildschirm(*zeichenpult::flaecheVon(brett)), 10000);  // the first frame
+    QTRY_VERIFY_WITH_TIMEOUT(westonbild::brettAufDemBildschirm(*zeichenpult::flaecheVon(brett)),
+                             10000);  // the first frame
     const QImage bild = westonbild::bildschirm();
     QCOMPARE(bild.size(), QSize(1200, 900));  // the output in physical pixels
     const auto ort = westonbild::brettOrt(bild, *zeichenpult::flaecheVon(brett));
@@ -197,14 +202,18 @@ int main(int argc, char** argv) {
     brett.NeuerText(305, 445, "x = 300");
     auto kasten = zeichenpult::NewRechteck(40, 60, 120, 80);
     auto protokoll = std::make_shared<Protokoll>();
-    brett.VerschiebbarHinzu(std::make_shared<zeichenpult::Verschiebbar>(zeichenpult::Verschiebbar{kasten, "Kasten", protokoll}));
+    brett.VerschiebbarHinzu(
+        std::make_shared<zeichenpult::Verschiebbar>(zeichenpult::Verschiebbar{kasten, "Kasten", protokoll}));
     // The tests run on the window's thread once its event loop runs; closing
     // the window afterwards ends the loop and lets the board return.
-    QMetaObject::invokeMethod(qApp, [&argc, argv, &ergebnis, &brett, kasten, protokoll] {
-      WaylandbrettTest test(brett, kasten, protokoll);
-      ergebnis = QTest::qExec(&test, argc, argv);
-      if (auto* fenster = brettfenster()) fenster->close();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp,
+        [&argc, argv, &ergebnis, &brett, kasten, protokoll] {
+          WaylandbrettTest test(brett, kasten, protokoll);
+          ergebnis = QTest::qExec(&test, argc, argv);
+          if (auto* fenster = brettfenster()) fenster->close();
+        },
+        Qt::QueuedConnection);
   });
   return ergebnis;
 }

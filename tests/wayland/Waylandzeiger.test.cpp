@@ -134,7 +134,9 @@ private slots:
   // board 1:1 each time.
   void dragWheelAndField() {
     demo.readAllStandardOutput();
-    const auto zu = [this](QPoint p) { return QStringList{QString::number(ecke.x() + p.x()), QString::number(ecke.y() + p.y())}; };
+    const auto zu = [this](QPoint p) {
+      return QStringList{QString::number(ecke.x() + p.x()), QString::number(ecke.y() + p.y())};
+    };
     QVERIFY(xdotool(QStringList{"mousemove", "--sync"} + zu({50, 70}) + QStringList{"mousedown", "1"}));
     QVERIFY(xdotool(QStringList{"mousemove", "--sync"} + zu({55, 72})));
     QVERIFY(xdotool(QStringList{"mousemove", "--sync"} + zu({68, 81}) + QStringList{"mouseup", "1"}));

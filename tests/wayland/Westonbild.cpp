@@ -16,7 +16,8 @@ constexpr int breite = 408, hoehe = 500;
 std::vector<std::uint8_t> erwartet(const zeichenpult::Malflaeche& mal) {
   std::vector<std::uint8_t> punkte(breite * hoehe);
   for (int y = 0; y < hoehe; ++y)
-    for (int x = 0; x < breite; ++x) punkte[y * breite + x] = static_cast<std::uint8_t>(mal.zeichnen(x, y, breite, hoehe) >> 8);
+    for (int x = 0; x < breite; ++x)
+      punkte[y * breite + x] = static_cast<std::uint8_t>(mal.zeichnen(x, y, breite, hoehe) >> 8);
   return punkte;
 }
 

@@ -236,13 +236,16 @@ private slots:
 
     // Button 5 turns the wheel towards the user: in; 4 away: out. Over the
     // bar it does nothing.
-    QVERIFY(x.xdotool({"mousemove", "--window", kennung(x), "200", "200", "click", "--repeat", "3", "--delay", "30", "5"}));
+    QVERIFY(
+        x.xdotool({"mousemove", "--window", kennung(x), "200", "200", "click", "--repeat", "3", "--delay", "30", "5"}));
     erwartet.mal->SetZoom(2.8f);
     QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet.mal), 0, 5000);
-    QVERIFY(x.xdotool({"mousemove", "--window", kennung(x), "200", "200", "click", "--repeat", "12", "--delay", "30", "4"}));
+    QVERIFY(x.xdotool(
+        {"mousemove", "--window", kennung(x), "200", "200", "click", "--repeat", "12", "--delay", "30", "4"}));
     erwartet.mal->SetZoom(1.6f);
     QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet.mal), 0, 5000);
-    QVERIFY(x.xdotool({"mousemove", "--window", kennung(x), "200", "525", "click", "--repeat", "3", "--delay", "30", "4"}));
+    QVERIFY(
+        x.xdotool({"mousemove", "--window", kennung(x), "200", "525", "click", "--repeat", "3", "--delay", "30", "4"}));
     QTest::qWait(300);
     QCOMPARE(x.abweichungen(*erwartet.mal), 0);
     x.schliessen();
@@ -259,8 +262,7 @@ private slots:
     QVERIFY(tasten(x, {"50", "62", "37", "105", "64", "108", "133", "134", "36", "104", "10", "38"}));
     QCOMPARE(x.neueZeilen(), QStringList({"Taste LeftShift", "Taste RightShift", "Taste LeftControl",
                                           "Taste RightControl", "Taste LeftAlt", "Taste RightAlt", "Taste LeftSuper",
-                                          "Taste RightSuper", "Taste Return", "Taste KP_Enter", "Taste 1",
-                                          "Taste A"}));
+                                          "Taste RightSuper", "Taste Return", "Taste KP_Enter", "Taste 1", "Taste A"}));
     // Keypad 5 and 1: with Num Lock off (Xvfb's start) and on; Num Lock itself has no name.
     QVERIFY(tasten(x, {"84", "87", "77", "84", "87", "77"}));
     QCOMPARE(x.neueZeilen(), QStringList({"Taste 5", "Taste 1", "Taste 5", "Taste 1"}));
@@ -301,8 +303,8 @@ private slots:
     QCOMPARE(x.neueZeilen(), QStringList({"Klick 30 41"}));
     QVERIFY(x.xdotool({"keydown", "Left", "sleep", "1", "key", "g"}));
     QVERIFY(x.xdotool({"sleep", "0.5", "keyup", "Left", "key", "g"}));
-    QCOMPARE(x.neueZeilen(),
-             QStringList({"Taste Left", "Gehalten Left", "Taste G", "Los G", "Los Left", "Gehalten", "Taste G", "Los G"}));
+    QCOMPARE(x.neueZeilen(), QStringList({"Taste Left", "Gehalten Left", "Taste G", "Los G", "Los Left", "Gehalten",
+                                          "Taste G", "Los G"}));
     QVERIFY(x.xdotool({"keydown", "Right", "sleep", "0.3"}));
     QVERIFY(x.warteAufZeilen(1));
     QVERIFY(x.xdotool({"windowfocus", wurzelfenster()}));  // no window manager would give another the focus
@@ -455,7 +457,8 @@ private slots:
   void anExceptionIsReportedAndTheWindowStaysUntilClosed() {
     Xsitzung x;
     QVERIFY(x.starte(wine(), {programm("tests/wine/probekunde"), "werfen"}));
-    const QByteArray meldung = "zeichenpult: die Client-Funktion endete mit einer Ausnahme: std::runtime_error: mit Absicht\n";
+    const QByteArray meldung =
+        "zeichenpult: die Client-Funktion endete mit einer Ausnahme: std::runtime_error: mit Absicht\n";
     QByteArray fehler;
     QTRY_VERIFY_WITH_TIMEOUT((fehler += x.prozess().readAllStandardError(), zeilen(fehler).contains(meldung)), 5000);
     QTest::qWait(300);

@@ -34,10 +34,10 @@ public:
 
   Aufnahme(Uhr uhr, Ausgabe ausgabe);
 
-  void tippen(double x, double y);                                             // a primary tap
+  void tippen(double x, double y);                                                 // a primary tap
   void ziehen(double x1, double y1, double x2, double y2, std::int64_t schritte);  // press, steps, release
-  void halten(const std::string& name);     // a key pressed, or its auto-repeat
-  void loslassen(const std::string& name);  // that key released
+  void halten(const std::string& name);                                            // a key pressed, or its auto-repeat
+  void loslassen(const std::string& name);                                         // that key released
   void rad(std::int64_t schritte, double x, double y);  // wheel steps with the pointer at (x, y); > 0 zooms in
   // A text committed in the zoom field. One with a blank, a '#', a control
   // character or nothing at all is left out: the field refuses it and shows
@@ -59,8 +59,8 @@ private:
 
   Uhr uhr;
   Ausgabe ausgabe;
-  std::mutex zeilen;  // guards the fields below and the order of the lines
-  std::int64_t zuletzt = 0;  // the time of the event before, in ms
+  std::mutex zeilen;                     // guards the fields below and the order of the lines
+  std::int64_t zuletzt = 0;              // the time of the event before, in ms
   std::optional<std::int64_t> bildTakt;  // the tick of the last frame the client got, in ns
 };
 

@@ -59,62 +59,85 @@ TEST_P(Zeilen, AreTheScriptsLines) {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Zeilen, testing::Values(
-  Fall{"tapAfterTheWaitSinceTheStart", {{1234ms, [](Aufnahme& a) { a.tippen(10, 20); }}}, "warten 1234\ntippen 10 20\n"},
-  // Frame ticks lie at k/60 s, rounded up to the nanosecond: 16666667 ns is
-  // the first, 50 ms the third. An event in the millisecond of the tick
-  // before it comes after that tick.
-  Fall{"justBeforeATick", {{16'666'666ns, [](Aufnahme& a) { a.halten("A"); }}}, "warten 16\nhalten A\n"},
-  Fall{"onATick", {{16'666'667ns, [](Aufnahme& a) { a.halten("A"); }}}, "warten 17\nhalten A\n"},
-  Fall{"inTheTicksMillisecond", {{16'900us, [](Aufnahme& a) { a.halten("A"); }}}, "warten 17\nhalten A\n"},
-  Fall{"onAWholeMillisecondTick", {{50ms, [](Aufnahme& a) { a.halten("A"); }}}, "warten 51\nhalten A\n"},
-  Fall{"inALaterSecond", {{1016'900us, [](Aufnahme& a) { a.halten("A"); }}, {1033'400us, [](Aufnahme& a) { a.halten("B"); }}},
-       "warten 1017\nhalten A\nwarten 17\nhalten B\n"},
-  Fall{"atTheStart", {{0ns, [](Aufnahme& a) { a.tippen(0, 0); }}}, "warten 1\ntippen 0 0\n"},
-  // A fraction goes toward zero, also outside the surface's left edge.
-  Fall{"fractionsTowardZero", {{5ms, [](Aufnahme& a) { a.ziehen(10.9, 20.5, -0.5, -1.5, 3); }}},
-       "warten 5\nziehen 10 20 0 -1 3\n"},
-  Fall{"positionsHeldInRange", {{5ms, [](Aufnahme& a) { a.tippen(1e12, nan); }}}, "warten 5\ntippen 2147483647 0\n"},
-  Fall{"dragOfAtLeastOneStep", {{5ms, [](Aufnahme& a) { a.ziehen(1, 2, 3, 4, 0); }}}, "warten 5\nziehen 1 2 3 4 1\n"},
-  Fall{"eventsOfOneMillisecondShareTheirWait",
-       {{40ms, [](Aufnahme& a) { a.halten("LeftShift"); }}, {40ms, [](Aufnahme& a) { a.halten("A"); }},
-        {140ms, [](Aufnahme& a) { a.loslassen("A"); }}, {141ms, [](Aufnahme& a) { a.halten("Escape"); }}},
-       "warten 40\nhalten LeftShift\nhalten A\nwarten 100\nloslassen A\nwarten 1\nhalten Escape\n"},
-  Fall{"wheelSteps",
-       {{10ms, [](Aufnahme& a) { a.rad(1, 33.7, 44.2); }}, {20ms, [](Aufnahme& a) { a.rad(-2, 33.7, 44.2); }},
-        {25ms, [](Aufnahme& a) { a.rad(0, 1, 1); }}},
-       "warten 10\nrad 1 33 44\nwarten 10\nrad -2 33 44\n"},
-  Fall{"zoomTextsAsCommitted",
-       {{10ms, [](Aufnahme& a) { a.zoom("2.5"); }}, {20ms, [](Aufnahme& a) { a.zoom("plus"); }},
-        {30ms, [](Aufnahme& a) { a.zoom("1,5"); }}},
-       "warten 10\nzoom 2.5\nwarten 10\nzoom plus\nwarten 10\nzoom 1,5\n"},
-  // Texts the field refuses and the script cannot carry: their wait goes
-  // to the next event.
-  Fall{"zoomTextsLeftOut",
-       {{10ms, [](Aufnahme& a) { a.zoom(""); }}, {20ms, [](Aufnahme& a) { a.zoom("1 5"); }},
-        {30ms, [](Aufnahme& a) { a.zoom("2#3"); }}, {40ms, [](Aufnahme& a) { a.zoom("2\n"); }},
-        {45ms, [](Aufnahme& a) { a.zoom(" 2"); }}, {60ms, [](Aufnahme& a) { a.tippen(1, 1); }}},
-       "warten 60\ntippen 1 1\n"},
-  Fall{"endWaitsForTheRest", {{10ms, [](Aufnahme& a) { a.halten("A"); }}, {2510ms, [](Aufnahme& a) { a.ende(); }}},
-       "warten 10\nhalten A\nwarten 2500\n"},
-  Fall{"endRightAfterAnEvent", {{10ms, [](Aufnahme& a) { a.halten("A"); }}, {10ms, [](Aufnahme& a) { a.ende(); }}},
-       "warten 10\nhalten A\n"},
-  // A client that waits for frames got the one at 1000 ms; the window
-  // closed after the next tick (1016.667 ms), before the client had that
-  // frame, and the playback ends before it.
-  Fall{"endBeforeAFrameTheClientMissed",
-       {{1000'100us, [](Aufnahme& a) { a.bild(1000'100us); }}, {1020ms, [](Aufnahme& a) { a.ende(); }}}, "warten 1016\n"},
-  Fall{"endAfterTheFrameTheClientGot",
-       {{1017ms, [](Aufnahme& a) { a.bild(1017ms); }}, {1020ms, [](Aufnahme& a) { a.ende(); }}}, "warten 1020\n"},
-  Fall{"endNeverBeforeTheLastEvent",
-       {{1000'100us, [](Aufnahme& a) { a.bild(1000'100us); }}, {1017'500us, [](Aufnahme& a) { a.halten("A"); }},
-        {1020ms, [](Aufnahme& a) { a.ende(); }}},
-       "warten 1017\nhalten A\n"},
-  // A clock read late by one thread never makes a wait negative.
-  Fall{"noWaitBackwards", {{45ms, [](Aufnahme& a) { a.halten("A"); }}, {44ms, [](Aufnahme& a) { a.halten("B"); }},
-                           {55ms, [](Aufnahme& a) { a.halten("C"); }}},
-       "warten 45\nhalten A\nhalten B\nwarten 10\nhalten C\n"}
-));
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Zeilen,
+    testing::Values(
+        Fall{"tapAfterTheWaitSinceTheStart",
+             {{1234ms, [](Aufnahme& a) { a.tippen(10, 20); }}},
+             "warten 1234\ntippen 10 20\n"},
+        // Frame ticks lie at k/60 s, rounded up to the nanosecond: 16666667 ns is
+        // the first, 50 ms the third. An event in the millisecond of the tick
+        // before it comes after that tick.
+        Fall{"justBeforeATick", {{16'666'666ns, [](Aufnahme& a) { a.halten("A"); }}}, "warten 16\nhalten A\n"},
+        Fall{"onATick", {{16'666'667ns, [](Aufnahme& a) { a.halten("A"); }}}, "warten 17\nhalten A\n"},
+        Fall{"inTheTicksMillisecond", {{16'900us, [](Aufnahme& a) { a.halten("A"); }}}, "warten 17\nhalten A\n"},
+        Fall{"onAWholeMillisecondTick", {{50ms, [](Aufnahme& a) { a.halten("A"); }}}, "warten 51\nhalten A\n"},
+        Fall{"inALaterSecond",
+             {{1016'900us, [](Aufnahme& a) { a.halten("A"); }}, {1033'400us, [](Aufnahme& a) { a.halten("B"); }}},
+             "warten 1017\nhalten A\nwarten 17\nhalten B\n"},
+        Fall{"atTheStart", {{0ns, [](Aufnahme& a) { a.tippen(0, 0); }}}, "warten 1\ntippen 0 0\n"},
+        // A fraction goes toward zero, also outside the surface's left edge.
+        Fall{"fractionsTowardZero",
+             {{5ms, [](Aufnahme& a) { a.ziehen(10.9, 20.5, -0.5, -1.5, 3); }}},
+             "warten 5\nziehen 10 20 0 -1 3\n"},
+        Fall{"positionsHeldInRange",
+             {{5ms, [](Aufnahme& a) { a.tippen(1e12, nan); }}},
+             "warten 5\ntippen 2147483647 0\n"},
+        Fall{"dragOfAtLeastOneStep",
+             {{5ms, [](Aufnahme& a) { a.ziehen(1, 2, 3, 4, 0); }}},
+             "warten 5\nziehen 1 2 3 4 1\n"},
+        Fall{"eventsOfOneMillisecondShareTheirWait",
+             {{40ms, [](Aufnahme& a) { a.halten("LeftShift"); }},
+              {40ms, [](Aufnahme& a) { a.halten("A"); }},
+              {140ms, [](Aufnahme& a) { a.loslassen("A"); }},
+              {141ms, [](Aufnahme& a) { a.halten("Escape"); }}},
+             "warten 40\nhalten LeftShift\nhalten A\nwarten 100\nloslassen A\nwarten 1\nhalten Escape\n"},
+        Fall{"wheelSteps",
+             {{10ms, [](Aufnahme& a) { a.rad(1, 33.7, 44.2); }},
+              {20ms, [](Aufnahme& a) { a.rad(-2, 33.7, 44.2); }},
+              {25ms, [](Aufnahme& a) { a.rad(0, 1, 1); }}},
+             "warten 10\nrad 1 33 44\nwarten 10\nrad -2 33 44\n"},
+        Fall{"zoomTextsAsCommitted",
+             {{10ms, [](Aufnahme& a) { a.zoom("2.5"); }},
+              {20ms, [](Aufnahme& a) { a.zoom("plus"); }},
+              {30ms, [](Aufnahme& a) { a.zoom("1,5"); }}},
+             "warten 10\nzoom 2.5\nwarten 10\nzoom plus\nwarten 10\nzoom 1,5\n"},
+        // Texts the field refuses and the script cannot carry: their wait goes
+        // to the next event.
+        Fall{"zoomTextsLeftOut",
+             {{10ms, [](Aufnahme& a) { a.zoom(""); }},
+              {20ms, [](Aufnahme& a) { a.zoom("1 5"); }},
+              {30ms, [](Aufnahme& a) { a.zoom("2#3"); }},
+              {40ms, [](Aufnahme& a) { a.zoom("2\n"); }},
+              {45ms, [](Aufnahme& a) { a.zoom(" 2"); }},
+              {60ms, [](Aufnahme& a) { a.tippen(1, 1); }}},
+             "warten 60\ntippen 1 1\n"},
+        Fall{"endWaitsForTheRest",
+             {{10ms, [](Aufnahme& a) { a.halten("A"); }}, {2510ms, [](Aufnahme& a) { a.ende(); }}},
+             "warten 10\nhalten A\nwarten 2500\n"},
+        Fall{"endRightAfterAnEvent",
+             {{10ms, [](Aufnahme& a) { a.halten("A"); }}, {10ms, [](Aufnahme& a) { a.ende(); }}},
+             "warten 10\nhalten A\n"},
+        // A client that waits for frames got the one at 1000 ms; the window
+        // closed after the next tick (1016.667 ms), before the client had that
+        // frame, and the playback ends before it.
+        Fall{"endBeforeAFrameTheClientMissed",
+             {{1000'100us, [](Aufnahme& a) { a.bild(1000'100us); }}, {1020ms, [](Aufnahme& a) { a.ende(); }}},
+             "warten 1016\n"},
+        Fall{"endAfterTheFrameTheClientGot",
+             {{1017ms, [](Aufnahme& a) { a.bild(1017ms); }}, {1020ms, [](Aufnahme& a) { a.ende(); }}},
+             "warten 1020\n"},
+        Fall{"endNeverBeforeTheLastEvent",
+             {{1000'100us, [](Aufnahme& a) { a.bild(1000'100us); }},
+              {1017'500us, [](Aufnahme& a) { a.halten("A"); }},
+              {1020ms, [](Aufnahme& a) { a.ende(); }}},
+             "warten 1017\nhalten A\n"},
+        // A clock read late by one thread never makes a wait negative.
+        Fall{"noWaitBackwards",
+             {{45ms, [](Aufnahme& a) { a.halten("A"); }},
+              {44ms, [](Aufnahme& a) { a.halten("B"); }},
+              {55ms, [](Aufnahme& a) { a.halten("C"); }}},
+             "warten 45\nhalten A\nhalten B\nwarten 10\nhalten C\n"}));
 
 // The window layer's events as they enter the model, from zoom 1 on a 400 x
 // 500 surface, and the lines they leave.

@@ -70,7 +70,8 @@ std::vector<std::uint8_t> Bilddatei::png() const {
   Bytes roh;
   for (int y = 0; y < Hoehe; ++y) {
     roh.push_back(0);  // filter: none
-    zeilePacken(roh, Pixel.data() + static_cast<std::ptrdiff_t>(y) * Breite, Breite, [](std::uint8_t p) { return p != 0; });
+    zeilePacken(roh, Pixel.data() + static_cast<std::ptrdiff_t>(y) * Breite, Breite,
+                [](std::uint8_t p) { return p != 0; });
   }
 
   Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -84,7 +85,8 @@ std::vector<std::uint8_t> Bilddatei::pbm() const {
   const std::string kopf = "P4\n" + std::to_string(Breite) + " " + std::to_string(Hoehe) + "\n";
   Bytes pbm(kopf.begin(), kopf.end());
   for (int y = 0; y < Hoehe; ++y)
-    zeilePacken(pbm, Pixel.data() + static_cast<std::ptrdiff_t>(y) * Breite, Breite, [](std::uint8_t p) { return p == 0; });
+    zeilePacken(pbm, Pixel.data() + static_cast<std::ptrdiff_t>(y) * Breite, Breite,
+                [](std::uint8_t p) { return p == 0; });
   return pbm;
 }
 

@@ -69,9 +69,10 @@ TEST_F(BilddateiTest, TheEndingChoosesTheFormatAndOtherNamesAreRefused) {
     const char* anfang;  // of the file written, or nullptr when refused
   };
   const Bilddatei bild = muster(400, 500);
-  for (const Fall fall : {Fall{"a.pbm", "P4"}, Fall{"b.PBM", "P4"}, Fall{"c.png", "\x89PNG"}, Fall{"d.PNG", "\x89PNG"},
-                          Fall{"e.Png", "\x89PNG"}, Fall{"f.jpg", nullptr}, Fall{"g", nullptr}, Fall{"h.png.txt", nullptr},
-                          Fall{"i.pngx", nullptr}, Fall{"jpng", nullptr}, Fall{"k.bild", nullptr}}) {
+  for (const Fall fall :
+       {Fall{"a.pbm", "P4"}, Fall{"b.PBM", "P4"}, Fall{"c.png", "\x89PNG"}, Fall{"d.PNG", "\x89PNG"},
+        Fall{"e.Png", "\x89PNG"}, Fall{"f.jpg", nullptr}, Fall{"g", nullptr}, Fall{"h.png.txt", nullptr},
+        Fall{"i.pngx", nullptr}, Fall{"jpng", nullptr}, Fall{"k.bild", nullptr}}) {
     EXPECT_EQ(Bilddatei::unterstuetzt(fall.name), fall.anfang != nullptr) << fall.name;
     std::string grund;
     EXPECT_EQ(bild.speichern((ordner / fall.name).string(), &grund), fall.anfang != nullptr) << fall.name;

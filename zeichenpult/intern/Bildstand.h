@@ -34,7 +34,7 @@ public:
                std::uint32_t weiss) const;
 
   std::uint64_t Generation() const { return bild.Generation; }  // of the picture taken last; 0: none
-  Bereich Ganz() const { return {0, 0, breite, hoehe}; }  // the whole image
+  Bereich Ganz() const { return {0, 0, breite, hoehe}; }        // the whole image
 
 private:
   Bildaufnahme bild;

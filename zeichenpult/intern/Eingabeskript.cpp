@@ -91,7 +91,9 @@ Lesart zeigerzeile(const std::vector<std::string_view>& w) {
 
 Lesart tastenzeile(const std::vector<std::string_view>& w) {
   Lesart l;
-  l.schritt.art = w[0] == "taste" ? Skriptschritt::Taste : w[0] == "halten" ? Skriptschritt::Halten : Skriptschritt::Loslassen;
+  l.schritt.art = w[0] == "taste"    ? Skriptschritt::Taste
+                  : w[0] == "halten" ? Skriptschritt::Halten
+                                     : Skriptschritt::Loslassen;
   if (w.size() != 2) return {l.schritt, anzahlFalsch(w[0], std::string(w[0]) + " NAME")};
   if (!istTastenname(w[1])) l.grund = "unbekannter Tastenname " + zitiert(w[1]);
   l.schritt.Text = w[1];
@@ -103,9 +105,12 @@ Lesart wartezeile(const std::vector<std::string_view>& w) {
   l.schritt.art = Skriptschritt::Warten;
   if (w.size() != 2) return {l.schritt, anzahlFalsch(w[0], "warten MS")};
   const auto ms = zahl<std::int64_t>(w[1]);
-  if (!ms) l.grund = zitiert(w[1]) + " ist keine ganze Zahl";
-  else if (*ms < 0) l.grund = "warten braucht eine Dauer >= 0";
-  else l.schritt.Millisekunden = *ms;
+  if (!ms)
+    l.grund = zitiert(w[1]) + " ist keine ganze Zahl";
+  else if (*ms < 0)
+    l.grund = "warten braucht eine Dauer >= 0";
+  else
+    l.schritt.Millisekunden = *ms;
   return l;
 }
 
@@ -114,7 +119,8 @@ Lesart speicherzeile(std::string_view rest) {
   Lesart l;
   l.schritt.art = Skriptschritt::Speichern;
   l.schritt.Text = beschnitten(rest);
-  if (l.schritt.Text.empty()) l.grund = anzahlFalsch("speichern", "speichern DATEI");
+  if (l.schritt.Text.empty())
+    l.grund = anzahlFalsch("speichern", "speichern DATEI");
   else if (!Bilddatei::unterstuetzt(l.schritt.Text))
     l.grund = zitiert(l.schritt.Text) + ": " + Bilddatei::NurPngUndPbm;
   return l;

@@ -25,7 +25,7 @@ inline constexpr const char* eingabeVariable = "ZEICHENPULT_EINGABE";
 // unreadable file one text "datei: grund". A plain value.
 class Eingabeskript {
 public:
-  static Eingabeskript lesen(const std::string& datei);                         // the file, named `datei`
+  static Eingabeskript lesen(const std::string& datei);                           // the file, named `datei`
   static Eingabeskript pruefen(std::string_view text, const std::string& datei);  // the text, as file `datei`
 
   const std::string& Datei() const { return datei; }  // as named when read

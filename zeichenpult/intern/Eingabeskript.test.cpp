@@ -29,7 +29,9 @@ Skriptschritt schritt(Skriptschritt::Art art, std::int64_t x1 = 0, std::int64_t 
   return s;
 }
 
-Skriptschritt mitText(Skriptschritt::Art art, std::string text) { return schritt(art, 0, 0, 0, 0, 0, 0, std::move(text)); }
+Skriptschritt mitText(Skriptschritt::Art art, std::string text) {
+  return schritt(art, 0, 0, 0, 0, 0, 0, std::move(text));
+}
 
 struct GuteZeile {
   const char* zeile;
@@ -53,13 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                     GuteZeile{"ziehen 1 2 3 4", schritt(A::Ziehen, 1, 2, 3, 4, 10)},  // ten moves by default
                     GuteZeile{"ziehen 1 2 3 4 1", schritt(A::Ziehen, 1, 2, 3, 4, 1)},
                     GuteZeile{"taste Escape\r", mitText(A::Taste, "Escape")},  // a Windows line end
-                    GuteZeile{"taste ,", mitText(A::Taste, ",")},
-                    GuteZeile{"halten F12", mitText(A::Halten, "F12")},
+                    GuteZeile{"taste ,", mitText(A::Taste, ",")}, GuteZeile{"halten F12", mitText(A::Halten, "F12")},
                     GuteZeile{"loslassen LeftShift", mitText(A::Loslassen, "LeftShift")},
                     GuteZeile{"rad -2 5 6", schritt(A::Rad, 5, 6, 0, 0, -2)},
                     GuteZeile{"zoom 1,5", mitText(A::Zoom, "1,5")},  // the field's rules judge the text
-                    GuteZeile{"zoom  2 5 ", mitText(A::Zoom, "2 5")},
-                    GuteZeile{"zoom", mitText(A::Zoom, "")},
+                    GuteZeile{"zoom  2 5 ", mitText(A::Zoom, "2 5")}, GuteZeile{"zoom", mitText(A::Zoom, "")},
                     GuteZeile{"warten 0", schritt(A::Warten)},
                     GuteZeile{"warten 60000", schritt(A::Warten, 0, 0, 0, 0, 0, 60000)},
                     GuteZeile{"speichern Bild 1.PNG", mitText(A::Speichern, "Bild 1.PNG")},
@@ -80,34 +80,33 @@ TEST_P(SchlechteZeilen, NameFileLineAndReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Skript, SchlechteZeilen,
-    testing::Values(
-        SchlechteZeile{"klicken 1 2", "unbekannter Befehl \"klicken\""},
-        SchlechteZeile{"Tippen 1 2", "unbekannter Befehl \"Tippen\""},
-        SchlechteZeile{"tippen 1", "tippen braucht die Form \"tippen X Y\""},
-        SchlechteZeile{"tippen 1 2 3", "tippen braucht die Form \"tippen X Y\""},
-        SchlechteZeile{"tippen 1.5 2", "\"1.5\" ist keine ganze Zahl"},
-        SchlechteZeile{"tippen +1 2", "\"+1\" ist keine ganze Zahl"},
-        SchlechteZeile{"tippen 1 2x", "\"2x\" ist keine ganze Zahl"},
-        SchlechteZeile{"tippen 2147483648 0", "\"2147483648\" liegt ausserhalb des 32-Bit-Bereichs"},
-        SchlechteZeile{"ziehen 1 2 3", "ziehen braucht die Form \"ziehen X1 Y1 X2 Y2 [N]\""},
-        SchlechteZeile{"ziehen 1 2 3 4 5 6", "ziehen braucht die Form \"ziehen X1 Y1 X2 Y2 [N]\""},
-        SchlechteZeile{"ziehen 1 2 3 4 0", "ziehen braucht mindestens einen Schritt (N >= 1)"},
-        SchlechteZeile{"ziehen 1 2 3 4 -1", "ziehen braucht mindestens einen Schritt (N >= 1)"},
-        SchlechteZeile{"taste", "taste braucht die Form \"taste NAME\""},
-        SchlechteZeile{"taste Left Right", "taste braucht die Form \"taste NAME\""},
-        SchlechteZeile{"taste a", "unbekannter Tastenname \"a\""},  // the names are capitals
-        SchlechteZeile{"taste F13", "unbekannter Tastenname \"F13\""},
-        SchlechteZeile{"taste Ä", "unbekannter Tastenname \"Ä\""},
-        SchlechteZeile{"halten Shift", "unbekannter Tastenname \"Shift\""},
-        SchlechteZeile{"loslassen", "loslassen braucht die Form \"loslassen NAME\""},
-        SchlechteZeile{"rad 1 2", "rad braucht die Form \"rad N X Y\""},
-        SchlechteZeile{"rad eins 2 3", "\"eins\" ist keine ganze Zahl"},
-        SchlechteZeile{"warten", "warten braucht die Form \"warten MS\""},
-        SchlechteZeile{"warten -1", "warten braucht eine Dauer >= 0"},
-        SchlechteZeile{"warten 1s", "\"1s\" ist keine ganze Zahl"},
-        SchlechteZeile{"speichern", "speichern braucht die Form \"speichern DATEI\""},
-        SchlechteZeile{"speichern  # nur ein Kommentar", "speichern braucht die Form \"speichern DATEI\""},
-        SchlechteZeile{"speichern bild.jpg", "\"bild.jpg\": nur .png und .pbm werden geschrieben"}));
+    testing::Values(SchlechteZeile{"klicken 1 2", "unbekannter Befehl \"klicken\""},
+                    SchlechteZeile{"Tippen 1 2", "unbekannter Befehl \"Tippen\""},
+                    SchlechteZeile{"tippen 1", "tippen braucht die Form \"tippen X Y\""},
+                    SchlechteZeile{"tippen 1 2 3", "tippen braucht die Form \"tippen X Y\""},
+                    SchlechteZeile{"tippen 1.5 2", "\"1.5\" ist keine ganze Zahl"},
+                    SchlechteZeile{"tippen +1 2", "\"+1\" ist keine ganze Zahl"},
+                    SchlechteZeile{"tippen 1 2x", "\"2x\" ist keine ganze Zahl"},
+                    SchlechteZeile{"tippen 2147483648 0", "\"2147483648\" liegt ausserhalb des 32-Bit-Bereichs"},
+                    SchlechteZeile{"ziehen 1 2 3", "ziehen braucht die Form \"ziehen X1 Y1 X2 Y2 [N]\""},
+                    SchlechteZeile{"ziehen 1 2 3 4 5 6", "ziehen braucht die Form \"ziehen X1 Y1 X2 Y2 [N]\""},
+                    SchlechteZeile{"ziehen 1 2 3 4 0", "ziehen braucht mindestens einen Schritt (N >= 1)"},
+                    SchlechteZeile{"ziehen 1 2 3 4 -1", "ziehen braucht mindestens einen Schritt (N >= 1)"},
+                    SchlechteZeile{"taste", "taste braucht die Form \"taste NAME\""},
+                    SchlechteZeile{"taste Left Right", "taste braucht die Form \"taste NAME\""},
+                    SchlechteZeile{"taste a", "unbekannter Tastenname \"a\""},  // the names are capitals
+                    SchlechteZeile{"taste F13", "unbekannter Tastenname \"F13\""},
+                    SchlechteZeile{"taste Ä", "unbekannter Tastenname \"Ä\""},
+                    SchlechteZeile{"halten Shift", "unbekannter Tastenname \"Shift\""},
+                    SchlechteZeile{"loslassen", "loslassen braucht die Form \"loslassen NAME\""},
+                    SchlechteZeile{"rad 1 2", "rad braucht die Form \"rad N X Y\""},
+                    SchlechteZeile{"rad eins 2 3", "\"eins\" ist keine ganze Zahl"},
+                    SchlechteZeile{"warten", "warten braucht die Form \"warten MS\""},
+                    SchlechteZeile{"warten -1", "warten braucht eine Dauer >= 0"},
+                    SchlechteZeile{"warten 1s", "\"1s\" ist keine ganze Zahl"},
+                    SchlechteZeile{"speichern", "speichern braucht die Form \"speichern DATEI\""},
+                    SchlechteZeile{"speichern  # nur ein Kommentar", "speichern braucht die Form \"speichern DATEI\""},
+                    SchlechteZeile{"speichern bild.jpg", "\"bild.jpg\": nur .png und .pbm werden geschrieben"}));
 
 TEST(Eingabeskript, SkipsCommentsAndBlankLinesAndNumbersTheRest) {
   const Eingabeskript skript = Eingabeskript::pruefen("# Kopf\n\n  \t\ntaste A\r\n\r\nwarten 10 # kurz\ntaste B", "s");
@@ -122,7 +121,8 @@ TEST(Eingabeskript, SkipsCommentsAndBlankLinesAndNumbersTheRest) {
 TEST(Eingabeskript, NamesEveryBadLineInOrder) {
   const Eingabeskript skript = Eingabeskript::pruefen("taste X\ntaste x\nwarten 1\nwarten y\n", "s");
   EXPECT_FALSE(skript.Gut());
-  EXPECT_EQ(skript.Fehler(), (std::vector<std::string>{"s:2: unbekannter Tastenname \"x\"", "s:4: \"y\" ist keine ganze Zahl"}));
+  EXPECT_EQ(skript.Fehler(),
+            (std::vector<std::string>{"s:2: unbekannter Tastenname \"x\"", "s:4: \"y\" ist keine ganze Zahl"}));
 }
 
 TEST(Eingabeskript, ReadsAFileAndNamesOneItCannot) {

@@ -42,7 +42,7 @@ public:
   // Queues a job for the window's thread; a window that closes first drops
   // it unrun (and destroys it there).
   virtual void einreihen(std::function<void()> auftrag) = 0;
-  virtual void clientFertig() = 0;           // the client function returned (a window stays open)
+  virtual void clientFertig() = 0;  // the client function returned (a window stays open)
 
   // The clock the board runs on with this window, asked once before the
   // client function starts; none: the steady clock. The board stops it when

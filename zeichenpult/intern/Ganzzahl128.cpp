@@ -20,7 +20,9 @@ Ganzzahl128 operator-(Ganzzahl128 a, Ganzzahl128 b) noexcept {
   return {a.hoch - b.hoch - (a.tief < b.tief ? 1u : 0u), a.tief - b.tief};
 }
 
-double Ganzzahl128::naeherung() const noexcept { return static_cast<double>(hoch) * 0x1p64 + static_cast<double>(tief); }
+double Ganzzahl128::naeherung() const noexcept {
+  return static_cast<double>(hoch) * 0x1p64 + static_cast<double>(tief);
+}
 
 // Long division, one bit at a time: the rest stays below d, and a bit shifted
 // out of it stands for 2^64, which d then fits into.

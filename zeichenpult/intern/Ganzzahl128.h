@@ -12,10 +12,10 @@ struct Ganzzahl128 {
   std::uint64_t hoch = 0;
   std::uint64_t tief = 0;
 
-  static Ganzzahl128 produkt(std::uint64_t a, std::uint64_t b) noexcept;  // a * b, exact
-  friend Ganzzahl128 operator+(Ganzzahl128 a, Ganzzahl128 b) noexcept;  // modulo 2^128
-  friend Ganzzahl128 operator-(Ganzzahl128 a, Ganzzahl128 b) noexcept;  // modulo 2^128
-  double naeherung() const noexcept;  // the nearest double, or one next to it
+  static Ganzzahl128 produkt(std::uint64_t a, std::uint64_t b) noexcept;      // a * b, exact
+  friend Ganzzahl128 operator+(Ganzzahl128 a, Ganzzahl128 b) noexcept;        // modulo 2^128
+  friend Ganzzahl128 operator-(Ganzzahl128 a, Ganzzahl128 b) noexcept;        // modulo 2^128
+  double naeherung() const noexcept;                                          // the nearest double, or one next to it
   friend auto operator<=>(const Ganzzahl128&, const Ganzzahl128&) = default;  // hoch first: numeric order
 
   struct Teilung {

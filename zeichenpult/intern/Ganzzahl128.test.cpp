@@ -26,16 +26,19 @@ TEST_P(Ganzzahl128Test, MultipliesAndDividesExactly) {
   EXPECT_EQ(r, f.rest);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Ganzzahl128Test,
-    testing::Values(Rechnung{0, 0, {0, 0}, 1, 0, 0}, Rechnung{6, 7, {0, 42}, 5, 8, 2},
-                    // (2^64 - 1)^2 = 2^128 - 2^65 + 1
-                    Rechnung{voll, voll, {voll - 1, 1}, voll, voll, 0},
-                    Rechnung{voll, voll - 1, {voll - 2, 2}, voll, voll - 1, 0},
-                    Rechnung{1ull << 32, 1ull << 32, {1, 0}, 3, 0x5555'5555'5555'5555, 1},
-                    Rechnung{0xFFFF'FFFFull, 0x1'0000'0001ull, {0, voll}, voll, 1, 0},
-                    Rechnung{0xFFFF'FFFF'0000'0001ull, 0xFFFF'FFFFull, {0xFFFF'FFFEull, 0x1'FFFF'FFFFull}, voll,
-                             0xFFFF'FFFE, 0x2'FFFF'FFFD}));
+INSTANTIATE_TEST_SUITE_P(Faelle, Ganzzahl128Test,
+                         testing::Values(Rechnung{0, 0, {0, 0}, 1, 0, 0}, Rechnung{6, 7, {0, 42}, 5, 8, 2},
+                                         // (2^64 - 1)^2 = 2^128 - 2^65 + 1
+                                         Rechnung{voll, voll, {voll - 1, 1}, voll, voll, 0},
+                                         Rechnung{voll, voll - 1, {voll - 2, 2}, voll, voll - 1, 0},
+                                         Rechnung{1ull << 32, 1ull << 32, {1, 0}, 3, 0x5555'5555'5555'5555, 1},
+                                         Rechnung{0xFFFF'FFFFull, 0x1'0000'0001ull, {0, voll}, voll, 1, 0},
+                                         Rechnung{0xFFFF'FFFF'0000'0001ull,
+                                                  0xFFFF'FFFFull,
+                                                  {0xFFFF'FFFEull, 0x1'FFFF'FFFFull},
+                                                  voll,
+                                                  0xFFFF'FFFE,
+                                                  0x2'FFFF'FFFD}));
 
 TEST(Ganzzahl128, AddsSubtractsWithCarryAndComparesNumerically) {
   EXPECT_EQ((Ganzzahl128{0, voll} + Ganzzahl128{0, 1}), (Ganzzahl128{1, 0}));

@@ -35,9 +35,9 @@ public:
     Stand stand = Stand::ungeeignet;
     std::shared_ptr<const Matrix> schicht;  // to draw the entries over, unless ungeeignet
     std::shared_ptr<Stempel::Wache> wache;
-    std::vector<std::uint64_t> staende;     // per entry: its figure's stamp before it was drawn
-    std::vector<const Geo*> figuren;        // per entry: the figure that stamp is of
-    std::uint64_t fassung = 0;              // verwerfen's count when the redraw began
+    std::vector<std::uint64_t> staende;  // per entry: its figure's stamp before it was drawn
+    std::vector<const Geo*> figuren;     // per entry: the figure that stamp is of
+    std::uint64_t fassung = 0;           // verwerfen's count when the redraw began
   };
   // The layer for a redraw with these lists. Changes nothing of the layer:
   // what a figure throws while the layer is built leaves it as it was.

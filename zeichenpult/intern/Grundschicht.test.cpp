@@ -57,7 +57,8 @@ struct Szene {
     for (std::int64_t i = 0; i < 20; ++i) mal->NeuesRechteck(i * 19, 100 + i * 7, 12, 30);
     mal->Hinzu(kasten);
     mal->Hinzu(text);
-    mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{griff, "griff", std::make_shared<Zustimmung>()}));
+    mal->VerschiebbarHinzu(
+        std::make_shared<Verschiebbar>(Verschiebbar{griff, "griff", std::make_shared<Zustimmung>()}));
   }
   std::shared_ptr<Verschiebbar> eintrag(std::shared_ptr<Geo> figur, const char* name) {
     auto v = std::make_shared<Verschiebbar>(Verschiebbar{std::move(figur), name, std::make_shared<Zustimmung>()});
@@ -73,7 +74,7 @@ struct Szene {
 
 struct Zwischenschritt {
   const char* name;
-  void (*vorbereiten)(Szene&);  // before the drag begins
+  void (*vorbereiten)(Szene&);            // before the drag begins
   void (*zwischen)(Szene&, int schritt);  // before each drag step
 };
 
@@ -101,13 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, GehalteneGrundschicht,
     testing::Values(
         Zwischenschritt{"NothingElse", nichts, nichts},
-        Zwischenschritt{"ClientMovesAPlainRectangle", nichts,
-                        [](Szene& s, int i) { s.kasten->SetX(300 - 11 * i); }},
+        Zwischenschritt{"ClientMovesAPlainRectangle", nichts, [](Szene& s, int i) { s.kasten->SetX(300 - 11 * i); }},
         Zwischenschritt{"ClientShiftsAPlainText", nichts, [](Szene& s, int) { s.text->Verschieben(3, 2); }},
         Zwischenschritt{"ClientMovesAPlainFigureThereAndBack", nichts,
                         [](Szene& s, int i) { s.kasten->SetY(i % 2 ? 300 : 10); }},
         Zwischenschritt{"ClientAssignsAPlainRectangleANewExtent", nichts,
-                        [](Szene& s, int i) { *s.kasten = Rechteck(s.kasten->GetX(), s.kasten->GetY(), 5 + i * 9, 20); }},
+                        [](Szene& s, int i) {
+                          *s.kasten = Rechteck(s.kasten->GetX(), s.kasten->GetY(), 5 + i * 9, 20);
+                        }},
         Zwischenschritt{"ClientAddsAPlainFigure", nichts,
                         [](Szene& s, int i) { s.mal->NeuesRechteck(10 * i, 450, 4, 4); }},
         Zwischenschritt{"ClientSetsAPlainRectanglesExtents", nichts,
@@ -122,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                           if (i % 3 == 2) l.SetX(5 * i);
                         }},
         Zwischenschritt{"ClientSetsAPlainCirclesRadius", [](Szene& s) { s.mal->NeuerKreis(100, 400, 5); },
-                        [](Szene& s, int i) { dynamic_cast<Kreis&>(*s.mal->GetObjekte().back()).SetRadius(5 + 7 * i); }},
+                        [](Szene& s, int i) {
+                          dynamic_cast<Kreis&>(*s.mal->GetObjekte().back()).SetRadius(5 + 7 * i);
+                        }},
         Zwischenschritt{"ClientSetsAPlainDiscsRadius", [](Szene& s) { s.mal->NeueKreisflaeche(100, 400, 5); },
                         [](Szene& s, int i) {
                           dynamic_cast<Kreisflaeche&>(*s.mal->GetObjekte().back()).SetRadius(i % 2 ? -1 : 3 * i);

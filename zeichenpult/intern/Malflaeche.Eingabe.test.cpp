@@ -103,8 +103,8 @@ TEST_F(Tastatur, AThrowingListenerTakesTheReleaseFromNoOther) {
   const std::string fehler = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(fehler.begin(), fehler.end(), '\n'), 2) << fehler;
   EXPECT_NE(fehler.find("kaputt beim Loslassen"), std::string::npos) << fehler;
-  EXPECT_EQ(log, (std::vector<std::string>{"1:-Escape", "2:-Escape", "3:-Escape", "1:-Return", "2:-Return",
-                                           "3:-Return"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"1:-Escape", "2:-Escape", "3:-Escape", "1:-Return", "2:-Return", "3:-Return"}));
 }
 
 TEST_F(Tastatur, HeldKeysAreAskedFromAnyThread) {
@@ -168,9 +168,8 @@ TEST_P(Tippen, ReachesTheTapFunctionsOnlyWithoutADrag) {
   std::vector<std::string> log;
   mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(
       Verschiebbar{NewRechteck(100, 200, 50, 20), "A", std::make_shared<Klickzeuge>(log)}));
-  mal->KlickHinzu([&](std::int64_t x, std::int64_t y) {
-    log.push_back("Klick " + std::to_string(x) + " " + std::to_string(y));
-  });
+  mal->KlickHinzu(
+      [&](std::int64_t x, std::int64_t y) { log.push_back("Klick " + std::to_string(x) + " " + std::to_string(y)); });
   Zeigergeste geste(*mal);
   const auto breite = static_cast<int>(400 * GetParam().zoom), hoehe = static_cast<int>(500 * GetParam().zoom);
   for (const Ereignis& e : GetParam().ereignisse) {
@@ -184,31 +183,44 @@ TEST_P(Tippen, ReachesTheTapFunctionsOnlyWithoutADrag) {
   EXPECT_EQ(log, GetParam().log);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Tippen, testing::Values(
-  Tippfall{"tapOnEmptyBoard", {druck(KnopfLinks, L, 10.7, 20.2), los(KnopfLinks, 0, 10.7, 20.2)}, {"Klick 10 20"}},
-  // The entry's own handling comes first.
-  Tippfall{"tapOnTheEntry", {druck(KnopfLinks, L, 120, 210), los(KnopfLinks, 0, 120, 210)},
-           {"A", "L", "Klick 120 210"}},
-  Tippfall{"twoQuickTapsAreTwo", {druck(KnopfLinks, L, 1, 2), los(KnopfLinks, 0, 1, 2), druck(KnopfLinks, L, 3, 4),
-                                  los(KnopfLinks, 0, 3, 4)}, {"Klick 1 2", "Klick 3 4"}},
-  Tippfall{"dragOfTheEntry", {druck(KnopfLinks, L, 120, 210), zug(L, 130, 215), zug(L, 131, 215),
-                              los(KnopfLinks, 0, 131, 215)}, {"A", "V", "L"}},
-  // The entry hears the tap after a drag that took nothing; the board's
-  // tap functions hear no drag.
-  Tippfall{"dragOverEmptyBoardOntoTheEntry", {druck(KnopfLinks, L, 10, 10), zug(L, 20, 20), zug(L, 90, 205),
-                                              los(KnopfLinks, 0, 120, 210)}, {"A", "L"}},
-  Tippfall{"secondaryTap", {druck(KnopfRechts, R, 10, 10), los(KnopfRechts, 0, 10, 10)}, {}},
-  Tippfall{"pressBesideReleaseOver", {druck(KnopfLinks, L, 10, 505), los(KnopfLinks, 0, 10, 20)}, {}},
-  // A drag released outside leaves the entry held: the next tap lets go of
-  // it, which the entry does not hear, and is a tap of the board.
-  Tippfall{"tapAfterADragReleasedOutside", {druck(KnopfLinks, L, 120, 210), zug(L, 130, 215), zug(L, 500, 600),
-                                            los(KnopfLinks, 0, 500, 600), druck(KnopfLinks, L, 5, 6),
-                                            los(KnopfLinks, 0, 5, 6)}, {"A", "V", "L", "Klick 5 6"}},
-  Tippfall{"boardPixelAtTheZoom", {druck(KnopfLinks, L, 21, 9.9), los(KnopfLinks, 0, 21, 9.9)}, {"Klick 10 4"}, 2.0f},
-  Tippfall{"lastBoardPixel", {druck(KnopfLinks, L, 399.9, 499.9), los(KnopfLinks, 0, 399.9, 499.9)},
-           {"Klick 399 499"}},
-  // Over the image but beyond the board: no board pixel to tell.
-  Tippfall{"beyondTheBoardAtASmallZoom", {druck(KnopfLinks, L, 300, 10), los(KnopfLinks, 0, 300, 10)}, {}, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Tippen,
+    testing::Values(
+        Tippfall{"tapOnEmptyBoard",
+                 {druck(KnopfLinks, L, 10.7, 20.2), los(KnopfLinks, 0, 10.7, 20.2)},
+                 {"Klick 10 20"}},
+        // The entry's own handling comes first.
+        Tippfall{"tapOnTheEntry",
+                 {druck(KnopfLinks, L, 120, 210), los(KnopfLinks, 0, 120, 210)},
+                 {"A", "L", "Klick 120 210"}},
+        Tippfall{"twoQuickTapsAreTwo",
+                 {druck(KnopfLinks, L, 1, 2), los(KnopfLinks, 0, 1, 2), druck(KnopfLinks, L, 3, 4),
+                  los(KnopfLinks, 0, 3, 4)},
+                 {"Klick 1 2", "Klick 3 4"}},
+        Tippfall{"dragOfTheEntry",
+                 {druck(KnopfLinks, L, 120, 210), zug(L, 130, 215), zug(L, 131, 215), los(KnopfLinks, 0, 131, 215)},
+                 {"A", "V", "L"}},
+        // The entry hears the tap after a drag that took nothing; the board's
+        // tap functions hear no drag.
+        Tippfall{"dragOverEmptyBoardOntoTheEntry",
+                 {druck(KnopfLinks, L, 10, 10), zug(L, 20, 20), zug(L, 90, 205), los(KnopfLinks, 0, 120, 210)},
+                 {"A", "L"}},
+        Tippfall{"secondaryTap", {druck(KnopfRechts, R, 10, 10), los(KnopfRechts, 0, 10, 10)}, {}},
+        Tippfall{"pressBesideReleaseOver", {druck(KnopfLinks, L, 10, 505), los(KnopfLinks, 0, 10, 20)}, {}},
+        // A drag released outside leaves the entry held: the next tap lets go of
+        // it, which the entry does not hear, and is a tap of the board.
+        Tippfall{"tapAfterADragReleasedOutside",
+                 {druck(KnopfLinks, L, 120, 210), zug(L, 130, 215), zug(L, 500, 600), los(KnopfLinks, 0, 500, 600),
+                  druck(KnopfLinks, L, 5, 6), los(KnopfLinks, 0, 5, 6)},
+                 {"A", "V", "L", "Klick 5 6"}},
+        Tippfall{
+            "boardPixelAtTheZoom", {druck(KnopfLinks, L, 21, 9.9), los(KnopfLinks, 0, 21, 9.9)}, {"Klick 10 4"}, 2.0f},
+        Tippfall{"lastBoardPixel",
+                 {druck(KnopfLinks, L, 399.9, 499.9), los(KnopfLinks, 0, 399.9, 499.9)},
+                 {"Klick 399 499"}},
+        // Over the image but beyond the board: no board pixel to tell.
+        Tippfall{
+            "beyondTheBoardAtASmallZoom", {druck(KnopfLinks, L, 300, 10), los(KnopfLinks, 0, 300, 10)}, {}, 0.5f}));
 
 TEST(Klicks, RemovedRegisteredAgainAndThrowingFunctions) {
   auto mal = NewMalflaeche();
@@ -311,30 +323,40 @@ TEST_P(Entfernen, TakesOutThePlainFigureAndRedrawsOnlyWhenThere) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Entfernen, testing::Values(
-  Entfernfall{"added", [](Malflaeche& m, const std::shared_ptr<Geo>& f) { m.Hinzu(f); }, 2, true},
-  Entfernfall{"addedTwice", [](Malflaeche& m, const std::shared_ptr<Geo>& f) {
-                m.Hinzu(f);
-                m.NeuesRechteck(300, 300, 5, 5);
-                m.Hinzu(f);
-              }, 3, true},
-  Entfernfall{"absent", [](Malflaeche&, const std::shared_ptr<Geo>&) {}, 2, false},
-  Entfernfall{"onlyAnEntrysFigure", [](Malflaeche& m, const std::shared_ptr<Geo>& f) { eintragMit(m, f); }, 2, false},
-  // Still drawn, as the entry's figure.
-  Entfernfall{"alsoAnEntrysFigure", [](Malflaeche& m, const std::shared_ptr<Geo>& f) {
-                m.Hinzu(f);
-                eintragMit(m, f);
-              }, 2, true},
-  Entfernfall{"movedSinceItWasAdded", [](Malflaeche& m, const std::shared_ptr<Geo>& f) {
-                m.Hinzu(f);
-                f->Verschieben(100, 200);
-              }, 2, true},
-  Entfernfall{"addedAfterAClear", [](Malflaeche& m, const std::shared_ptr<Geo>& f) {
-                m.Hinzu(f);
-                m.Abwischen();
-                m.NeuesRechteck(10, 10, 30, 30);
-                m.NeuerText(50, 100, "bleibt");
-              }, 2, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Entfernen,
+    testing::Values(Entfernfall{"added", [](Malflaeche& m, const std::shared_ptr<Geo>& f) { m.Hinzu(f); }, 2, true},
+                    Entfernfall{"addedTwice",
+                                [](Malflaeche& m, const std::shared_ptr<Geo>& f) {
+                                  m.Hinzu(f);
+                                  m.NeuesRechteck(300, 300, 5, 5);
+                                  m.Hinzu(f);
+                                },
+                                3, true},
+                    Entfernfall{"absent", [](Malflaeche&, const std::shared_ptr<Geo>&) {}, 2, false},
+                    Entfernfall{"onlyAnEntrysFigure",
+                                [](Malflaeche& m, const std::shared_ptr<Geo>& f) { eintragMit(m, f); }, 2, false},
+                    // Still drawn, as the entry's figure.
+                    Entfernfall{"alsoAnEntrysFigure",
+                                [](Malflaeche& m, const std::shared_ptr<Geo>& f) {
+                                  m.Hinzu(f);
+                                  eintragMit(m, f);
+                                },
+                                2, true},
+                    Entfernfall{"movedSinceItWasAdded",
+                                [](Malflaeche& m, const std::shared_ptr<Geo>& f) {
+                                  m.Hinzu(f);
+                                  f->Verschieben(100, 200);
+                                },
+                                2, true},
+                    Entfernfall{"addedAfterAClear",
+                                [](Malflaeche& m, const std::shared_ptr<Geo>& f) {
+                                  m.Hinzu(f);
+                                  m.Abwischen();
+                                  m.NeuesRechteck(10, 10, 30, 30);
+                                  m.NeuerText(50, 100, "bleibt");
+                                },
+                                2, false}));
 
 // The client adds and removes figures while the window drags an entry and
 // regenerates its image: at the end the picture is a full rebuild of what

@@ -47,7 +47,8 @@ struct Protokollant : MausInterface {
     return melde("Verschoben", name, x, y, verschoben);
   }
 
-  bool melde(const std::string& art, const std::string& name, std::int64_t x, std::int64_t y, std::deque<bool>& antworten) {
+  bool melde(const std::string& art, const std::string& name, std::int64_t x, std::int64_t y,
+             std::deque<bool>& antworten) {
     protokoll.push_back(art + " " + name + " " + std::to_string(x) + " " + std::to_string(y));
     if (nebenbei) nebenbei(art);
     if (antworten.empty()) return true;
@@ -112,7 +113,7 @@ struct Zeigerbrett {
 
 struct Ablauf {
   const char* name;
-  std::vector<Eintrag> szene = {{"A", 100, 200, 50, 20}};  // columns 100..150, rows 200..220
+  std::vector<Eintrag> szene = {{"A", 100, 200, 50, 20}};      // columns 100..150, rows 200..220
   std::deque<bool> angeklickt{}, verschoben{}, losgelassen{};  // the receiver's answers, in order
   std::vector<Schritt> schritte{};
   std::vector<std::string> protokoll{};
@@ -373,8 +374,8 @@ std::string rueckrufname(const testing::TestParamInfo<std::tuple<std::size_t, bo
   static const char* const arten[] = {"Angeklickt", "Verschoben", "Losgelassen"};
   return std::string(arten[std::get<0>(info.param)]) + (std::get<1>(info.param) ? "Entfernt" : "Wischt");
 }
-INSTANTIATE_TEST_SUITE_P(Rueckrufe, WischenImRueckruf,
-                         testing::Combine(testing::Values(0, 1, 2), testing::Bool()), rueckrufname);
+INSTANTIATE_TEST_SUITE_P(Rueckrufe, WischenImRueckruf, testing::Combine(testing::Values(0, 1, 2), testing::Bool()),
+                         rueckrufname);
 
 TEST(MalflaecheZeiger, CallbackMayAddFiguresDuringTheGesture) {
   Zeigerbrett brett({{"A", 100, 200, 50, 20}});
@@ -432,12 +433,12 @@ struct Eingreifer : Punkt {
 struct Wiedereintritt {
   const char* name;
   Eingriff eingriff;
-  bool imZeichnen;         // else inside IstEnthalten
-  bool alsEintrag;         // the figure is a draggable entry's, else a plain one
+  bool imZeichnen;                 // else inside IstEnthalten
+  bool alsEintrag;                 // the figure is a draggable entry's, else a plain one
   std::optional<Schritt> schritt;  // the event that walks the list; none: NeuZeichen
   std::size_t objekte, eintraege;  // the lists' sizes afterwards
   std::vector<std::string> protokoll{};
-  std::vector<Pixel> schwarz{};    // pixels black afterwards; a surface left empty must be blank
+  std::vector<Pixel> schwarz{};  // pixels black afterwards; a surface left empty must be blank
 };
 void PrintTo(const Wiedereintritt& w, std::ostream* os) { *os << w.name; }
 
@@ -460,7 +461,8 @@ TEST_P(FigurGreiftEin, TheWalkSurvivesAndTheResultIsDefined) {
   if (w.imZeichnen) hinzu();
   mal.NeuesRechteck(10, 10, 2, 2);
   mal.NeuesRechteck(20, 10, 2, 2);
-  mal.VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{NewRechteck(100, 200, 50, 20), "A", brett.empfaenger}));
+  mal.VerschiebbarHinzu(
+      std::make_shared<Verschiebbar>(Verschiebbar{NewRechteck(100, 200, 50, 20), "A", brett.empfaenger}));
   if (!w.imZeichnen) hinzu();
   figur->scharf = true;
   figur.reset();
@@ -482,19 +484,46 @@ TEST_P(FigurGreiftEin, TheWalkSurvivesAndTheResultIsDefined) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FigurGreiftEin,
-    testing::Values(
-        Wiedereintritt{"ZeichnenAddsFigures", Eingriff::Hinzu, true, false, {}, 3 + 8, 1, {},
-                       {{60, 60}, {10, 10}, {20, 10}, {300, 10}, {307, 10}, {100, 200}}},
-        Wiedereintritt{"ZeichnenClearsAmongFigures", Eingriff::Abwischen, true, false, {}, 0, 0},
-        Wiedereintritt{"ZeichnenAddsEntries", Eingriff::VerschiebbarHinzu, true, true, {}, 2, 2 + 8, {},
-                       {{60, 60}, {300, 20}, {307, 20}, {100, 200}}},
-        Wiedereintritt{"ZeichnenClearsAmongEntries", Eingriff::Abwischen, true, true, {}, 0, 0},
-        Wiedereintritt{"IstEnthaltenAddsEntriesDuringATap", Eingriff::VerschiebbarHinzu, false, true, tippen(110, 205),
-                       2, 2 + 8, {"Angeklickt A 100 200", "Losgelassen A 100 200"}},
-        Wiedereintritt{"IstEnthaltenAddsFiguresDuringAGrab", Eingriff::Hinzu, false, true, ziehen(110, 205), 2 + 8, 2,
-                       {"Angeklickt A 100 200"}, {{300, 10}, {60, 60}}},
-        // The entry hit is gone by the end of the walk: no callback.
-        Wiedereintritt{"IstEnthaltenClearsDuringAGrab", Eingriff::Abwischen, false, true, ziehen(110, 205), 0, 0}),
+    testing::Values(Wiedereintritt{"ZeichnenAddsFigures",
+                                   Eingriff::Hinzu,
+                                   true,
+                                   false,
+                                   {},
+                                   3 + 8,
+                                   1,
+                                   {},
+                                   {{60, 60}, {10, 10}, {20, 10}, {300, 10}, {307, 10}, {100, 200}}},
+                    Wiedereintritt{"ZeichnenClearsAmongFigures", Eingriff::Abwischen, true, false, {}, 0, 0},
+                    Wiedereintritt{"ZeichnenAddsEntries",
+                                   Eingriff::VerschiebbarHinzu,
+                                   true,
+                                   true,
+                                   {},
+                                   2,
+                                   2 + 8,
+                                   {},
+                                   {{60, 60}, {300, 20}, {307, 20}, {100, 200}}},
+                    Wiedereintritt{"ZeichnenClearsAmongEntries", Eingriff::Abwischen, true, true, {}, 0, 0},
+                    Wiedereintritt{"IstEnthaltenAddsEntriesDuringATap",
+                                   Eingriff::VerschiebbarHinzu,
+                                   false,
+                                   true,
+                                   tippen(110, 205),
+                                   2,
+                                   2 + 8,
+                                   {"Angeklickt A 100 200", "Losgelassen A 100 200"}},
+                    Wiedereintritt{"IstEnthaltenAddsFiguresDuringAGrab",
+                                   Eingriff::Hinzu,
+                                   false,
+                                   true,
+                                   ziehen(110, 205),
+                                   2 + 8,
+                                   2,
+                                   {"Angeklickt A 100 200"},
+                                   {{300, 10}, {60, 60}}},
+                    // The entry hit is gone by the end of the walk: no callback.
+                    Wiedereintritt{"IstEnthaltenClearsDuringAGrab", Eingriff::Abwischen, false, true, ziehen(110, 205),
+                                   0, 0}),
     [](const testing::TestParamInfo<Wiedereintritt>& info) { return std::string(info.param.name); });
 
 // --- Exceptions from client code ---------------------------------------------
@@ -539,21 +568,37 @@ TEST_P(WurfImRueckruf, StaysInsideTheHandlerAndRefusesTheEvent) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, WurfImRueckruf,
-    testing::Values(
-        // The grab that threw took nothing; the next step grabs afresh.
-        Wurf{"GrabIsRefused", 1, {ziehen(110, 205), ziehen(120, 210), ende, tippen(120, 210)}, "Dragged",
-             {"Angeklickt A 100 200", "Angeklickt A 100 200", "Losgelassen A 100 200"}, {100, 200}},
-        Wurf{"StepIsRefusedTheNextOneMoves", 2,
-             {ziehen(110, 205), ziehen(150, 300), ziehen(160, 310), ende, tippen(155, 305)}, "Dragged",
-             {"Angeklickt A 100 200", "Verschoben A 100 200", "Verschoben A 100 200", "Losgelassen A 150 305"},
-             {150, 305}},
-        Wurf{"ReleaseIsRefusedTheEntryStaysHeld", 3, {ziehen(110, 205), ziehen(150, 300), ende}, "DragEnd",
-             {"Angeklickt A 100 200", "Verschoben A 100 200", "Losgelassen A 140 295"}, {140, 295}, "A", {10, 5}},
-        Wurf{"TapEndsAtTheClick", 1, {tippen(110, 205), tippen(110, 205)}, "Tapped",
-             {"Angeklickt A 100 200", "Angeklickt A 100 200", "Losgelassen A 100 200"}, {100, 200}}),
-    [](const testing::TestParamInfo<Wurf>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, WurfImRueckruf,
+                         testing::Values(
+                             // The grab that threw took nothing; the next step grabs afresh.
+                             Wurf{"GrabIsRefused",
+                                  1,
+                                  {ziehen(110, 205), ziehen(120, 210), ende, tippen(120, 210)},
+                                  "Dragged",
+                                  {"Angeklickt A 100 200", "Angeklickt A 100 200", "Losgelassen A 100 200"},
+                                  {100, 200}},
+                             Wurf{"StepIsRefusedTheNextOneMoves",
+                                  2,
+                                  {ziehen(110, 205), ziehen(150, 300), ziehen(160, 310), ende, tippen(155, 305)},
+                                  "Dragged",
+                                  {"Angeklickt A 100 200", "Verschoben A 100 200", "Verschoben A 100 200",
+                                   "Losgelassen A 150 305"},
+                                  {150, 305}},
+                             Wurf{"ReleaseIsRefusedTheEntryStaysHeld",
+                                  3,
+                                  {ziehen(110, 205), ziehen(150, 300), ende},
+                                  "DragEnd",
+                                  {"Angeklickt A 100 200", "Verschoben A 100 200", "Losgelassen A 140 295"},
+                                  {140, 295},
+                                  "A",
+                                  {10, 5}},
+                             Wurf{"TapEndsAtTheClick",
+                                  1,
+                                  {tippen(110, 205), tippen(110, 205)},
+                                  "Tapped",
+                                  {"Angeklickt A 100 200", "Angeklickt A 100 200", "Losgelassen A 100 200"},
+                                  {100, 200}}),
+                         [](const testing::TestParamInfo<Wurf>& info) { return std::string(info.param.name); });
 
 // A client figure that throws from IstEnthalten, or from Zeichnen after it
 // has drawn its outline, while armed.
@@ -606,7 +651,8 @@ struct Wurfbrett {
     mal->NeuesRechteck(20, 20, 30, 30);
     mal->Hinzu(kasten);
     if (alsEintrag)
-      mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{werfer, "W", std::make_shared<Protokollant>()}));
+      mal->VerschiebbarHinzu(
+          std::make_shared<Verschiebbar>(Verschiebbar{werfer, "W", std::make_shared<Protokollant>()}));
     else
       mal->Hinzu(werfer);
   }
@@ -634,9 +680,9 @@ struct Zeichenwurf {
   bool alsEintrag;
   std::function<void(Wurfbrett&)> vorher;  // unarmed
   std::function<void(Wurfbrett&)> tat;     // armed: the call whose drawing throws
-  bool anDenAufrufer;                       // the exception reaches the caller, else one line on stderr
-  Pixel lage;                               // where the throwing figure stands afterwards
-  bool haelt = false;                       // an entry is held afterwards
+  bool anDenAufrufer;                      // the exception reaches the caller, else one line on stderr
+  Pixel lage;                              // where the throwing figure stands afterwards
+  bool haelt = false;                      // an entry is held afterwards
   std::size_t objekte = 3, eintraege = 0;
   bool brettWirft = true;  // else only a new figure throws, and the picture is drawn anew without it
 };
@@ -694,47 +740,89 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, ZeichnenWirft,
     testing::Values(
         Zeichenwurf{"GrabIsRefused", true, nullptr, greifen, false, {100, 200}, false, 2, 1},
-        Zeichenwurf{"StepLeavesTheFigure", true, greifen, [](Wurfbrett& b) { b.mal->Dragged({150, 300}); }, false,
-                    {100, 200}, true, 2, 1},
+        Zeichenwurf{"StepLeavesTheFigure",
+                    true,
+                    greifen,
+                    [](Wurfbrett& b) {
+                      b.mal->Dragged({150, 300});
+                    },
+                    false,
+                    {100, 200},
+                    true,
+                    2,
+                    1},
         // The client moved the held figure since the last step; the
         // placement would put it back under the pointer.
-        Zeichenwurf{"PlacementLeavesTheFigure", true,
+        Zeichenwurf{"PlacementLeavesTheFigure",
+                    true,
                     [](Wurfbrett& b) {
                       gezogen(b);
                       b.werfer->SetX(10);
                       b.mal->NeuZeichen();
                     },
-                    [](Wurfbrett& b) { b.mal->DragEnd(); }, false, {10, 295}, true, 2, 1},
-        Zeichenwurf{"RedrawOfAKeptLayer", false,
+                    [](Wurfbrett& b) { b.mal->DragEnd(); },
+                    false,
+                    {10, 295},
+                    true,
+                    2,
+                    1},
+        Zeichenwurf{"RedrawOfAKeptLayer",
+                    false,
                     [](Wurfbrett& b) { b.mal->NeuZeichen(); },
                     [](Wurfbrett& b) {
                       b.kasten->SetX(200);
                       b.mal->NeuZeichen();
                     },
-                    true, {100, 200}},
-        Zeichenwurf{"RedrawOfAnEntryOverTheLayer", true,
+                    true,
+                    {100, 200}},
+        Zeichenwurf{"RedrawOfAnEntryOverTheLayer",
+                    true,
                     [](Wurfbrett& b) { b.mal->NeuZeichen(); },
                     [](Wurfbrett& b) {
                       b.werfer->SetX(200);
                       b.mal->NeuZeichen();
                     },
-                    true, {200, 200}, false, 2, 1},
-        Zeichenwurf{"FullRedraw", false, [](Wurfbrett& b) { b.mal->Hinzu(std::make_shared<Ungestempelt>(5, 5)); },
+                    true,
+                    {200, 200},
+                    false,
+                    2,
+                    1},
+        Zeichenwurf{"FullRedraw",
+                    false,
+                    [](Wurfbrett& b) { b.mal->Hinzu(std::make_shared<Ungestempelt>(5, 5)); },
                     [](Wurfbrett& b) {
                       b.kasten->SetX(200);
                       b.mal->NeuZeichen();
                     },
-                    true, {100, 200}, false, 4},
+                    true,
+                    {100, 200},
+                    false,
+                    4},
         Zeichenwurf{"AlleZeichnen", false, nullptr, [](Wurfbrett& b) { b.mal->AlleZeichnen(); }, true, {100, 200}},
-        Zeichenwurf{"HinzuAddsNothing", false, nullptr,
-                    [](Wurfbrett& b) { b.mal->Hinzu(std::make_shared<Werfer>(250, 50, true)); }, true, {100, 200}, false, 3, 0,
+        Zeichenwurf{"HinzuAddsNothing",
+                    false,
+                    nullptr,
+                    [](Wurfbrett& b) { b.mal->Hinzu(std::make_shared<Werfer>(250, 50, true)); },
+                    true,
+                    {100, 200},
+                    false,
+                    3,
+                    0,
                     false},
-        Zeichenwurf{"VerschiebbarHinzuAddsNothing", true, nullptr,
+        Zeichenwurf{"VerschiebbarHinzuAddsNothing",
+                    true,
+                    nullptr,
                     [](Wurfbrett& b) {
-                      b.mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(
-                          Verschiebbar{std::make_shared<Werfer>(250, 50, true), "neu", std::make_shared<Protokollant>()}));
+                      b.mal->VerschiebbarHinzu(
+                          std::make_shared<Verschiebbar>(Verschiebbar{std::make_shared<Werfer>(250, 50, true), "neu",
+                                                                      std::make_shared<Protokollant>()}));
                     },
-                    true, {100, 200}, false, 2, 1, false}),
+                    true,
+                    {100, 200},
+                    false,
+                    2,
+                    1,
+                    false}),
     [](const testing::TestParamInfo<Zeichenwurf>& info) { return std::string(info.param.name); });
 
 // --- Threads -----------------------------------------------------------------

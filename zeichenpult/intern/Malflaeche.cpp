@@ -166,8 +166,9 @@ bool Malflaeche::einsetzen(std::shared_ptr<Matrix> neu, Rueckstand vorher) {
     }
     const std::vector<std::shared_ptr<Geo>> objekte(Objekte.begin() + static_cast<std::ptrdiff_t>(vorher.objekte),
                                                     Objekte.end());
-    const std::vector<std::shared_ptr<Verschiebbar>> klickbar(
-        Klickbar.begin() + static_cast<std::ptrdiff_t>(vorher.eintraege), Klickbar.end());
+    const std::vector<std::shared_ptr<Verschiebbar>> klickbar(Klickbar.begin() +
+                                                                  static_cast<std::ptrdiff_t>(vorher.eintraege),
+                                                              Klickbar.end());
     vorher.objekte = Objekte.size();
     vorher.eintraege = Klickbar.size();
     for (const auto& o : objekte) o->Zeichnen(*neu);

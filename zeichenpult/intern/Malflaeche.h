@@ -40,14 +40,14 @@ public:
   // Figures and redraws. An absent figure is ignored. What a figure's
   // Zeichnen throws passes to the caller: Hinzu then keeps no figure, and a
   // redraw leaves picture, generation and kept layer as they were.
-  void Hinzu(std::shared_ptr<Geo> o);              // appends o, draws it, refreshes
+  void Hinzu(std::shared_ptr<Geo> o);  // appends o, draws it, refreshes
   void NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
   void NeuerText(std::int64_t x, std::int64_t y, std::string text);
   void NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
   void NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r);
   void NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r);
   void NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
-  void Abwischen();                                // drops figures and entries, blank picture, refreshes
+  void Abwischen();  // drops figures and entries, blank picture, refreshes
   // Takes every place of o out of Objekte and redraws; an entry whose figure
   // it is stays registered and drawn. An absent or unknown figure changes
   // nothing, not even the generation.
@@ -57,8 +57,8 @@ public:
   // redraws: a drag step then draws only the entries, and one that changed
   // nothing changes nothing.
   void NeuZeichen();
-  void AlleZeichnen();                             // draws figures, then entries' figures, into the matrix
-  void Repaint();                                  // asks the image for a refresh
+  void AlleZeichnen();  // draws figures, then entries' figures, into the matrix
+  void Repaint();       // asks the image for a refresh
 
   // Registration. Entries lie above earlier ones; listeners are called in
   // registration order. Registering draws the entry's figure and refreshes;
@@ -83,7 +83,7 @@ public:
 
   // Input as it stands now.
   bool TasteGehalten(const std::string& name) const;  // from KeyDown to KeyUp or FocusLost
-  Zeigerstand Zeiger() const;  // the last pointer event's board pixel at the zoom of now
+  Zeigerstand Zeiger() const;                         // the last pointer event's board pixel at the zoom of now
 
   float GetZoom() const;  // the surface's copy of the zoom factor
 
@@ -101,7 +101,7 @@ public:
   // SetZoom here bypasses the zoom field; clients use the board's SetZoom.
 
   // Wiring by the board.
-  void SetzeRaster(std::shared_ptr<Raster> ras);                   // the image to refresh on changes
+  void SetzeRaster(std::shared_ptr<Raster> ras);                        // the image to refresh on changes
   void SetzeZoomfeld(std::function<void(const std::string&)> aendern);  // the zoom field's change handler
   // Where the window's events are recorded from now on; nullptr: nowhere.
   // Set before the window starts and kept while its events come.
@@ -116,10 +116,10 @@ public:
   // its press and on the board, to every KlickHinzu function.
   void Tapped(const Zeigerereignis& ev) override;
   void TappedSecondary(const Zeigerereignis&) {}
-  void Dragged(const Ziehereignis& ev) override;          // grab or move the held entry
-  void DragEnd() override;                                // final placement of the held entry
-  void MouseMoved(const Zeigerbewegung& ev) override;     // where Zeiger answers from
-  void MouseOut() override;                               // Zeiger: not over the image, same position
+  void Dragged(const Ziehereignis& ev) override;       // grab or move the held entry
+  void DragEnd() override;                             // final placement of the held entry
+  void MouseMoved(const Zeigerbewegung& ev) override;  // where Zeiger answers from
+  void MouseOut() override;                            // Zeiger: not over the image, same position
   // Key presses, repeats included, mark the key held and reach taste; the
   // release of a held key reaches every listener's TasteLosgelassen, that of
   // a key not held none. When the window loses the focus, every held key is
@@ -130,8 +130,8 @@ public:
   void TypedRune(char32_t) {}
   void FocusGained() {}
   void FocusLost();
-  void Scrolled(const Scrollereignis& ev);         // one zoom step: out when DY > 0, else in
-  void taste(const Tastenereignis& ev);            // hands the key name to every listener
+  void Scrolled(const Scrollereignis& ev);  // one zoom step: out when DY > 0, else in
+  void taste(const Tastenereignis& ev);     // hands the key name to every listener
 
   // Pixel generator: device pixel (xx, yy) shows board pixel (xx / Zoom,
   // yy / Zoom), 32-bit division truncated; black where the picture is black
@@ -211,9 +211,9 @@ private:
   std::vector<std::pair<std::uint64_t, Klick>> Klicks;
   std::uint64_t naechsterKlick = 1;
   float Zoom = 1.0f;
-  std::uint64_t Bildgeneration = 1;  // bumped with every change of Bild or Zoom
-  std::uint64_t Umbauten = 0;        // bumped when Bild is replaced or a list loses a member
-  std::unique_ptr<Grundschicht> grund;  // Bild before the entries, for NeuZeichen
+  std::uint64_t Bildgeneration = 1;                  // bumped with every change of Bild or Zoom
+  std::uint64_t Umbauten = 0;                        // bumped when Bild is replaced or a list loses a member
+  std::unique_ptr<Grundschicht> grund;               // Bild before the entries, for NeuZeichen
   mutable std::shared_ptr<const Zeilenbild> zeilen;  // Bild by rows, as of zeilenGeneration
   mutable std::uint64_t zeilenGeneration = 0;
   std::function<void(const std::string&)> Zoomfeld;

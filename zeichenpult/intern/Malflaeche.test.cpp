@@ -128,7 +128,8 @@ TEST_F(MalflaecheTest, AlleZeichnenDrawsEntriesAfterFiguresAndTwiceAddedFiguresT
   auto r = NewRechteck(10, 10, 1, 1);
   mal->Hinzu(r);
   mal->Hinzu(r);
-  mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{NewRechteck(30, 30, 0, 0), "v", std::make_shared<Stumm>()}));
+  mal->VerschiebbarHinzu(
+      std::make_shared<Verschiebbar>(Verschiebbar{NewRechteck(30, 30, 0, 0), "v", std::make_shared<Stumm>()}));
   EXPECT_EQ(mal->GetObjekte().size(), 2u);
   mal->NeuZeichen();
   EXPECT_EQ(schwarzePixel(mal->GetMatrix()), (std::set<Pixel>{{10, 10}, {11, 10}, {10, 11}, {11, 11}, {30, 30}}));
@@ -137,8 +138,10 @@ TEST_F(MalflaecheTest, AlleZeichnenDrawsEntriesAfterFiguresAndTwiceAddedFiguresT
 TEST_F(MalflaecheTest, AbsentArgumentsAreIgnored) {
   mal->Hinzu(nullptr);
   mal->VerschiebbarHinzu(nullptr);
-  mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{nullptr, "ohne Figur", std::make_shared<Stumm>()}));
-  mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{NewRechteck(1, 1, 5, 5), "ohne Empfaenger", nullptr}));
+  mal->VerschiebbarHinzu(
+      std::make_shared<Verschiebbar>(Verschiebbar{nullptr, "ohne Figur", std::make_shared<Stumm>()}));
+  mal->VerschiebbarHinzu(
+      std::make_shared<Verschiebbar>(Verschiebbar{NewRechteck(1, 1, 5, 5), "ohne Empfaenger", nullptr}));
   mal->TastaturHinzu(nullptr);
   mal->VerschiebbarEntfernen(nullptr);
   mal->TastaturEntfernen(nullptr);
@@ -218,35 +221,36 @@ TEST_P(Pixelgenerator, BlankBoardFrameAndZoomMapping) {
   EXPECT_EQ(mal->zeichnen(GetParam().xx, GetParam().yy, 0, 0), GetParam().schwarz ? 0 : 65535);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Pixelgenerator,
-    testing::Values(
-        // Zoom 1: the frame is rows 0/499 and columns 0/399 ...
-        Abtastung{1, 0, 250, true}, Abtastung{1, 399, 250, true}, Abtastung{1, 200, 0, true},
-        Abtastung{1, 200, 499, true}, Abtastung{1, 1, 1, false}, Abtastung{1, 398, 498, false},
-        // ... and its lines run on to the image's edges beyond the board.
-        Abtastung{1, 599, 0, true}, Abtastung{1, 599, 499, true}, Abtastung{1, 450, 250, false},
-        Abtastung{1, 0, 699, true}, Abtastung{1, 399, 699, true}, Abtastung{1, 200, 600, false},
-        Abtastung{1, 400, 500, false},
-        // Zoom 2: device 0,1 show column 0; 798,799 show column 399.
-        Abtastung{2, 1, 250, true}, Abtastung{2, 2, 250, false}, Abtastung{2, 797, 250, false},
-        Abtastung{2, 798, 250, true}, Abtastung{2, 799, 250, true},
-        // Zoom 0.5: only even board pixels are shown; the frame is row 0 and column 0.
-        Abtastung{0.5f, 0, 300, true}, Abtastung{0.5f, 300, 0, true}, Abtastung{0.5f, 199, 300, false},
-        Abtastung{0.5f, 300, 249, false}, Abtastung{0.5f, 200, 300, false},
-        // Zoom 1.5: device 599 is column 399, device 600 is column 400.
-        Abtastung{1.5f, 599, 300, true}, Abtastung{1.5f, 600, 300, false}, Abtastung{1.5f, 600, 0, true}));
+INSTANTIATE_TEST_SUITE_P(Faelle, Pixelgenerator,
+                         testing::Values(
+                             // Zoom 1: the frame is rows 0/499 and columns 0/399 ...
+                             Abtastung{1, 0, 250, true}, Abtastung{1, 399, 250, true}, Abtastung{1, 200, 0, true},
+                             Abtastung{1, 200, 499, true}, Abtastung{1, 1, 1, false}, Abtastung{1, 398, 498, false},
+                             // ... and its lines run on to the image's edges beyond the board.
+                             Abtastung{1, 599, 0, true}, Abtastung{1, 599, 499, true}, Abtastung{1, 450, 250, false},
+                             Abtastung{1, 0, 699, true}, Abtastung{1, 399, 699, true}, Abtastung{1, 200, 600, false},
+                             Abtastung{1, 400, 500, false},
+                             // Zoom 2: device 0,1 show column 0; 798,799 show column 399.
+                             Abtastung{2, 1, 250, true}, Abtastung{2, 2, 250, false}, Abtastung{2, 797, 250, false},
+                             Abtastung{2, 798, 250, true}, Abtastung{2, 799, 250, true},
+                             // Zoom 0.5: only even board pixels are shown; the frame is row 0 and column 0.
+                             Abtastung{0.5f, 0, 300, true}, Abtastung{0.5f, 300, 0, true},
+                             Abtastung{0.5f, 199, 300, false}, Abtastung{0.5f, 300, 249, false},
+                             Abtastung{0.5f, 200, 300, false},
+                             // Zoom 1.5: device 599 is column 399, device 600 is column 400.
+                             Abtastung{1.5f, 599, 300, true}, Abtastung{1.5f, 600, 300, false},
+                             Abtastung{1.5f, 600, 0, true}));
 
 // Device pixels whose board position lies beyond the 64-bit range count as
 // held at its limits: off the board, black only on a frame line.
 constexpr std::int64_t kleinste = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t groesste = std::numeric_limits<std::int64_t>::max();
-INSTANTIATE_TEST_SUITE_P(
-    Grenzen, Pixelgenerator,
-    testing::Values(Abtastung{0.1f, groesste, 0, true}, Abtastung{0.1f, groesste, 250, false},
-                    Abtastung{0.1f, kleinste, 250, false}, Abtastung{0.1f, kleinste, 0, true},
-                    Abtastung{0.1f, 0, groesste, true}, Abtastung{0.1f, 200, kleinste, false},
-                    Abtastung{29.9f, groesste, groesste, false}, Abtastung{29.9f, kleinste, 0, true}));
+INSTANTIATE_TEST_SUITE_P(Grenzen, Pixelgenerator,
+                         testing::Values(Abtastung{0.1f, groesste, 0, true}, Abtastung{0.1f, groesste, 250, false},
+                                         Abtastung{0.1f, kleinste, 250, false}, Abtastung{0.1f, kleinste, 0, true},
+                                         Abtastung{0.1f, 0, groesste, true}, Abtastung{0.1f, 200, kleinste, false},
+                                         Abtastung{29.9f, groesste, groesste, false},
+                                         Abtastung{29.9f, kleinste, 0, true}));
 
 // SetZoom takes 0.1 <= zoom < 30 and keeps the zoom it has for anything else;
 // a grey image at a zoom given is drawn at the same zooms only.
@@ -277,13 +281,13 @@ TEST_P(ZoomGrenzen, GreyImageAtAZoomGivenTakesOnlyTheValidRange) {
   EXPECT_EQ(std::count(bild.begin(), bild.end(), unberuehrt), GetParam().angenommen ? 0 : 40 * 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, ZoomGrenzen,
-    testing::Values(Zoomwert{0.1f, true}, Zoomwert{29.99f, true}, Zoomwert{1, true},
-                    Zoomwert{std::nextafter(0.1f, 0.0f), false}, Zoomwert{30, false}, Zoomwert{0, false},
-                    Zoomwert{-1, false}, Zoomwert{std::numeric_limits<float>::infinity(), false},
-                    Zoomwert{std::numeric_limits<float>::quiet_NaN(), false},
-                    Zoomwert{std::numeric_limits<float>::denorm_min(), false}));
+INSTANTIATE_TEST_SUITE_P(Faelle, ZoomGrenzen,
+                         testing::Values(Zoomwert{0.1f, true}, Zoomwert{29.99f, true}, Zoomwert{1, true},
+                                         Zoomwert{std::nextafter(0.1f, 0.0f), false}, Zoomwert{30, false},
+                                         Zoomwert{0, false}, Zoomwert{-1, false},
+                                         Zoomwert{std::numeric_limits<float>::infinity(), false},
+                                         Zoomwert{std::numeric_limits<float>::quiet_NaN(), false},
+                                         Zoomwert{std::numeric_limits<float>::denorm_min(), false}));
 
 TEST(PixelgeneratorZoom, DividesInSinglePrecision) {
   auto mal = NewMalflaeche();
@@ -311,7 +315,7 @@ TEST(PixelgeneratorZoom, HalfZoomHidesOddPixels) {
   int schwarzInnen = 0;
   for (int y = 1; y < 300; ++y)
     for (int x = 1; x < 300; ++x) schwarzInnen += bild[y * 300 + x] == 0;
-  EXPECT_EQ(schwarzInnen, 1);         // only (6, 8), shown at device (3, 4)
+  EXPECT_EQ(schwarzInnen, 1);  // only (6, 8), shown at device (3, 4)
   EXPECT_EQ(bild[4 * 300 + 3], 0);
 }
 
@@ -336,8 +340,8 @@ protected:
   }
 
   // Every pixel of a four-byte image, rows `abstand` pixels apart.
-  void gleichDerRegel(const std::vector<std::uint32_t>& bild, std::ptrdiff_t abstand, std::uint32_t schwarz = 0xFF000000,
-                      std::uint32_t weiss = 0xFFFFFFFF) const {
+  void gleichDerRegel(const std::vector<std::uint32_t>& bild, std::ptrdiff_t abstand,
+                      std::uint32_t schwarz = 0xFF000000, std::uint32_t weiss = 0xFFFFFFFF) const {
     const auto [zoom, w, h, rauschen] = GetParam();
     for (int yy = 0; yy < h; ++yy)
       for (int xx = 0; xx < w; ++xx)
@@ -357,7 +361,8 @@ TEST_P(BildGleichPixel, GreyImageIsBitIdentical) {
   mal->zeichneBild(bild.data(), w, h, abstand);
   for (int yy = 0; yy < h; ++yy)
     for (int xx = 0; xx < w; ++xx)
-      ASSERT_EQ(bild[yy * abstand + xx], mal->zeichnen(xx, yy, w, h) >> 8) << "zoom " << zoom << " at " << xx << "," << yy;
+      ASSERT_EQ(bild[yy * abstand + xx], mal->zeichnen(xx, yy, w, h) >> 8)
+          << "zoom " << zoom << " at " << xx << "," << yy;
   if (h > 0) {
     EXPECT_EQ(bild[abstand - 1], 77);  // the row padding is left alone
   }
@@ -370,7 +375,8 @@ TEST_P(BildGleichPixel, GreyImageIsBitIdentical) {
 // Qt's RGB32 values, whose white has four equal bytes, and the Windows DIB's,
 // whose white has not.
 TEST_P(BildGleichPixel, WindowImageIsBitIdenticalAfterRedrawingOnlyWhatChanged) {
-  for (const auto& [schwarz, weiss] : {std::pair<std::uint32_t, std::uint32_t>{0xFF000000, 0xFFFFFFFF}, {0x000000, 0xFFFFFF}})
+  for (const auto& [schwarz, weiss] :
+       {std::pair<std::uint32_t, std::uint32_t>{0xFF000000, 0xFFFFFFFF}, {0x000000, 0xFFFFFF}})
     fensterbildPruefen(schwarz, weiss);
 }
 
@@ -383,7 +389,8 @@ void BildGleichPixel::fensterbildPruefen(std::uint32_t schwarz, std::uint32_t we
   Bildstand stand;
   const auto frame = [&] {
     const Bereich neu = stand.folgen(*mal, w, h);
-    if (!neu.leer()) stand.zeichne(&bild[static_cast<std::size_t>(neu.y0 * abstand + neu.x0)], abstand * 4, neu, schwarz, weiss);
+    if (!neu.leer())
+      stand.zeichne(&bild[static_cast<std::size_t>(neu.y0 * abstand + neu.x0)], abstand * 4, neu, schwarz, weiss);
     return neu;
   };
   EXPECT_EQ(frame(), (Bereich{0, 0, w, h}));
@@ -392,14 +399,14 @@ void BildGleichPixel::fensterbildPruefen(std::uint32_t schwarz, std::uint32_t we
     EXPECT_EQ(bild[abstand - 1], 77u);  // the row padding is left alone
   }
   auto kasten = NewRechteckflaeche(150, 150, 40, 40);
-  const std::vector<std::function<void()>> aenderungen = {
-      [&] { mal->NeuesRechteck(2, 3, 150, 200); }, [&] { mal->NeuerText(100, 498, "unten am Rand"); },
-      [&] { mal->Hinzu(kasten); },
-      [&] {
-        kasten->Verschieben(5, -3);
-        mal->NeuZeichen();
-      },
-      [&] { mal->Abwischen(); }};
+  const std::vector<std::function<void()>> aenderungen = {[&] { mal->NeuesRechteck(2, 3, 150, 200); },
+                                                          [&] { mal->NeuerText(100, 498, "unten am Rand"); },
+                                                          [&] { mal->Hinzu(kasten); },
+                                                          [&] {
+                                                            kasten->Verschieben(5, -3);
+                                                            mal->NeuZeichen();
+                                                          },
+                                                          [&] { mal->Abwischen(); }};
   for (const auto& aendern : aenderungen) {
     aendern();
     frame();
@@ -439,12 +446,13 @@ TEST(Bildstand, AnswersTheDevicePixelsOfTheChangedBoardPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BildGleichPixel,
-                         testing::Values(Bildgroesse{0.1f, 64, 80}, Bildgroesse{0.5f, 400, 500}, Bildgroesse{1, 400, 500},
-                                         Bildgroesse{1, 613, 707}, Bildgroesse{1.1f, 440, 550}, Bildgroesse{1.5f, 601, 751},
-                                         Bildgroesse{2, 801, 1001}, Bildgroesse{29.9f, 1200, 900}, Bildgroesse{0.3f, 1, 1},
-                                         Bildgroesse{1.35f, 0, 0}, Bildgroesse{1, 300, 200}, Bildgroesse{4.3f, 3840, 2160},
-                                         Bildgroesse{1, 400, 500, true}, Bildgroesse{2.5f, 1920, 1080, true},
-                                         Bildgroesse{0.7f, 500, 600, true}),
+                         testing::Values(Bildgroesse{0.1f, 64, 80}, Bildgroesse{0.5f, 400, 500},
+                                         Bildgroesse{1, 400, 500}, Bildgroesse{1, 613, 707},
+                                         Bildgroesse{1.1f, 440, 550}, Bildgroesse{1.5f, 601, 751},
+                                         Bildgroesse{2, 801, 1001}, Bildgroesse{29.9f, 1200, 900},
+                                         Bildgroesse{0.3f, 1, 1}, Bildgroesse{1.35f, 0, 0}, Bildgroesse{1, 300, 200},
+                                         Bildgroesse{4.3f, 3840, 2160}, Bildgroesse{1, 400, 500, true},
+                                         Bildgroesse{2.5f, 1920, 1080, true}, Bildgroesse{0.7f, 500, 600, true}),
                          [](const auto& info) {
                            const auto& b = info.param;
                            return "Zoom" + std::to_string(static_cast<int>(b.zoom * 100)) + "_" + std::to_string(b.w) +
@@ -462,8 +470,9 @@ TEST(Bildgeneration, ChangesWithThePictureAndTheZoomAlone) {
   mal->SetZoom(2.0f);
   EXPECT_GT(mal->Generation(), anfang);
   EXPECT_EQ(mal->Momentaufnahme().Zoom, 2.0f);
-  for (const auto aendern : {+[](Malflaeche& m) { m.NeuesRechteck(-9, -9, 0, 0); }, +[](Malflaeche& m) { m.Abwischen(); },
-                             +[](Malflaeche& m) { m.NeuZeichen(); }, +[](Malflaeche& m) { m.AlleZeichnen(); }}) {
+  for (const auto aendern :
+       {+[](Malflaeche& m) { m.NeuesRechteck(-9, -9, 0, 0); }, +[](Malflaeche& m) { m.Abwischen(); },
+        +[](Malflaeche& m) { m.NeuZeichen(); }, +[](Malflaeche& m) { m.AlleZeichnen(); }}) {
     const auto vorher = mal->Generation();
     aendern(*mal);
     EXPECT_GT(mal->Generation(), vorher);

@@ -53,8 +53,10 @@ bool OhneFenster::zoomfeldSchreiben(const std::string& text) {
 }
 
 void OhneFenster::clientFertig() {
-  if (mitSkript) zeit->klientFertig();
-  else beenden();
+  if (mitSkript)
+    zeit->klientFertig();
+  else
+    beenden();
 }
 
 std::shared_ptr<Uhr> OhneFenster::uhr() { return zeit; }
@@ -67,8 +69,10 @@ void OhneFenster::beenden() {
   laeuft = false;
   // A script's run ends through its driver, which saves the picture before
   // the waits end (zeigen); the board ends them once zeigen returns.
-  if (mitSkript) zeit->treiberAnhalten();
-  else zeit->anhalten();
+  if (mitSkript)
+    zeit->treiberAnhalten();
+  else
+    zeit->anhalten();
   endeBedingung.notify_all();
 }
 

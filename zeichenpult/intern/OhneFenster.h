@@ -63,9 +63,9 @@ private:
   const std::shared_ptr<Scheinuhr> zeit;
   std::shared_ptr<Malflaeche> mal;
   Zoomregler* zoom = nullptr;
-  std::string feld;                // the zoom field's text; the main thread only
-  std::atomic<bool> laeuft;        // a script runs and the board is not closed
-  std::mutex endeSperre;  // guards ende
+  std::string feld;          // the zoom field's text; the main thread only
+  std::atomic<bool> laeuft;  // a script runs and the board is not closed
+  std::mutex endeSperre;     // guards ende
   std::condition_variable endeBedingung;
   bool ende = false;
 };

@@ -53,7 +53,7 @@ private:
   mutable std::mutex sperre;  // guards everything below
   std::condition_variable bedingung;
   Dauer zeit{0};
-  std::multiset<Dauer> wartende;        // the times of every wait that runs
+  std::multiset<Dauer> wartende;         // the times of every wait that runs
   std::optional<Dauer> klientWartetBis;  // the client thread's wait, while it runs
   bool klientZurueck = false;
   bool angehalten = false;

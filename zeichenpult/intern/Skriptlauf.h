@@ -29,8 +29,8 @@ public:
   bool laufen();
 
 private:
-  void zeigen(const Skriptschritt& s);   // tippen, ziehen
-  void tasten(const Skriptschritt& s);   // taste, halten, loslassen
+  void zeigen(const Skriptschritt& s);  // tippen, ziehen
+  void tasten(const Skriptschritt& s);  // taste, halten, loslassen
   bool speichern(const Skriptschritt& s) const;
 
   Eingabeskript skript;

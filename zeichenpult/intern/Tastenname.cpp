@@ -9,27 +9,45 @@ namespace {
 // The keys named by identity, by their key names in the X keymaps (the
 // evdev and the older xfree86 key codes name them alike, but for Menu).
 constexpr std::array<std::pair<std::string_view, const char*>, 30> tastencodes = {{
-    {"ESC", "Escape"},        {"RTRN", "Return"},      {"KPEN", "KP_Enter"},    {"TAB", "Tab"},
-    {"BKSP", "BackSpace"},    {"INS", "Insert"},       {"DELE", "Delete"},      {"LEFT", "Left"},
-    {"RGHT", "Right"},        {"UP", "Up"},            {"DOWN", "Down"},        {"PGUP", "Prior"},
-    {"PGDN", "Next"},         {"HOME", "Home"},        {"END", "End"},          {"SPCE", "Space"},
-    {"LFSH", "LeftShift"},    {"RTSH", "RightShift"},  {"LCTL", "LeftControl"}, {"RCTL", "RightControl"},
-    {"LALT", "LeftAlt"},      {"RALT", "RightAlt"},    {"LWIN", "LeftSuper"},   {"RWIN", "RightSuper"},
-    {"LMTA", "LeftSuper"},    {"RMTA", "RightSuper"},  {"COMP", "Menu"},        {"MENU", "Menu"},
-    {"PRSC", "PrintScreen"},  {"CAPS", "CapsLock"},
+    {"ESC", "Escape"},       {"RTRN", "Return"},     {"KPEN", "KP_Enter"},    {"TAB", "Tab"},
+    {"BKSP", "BackSpace"},   {"INS", "Insert"},      {"DELE", "Delete"},      {"LEFT", "Left"},
+    {"RGHT", "Right"},       {"UP", "Up"},           {"DOWN", "Down"},        {"PGUP", "Prior"},
+    {"PGDN", "Next"},        {"HOME", "Home"},       {"END", "End"},          {"SPCE", "Space"},
+    {"LFSH", "LeftShift"},   {"RTSH", "RightShift"}, {"LCTL", "LeftControl"}, {"RCTL", "RightControl"},
+    {"LALT", "LeftAlt"},     {"RALT", "RightAlt"},   {"LWIN", "LeftSuper"},   {"RWIN", "RightSuper"},
+    {"LMTA", "LeftSuper"},   {"RMTA", "RightSuper"}, {"COMP", "Menu"},        {"MENU", "Menu"},
+    {"PRSC", "PrintScreen"}, {"CAPS", "CapsLock"},
 }};
 
 constexpr std::array<std::pair<std::uint32_t, const char*>, 28> identitaet = {{
-    {keysym::Escape, "Escape"},       {keysym::Return, "Return"},          {keysym::KP_Enter, "KP_Enter"},
-    {keysym::Tab, "Tab"},             {keysym::ISO_Left_Tab, "Tab"},  // Tab with Shift held
-    {keysym::BackSpace, "BackSpace"}, {keysym::Insert, "Insert"},          {keysym::Delete, "Delete"},
-    {keysym::Left, "Left"},           {keysym::Right, "Right"},            {keysym::Up, "Up"},
-    {keysym::Down, "Down"},           {keysym::Prior, "Prior"},            {keysym::Next, "Next"},
-    {keysym::Home, "Home"},           {keysym::End, "End"},                {keysym::Space, "Space"},
-    {keysym::Shift_L, "LeftShift"},   {keysym::Shift_R, "RightShift"},     {keysym::Control_L, "LeftControl"},
-    {keysym::Control_R, "RightControl"}, {keysym::Alt_L, "LeftAlt"},       {keysym::Alt_R, "RightAlt"},
-    {keysym::Super_L, "LeftSuper"},   {keysym::Super_R, "RightSuper"},     {keysym::Menu, "Menu"},
-    {keysym::Print, "PrintScreen"},   {keysym::Caps_Lock, "CapsLock"},
+    {keysym::Escape, "Escape"},
+    {keysym::Return, "Return"},
+    {keysym::KP_Enter, "KP_Enter"},
+    {keysym::Tab, "Tab"},
+    {keysym::ISO_Left_Tab, "Tab"},  // Tab with Shift held
+    {keysym::BackSpace, "BackSpace"},
+    {keysym::Insert, "Insert"},
+    {keysym::Delete, "Delete"},
+    {keysym::Left, "Left"},
+    {keysym::Right, "Right"},
+    {keysym::Up, "Up"},
+    {keysym::Down, "Down"},
+    {keysym::Prior, "Prior"},
+    {keysym::Next, "Next"},
+    {keysym::Home, "Home"},
+    {keysym::End, "End"},
+    {keysym::Space, "Space"},
+    {keysym::Shift_L, "LeftShift"},
+    {keysym::Shift_R, "RightShift"},
+    {keysym::Control_L, "LeftControl"},
+    {keysym::Control_R, "RightControl"},
+    {keysym::Alt_L, "LeftAlt"},
+    {keysym::Alt_R, "RightAlt"},
+    {keysym::Super_L, "LeftSuper"},
+    {keysym::Super_R, "RightSuper"},
+    {keysym::Menu, "Menu"},
+    {keysym::Print, "PrintScreen"},
+    {keysym::Caps_Lock, "CapsLock"},
 }};
 
 constexpr std::string_view satzzeichen = "',-./*`;+=[\\]";

@@ -46,21 +46,22 @@ TEST_P(Haltezustand, FollowsPressesReleasesAndFocus) {
   EXPECT_EQ(gehalten, GetParam().gehalten);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Haltezustand, testing::Values(
-  Fall{"nothing", {}, "", ""},
-  Fall{"pressed", {"+Left"}, "", "Left"},
-  Fall{"pressedAndReleased", {"+Left", "-Left"}, "Left", ""},
-  Fall{"repeatsCountOnce", {"+Left", "+Left", "+Left", "-Left"}, "Left", ""},
-  Fall{"releaseOfAKeyNotHeld", {"-Left", "+Right", "-Left"}, "- -", "Right"},
-  Fall{"secondReleaseIsNone", {"+Left", "-Left", "-Left"}, "Left -", ""},
-  Fall{"twoKeysIndependent", {"+Left", "+Space", "-Left"}, "Left", "Space"},
-  Fall{"otherNamesUntouched", {"+Left", "-Right"}, "-", "Left"},
-  Fall{"twoKeysOfOneNameAreOne", {"+5", "+5", "-5", "-5"}, "5 -", ""},
-  Fall{"focusLossReleasesAllInPressOrder", {"+Space", "+Left", "+Right", "-Left", "!"}, "Left [Space,Right]", ""},
-  Fall{"focusLossWithNothingHeld", {"!"}, "[]", ""},
-  Fall{"noReleaseAfterFocusLoss", {"+Left", "!", "-Left"}, "[Left] -", ""},
-  Fall{"pressAgainAfterFocusLoss", {"+Left", "!", "+Left"}, "[Left]", "Left"},
-  Fall{"repeatAfterReleaseIsAPress", {"+Left", "-Left", "+Left"}, "Left", "Left"}));
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Haltezustand,
+    testing::Values(
+        Fall{"nothing", {}, "", ""}, Fall{"pressed", {"+Left"}, "", "Left"},
+        Fall{"pressedAndReleased", {"+Left", "-Left"}, "Left", ""},
+        Fall{"repeatsCountOnce", {"+Left", "+Left", "+Left", "-Left"}, "Left", ""},
+        Fall{"releaseOfAKeyNotHeld", {"-Left", "+Right", "-Left"}, "- -", "Right"},
+        Fall{"secondReleaseIsNone", {"+Left", "-Left", "-Left"}, "Left -", ""},
+        Fall{"twoKeysIndependent", {"+Left", "+Space", "-Left"}, "Left", "Space"},
+        Fall{"otherNamesUntouched", {"+Left", "-Right"}, "-", "Left"},
+        Fall{"twoKeysOfOneNameAreOne", {"+5", "+5", "-5", "-5"}, "5 -", ""},
+        Fall{"focusLossReleasesAllInPressOrder", {"+Space", "+Left", "+Right", "-Left", "!"}, "Left [Space,Right]", ""},
+        Fall{"focusLossWithNothingHeld", {"!"}, "[]", ""},
+        Fall{"noReleaseAfterFocusLoss", {"+Left", "!", "-Left"}, "[Left] -", ""},
+        Fall{"pressAgainAfterFocusLoss", {"+Left", "!", "+Left"}, "[Left]", "Left"},
+        Fall{"repeatAfterReleaseIsAPress", {"+Left", "-Left", "+Left"}, "Left", "Left"}));
 
 }  // namespace
 }  // namespace zeichenpult

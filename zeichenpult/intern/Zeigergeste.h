@@ -9,7 +9,7 @@ namespace zeichenpult {
 // The pointer buttons, as a set: one bit each.
 enum Knopf : unsigned {
   KeinKnopf = 0,
-  KnopfLinks = 1,   // the primary button
+  KnopfLinks = 1,  // the primary button
   KnopfRechts = 2,
   KnopfMitte = 4,
   KnopfAndere = 8,  // any further button
@@ -54,18 +54,18 @@ public:
   void druecken(Knopf knopf, unsigned gehalten, Zeigerlage lage, bool anderesZiel);
   void bewegen(unsigned gehalten, Zeigerlage lage);
   void loslassen(Knopf knopf, unsigned gehalten, Zeigerlage lage);
-  void verlassen();  // the pointer left for another window; changes no tap or drag
+  void verlassen();                       // the pointer left for another window; changes no tap or drag
   bool ziehend() const { return zieht; }  // a drag of the surface runs
 
 private:
   Zeigerziel& ziel;
-  bool letzteUeber = false;  // the previous event was over the surface
-  bool zieht = false;        // the surface's drag runs
-  bool andererZug = false;   // the press began a drag of another widget
-  bool druckUeber = false;   // the primary press was over the surface
-  bool gezogen = false;      // the surface was dragged since the primary press
-  Zeigerlage anfang;         // the press that began the gesture
-  Zeigerlage zugEnde;        // the drag's last step
+  bool letzteUeber = false;      // the previous event was over the surface
+  bool zieht = false;            // the surface's drag runs
+  bool andererZug = false;       // the press began a drag of another widget
+  bool druckUeber = false;       // the primary press was over the surface
+  bool gezogen = false;          // the surface was dragged since the primary press
+  Zeigerlage anfang;             // the press that began the gesture
+  Zeigerlage zugEnde;            // the drag's last step
   std::int64_t zugSchritte = 0;  // the drag's steps so far
 };
 

@@ -75,43 +75,56 @@ TEST_P(Geste, EndsInTapsAndDrags) {
 constexpr unsigned L = KnopfLinks;
 constexpr unsigned R = KnopfRechts;
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Geste, testing::Values(
-  Fall{"tap", {druck(KnopfLinks, L, 10, 20), los(KnopfLinks, 0, 10, 20)}, "T10,20"},
-  Fall{"tapOnTheLastPixel", {druck(KnopfLinks, L, 399.5, 499.5), los(KnopfLinks, 0, 399.5, 499.5)}, "T399,499"},
-  Fall{"pressOverReleaseBeside", {druck(KnopfLinks, L, 10, 20), los(KnopfLinks, 0, 10, 500)}, ""},
-  Fall{"pressBesideReleaseOver", {druck(KnopfLinks, L, 400, 20), los(KnopfLinks, 0, 10, 20)}, ""},
-  Fall{"rightTapIsNoTap", {druck(KnopfRechts, R, 10, 20), los(KnopfRechts, 0, 10, 20)}, ""},
-  Fall{"moveWithoutButton", {zug(0, 10, 20), zug(0, 30, 40)}, ""},
-  // The tap after a drag's release reaches the surface, which drops it.
-  Fall{"drag", {druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), zug(L, 31, 41), los(KnopfLinks, 0, 31, 41)},
-       "D30,40 D31,41 E t31,41"},
-  Fall{"dragGoesOnOutside", {druck(KnopfLinks, L, 10, 20), zug(L, 500, 600), los(KnopfLinks, 0, 500, 600)},
-       "D500,600 E"},
-  Fall{"dragWithTheRightButton", {druck(KnopfRechts, R, 10, 20), zug(R, 30, 40), los(KnopfRechts, 0, 30, 40)},
-       "D30,40 E"},
-  Fall{"dragWithTheMiddleButton", {druck(KnopfMitte, KnopfMitte, 10, 20), zug(KnopfMitte, 30, 40),
-                                   los(KnopfMitte, 0, 30, 40)}, "D30,40 E"},
-  Fall{"noDragWithAFurtherButton", {druck(KnopfAndere, KnopfAndere, 10, 20), zug(KnopfAndere, 30, 40),
-                                    los(KnopfAndere, 0, 30, 40)}, ""},
-  // A press elsewhere in the window: the drag begins once a movement starts
-  // over the surface.
-  Fall{"dragAfterAPressBeside", {druck(KnopfLinks, L, 10, 505), zug(L, 10, 499), zug(L, 10, 498),
-                                 los(KnopfLinks, 0, 10, 498)}, "D10,498 E"},
-  // The zoom field lies below the surface; its selection drags over it.
-  Fall{"pressOnTheZoomField", {druck(KnopfLinks, L, 300, 520, true), zug(L, 300, 499), zug(L, 30, 40),
-                               los(KnopfLinks, 0, 30, 40)}, ""},
-  Fall{"theFieldsDragEndsWithItsButtons", {druck(KnopfLinks, L, 300, 520, true), los(KnopfLinks, 0, 300, 520),
-                                           druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), los(KnopfLinks, 0, 30, 40)},
-       "D30,40 E t30,40"},
-  // A second button while the first drags belongs to the same gesture; the
-  // first release ends the drag.
-  Fall{"secondButtonDuringADrag", {druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), druck(KnopfRechts, L | R, 30, 40, true),
-                                   zug(L | R, 31, 41), los(KnopfRechts, L, 31, 41), los(KnopfLinks, 0, 31, 41)},
-       "D30,40 D31,41 E t31,41"},
-  // A drag of the other buttons ended, the primary press and release is a
-  // plain tap again.
-  Fall{"tapAfterADragOutside", {druck(KnopfRechts, R, 10, 20), zug(R, 30, 40), los(KnopfRechts, 0, 500, 40),
-                                druck(KnopfLinks, L, 10, 20), los(KnopfLinks, 0, 10, 20)}, "D30,40 E T10,20"}));
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Geste,
+    testing::Values(
+        Fall{"tap", {druck(KnopfLinks, L, 10, 20), los(KnopfLinks, 0, 10, 20)}, "T10,20"},
+        Fall{"tapOnTheLastPixel", {druck(KnopfLinks, L, 399.5, 499.5), los(KnopfLinks, 0, 399.5, 499.5)}, "T399,499"},
+        Fall{"pressOverReleaseBeside", {druck(KnopfLinks, L, 10, 20), los(KnopfLinks, 0, 10, 500)}, ""},
+        Fall{"pressBesideReleaseOver", {druck(KnopfLinks, L, 400, 20), los(KnopfLinks, 0, 10, 20)}, ""},
+        Fall{"rightTapIsNoTap", {druck(KnopfRechts, R, 10, 20), los(KnopfRechts, 0, 10, 20)}, ""},
+        Fall{"moveWithoutButton", {zug(0, 10, 20), zug(0, 30, 40)}, ""},
+        // The tap after a drag's release reaches the surface, which drops it.
+        Fall{"drag",
+             {druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), zug(L, 31, 41), los(KnopfLinks, 0, 31, 41)},
+             "D30,40 D31,41 E t31,41"},
+        Fall{"dragGoesOnOutside",
+             {druck(KnopfLinks, L, 10, 20), zug(L, 500, 600), los(KnopfLinks, 0, 500, 600)},
+             "D500,600 E"},
+        Fall{"dragWithTheRightButton",
+             {druck(KnopfRechts, R, 10, 20), zug(R, 30, 40), los(KnopfRechts, 0, 30, 40)},
+             "D30,40 E"},
+        Fall{"dragWithTheMiddleButton",
+             {druck(KnopfMitte, KnopfMitte, 10, 20), zug(KnopfMitte, 30, 40), los(KnopfMitte, 0, 30, 40)},
+             "D30,40 E"},
+        Fall{"noDragWithAFurtherButton",
+             {druck(KnopfAndere, KnopfAndere, 10, 20), zug(KnopfAndere, 30, 40), los(KnopfAndere, 0, 30, 40)},
+             ""},
+        // A press elsewhere in the window: the drag begins once a movement starts
+        // over the surface.
+        Fall{"dragAfterAPressBeside",
+             {druck(KnopfLinks, L, 10, 505), zug(L, 10, 499), zug(L, 10, 498), los(KnopfLinks, 0, 10, 498)},
+             "D10,498 E"},
+        // The zoom field lies below the surface; its selection drags over it.
+        Fall{"pressOnTheZoomField",
+             {druck(KnopfLinks, L, 300, 520, true), zug(L, 300, 499), zug(L, 30, 40), los(KnopfLinks, 0, 30, 40)},
+             ""},
+        Fall{"theFieldsDragEndsWithItsButtons",
+             {druck(KnopfLinks, L, 300, 520, true), los(KnopfLinks, 0, 300, 520), druck(KnopfLinks, L, 10, 20),
+              zug(L, 30, 40), los(KnopfLinks, 0, 30, 40)},
+             "D30,40 E t30,40"},
+        // A second button while the first drags belongs to the same gesture; the
+        // first release ends the drag.
+        Fall{"secondButtonDuringADrag",
+             {druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), druck(KnopfRechts, L | R, 30, 40, true), zug(L | R, 31, 41),
+              los(KnopfRechts, L, 31, 41), los(KnopfLinks, 0, 31, 41)},
+             "D30,40 D31,41 E t31,41"},
+        // A drag of the other buttons ended, the primary press and release is a
+        // plain tap again.
+        Fall{"tapAfterADragOutside",
+             {druck(KnopfRechts, R, 10, 20), zug(R, 30, 40), los(KnopfRechts, 0, 500, 40), druck(KnopfLinks, L, 10, 20),
+              los(KnopfLinks, 0, 10, 20)},
+             "D30,40 E T10,20"}));
 
 // Every event says first where the pointer is, whether over the surface,
 // and whether the primary button is down; leaving the window says so.
@@ -145,16 +158,15 @@ TEST_P(Geraetepixel, DropsOnlyTheResidue) {
   EXPECT_EQ(geraetepixel(GetParam().einheiten, GetParam().skala), GetParam().geraet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Geraetepixel, testing::Values(
-  Umrechnung{40, 1, 40},
-  Umrechnung{39.99998, 1, 40},                          // 40 / 1.5 * 1.5 in Qt's float ratio
-  Umrechnung{40 / 1.5, 1.5, 40},
-  Umrechnung{40.0 * 0.999768, 1 / 0.999768, 40},         // 175 % under the user scale
-  Umrechnung{(40 + 3.0 / 256) / 3, 3, 40},              // a compositor's 1/256 at scale 3
-  Umrechnung{-0.01, 1, 0},
-  Umrechnung{10.5, 1, 10.5},                            // a true half pixel
-  Umrechnung{7, 1.25, 8.75},
-  Umrechnung{40 + 1.0 / 64, 1, 40 + 1.0 / 64}));         // 1/64 itself is kept
+INSTANTIATE_TEST_SUITE_P(Faelle, Geraetepixel,
+                         testing::Values(Umrechnung{40, 1, 40},
+                                         Umrechnung{39.99998, 1, 40},  // 40 / 1.5 * 1.5 in Qt's float ratio
+                                         Umrechnung{40 / 1.5, 1.5, 40},
+                                         Umrechnung{40.0 * 0.999768, 1 / 0.999768, 40},  // 175 % under the user scale
+                                         Umrechnung{(40 + 3.0 / 256) / 3, 3, 40},  // a compositor's 1/256 at scale 3
+                                         Umrechnung{-0.01, 1, 0}, Umrechnung{10.5, 1, 10.5},  // a true half pixel
+                                         Umrechnung{7, 1.25, 8.75},
+                                         Umrechnung{40 + 1.0 / 64, 1, 40 + 1.0 / 64}));  // 1/64 itself is kept
 
 TEST(Zeigerlage, IsOverTheSurfaceInsideItsDevicePixels) {
   EXPECT_TRUE(zeigerlage(0, 0, 1.5, 600, 750).ueber());

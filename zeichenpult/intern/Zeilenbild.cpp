@@ -86,7 +86,8 @@ void brettzeile(Pixel* ziel, const Abbildung& karte, const Zeilenbild::Zeile& ze
     for (const Abbildung::Strecke& s : karte.Spalten()) {
       if (s.ende <= x0) continue;
       if (s.anfang >= x1) break;
-      const bool dunkel = s.brett == Abbildung::rand || (s.brett >= 0 && zelle(zeile, static_cast<std::size_t>(s.brett)));
+      const bool dunkel =
+          s.brett == Abbildung::rand || (s.brett >= 0 && zelle(zeile, static_cast<std::size_t>(s.brett)));
       fuellen(ziel, x0, std::max(s.anfang, x0), std::min(s.ende, x1), dunkel ? schwarz : weiss);
     }
     return;
@@ -97,7 +98,8 @@ void brettzeile(Pixel* ziel, const Abbildung& karte, const Zeilenbild::Zeile& ze
     einsZuEins(ziel, zeile, x0, std::min(x1, brettende), vier);
   } else if (x0 < brettende) {
     // The board column at x0: the last whose first device column is <= x0.
-    std::size_t x = static_cast<std::size_t>(std::upper_bound(anfang.begin(), anfang.end() - 1, x0) - anfang.begin()) - 1;
+    std::size_t x =
+        static_cast<std::size_t>(std::upper_bound(anfang.begin(), anfang.end() - 1, x0) - anfang.begin()) - 1;
     bool dunkel = zelle(zeile, x);
     while (x < sichtbar) {
       const std::size_t naechste = wechsel(zeile, x + 1, dunkel, sichtbar);
@@ -147,7 +149,9 @@ Zeilenbild::Zeilenbild(const Matrix& bild) {
     for (; y + 16 <= reihen; y += 16) {
       __m128i bits = _mm_setzero_si128();
       for (int c = 0; c < 8; ++c)
-        bits = _mm_or_si128(bits, _mm_slli_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&bild.Punkte[x + static_cast<std::size_t>(c)][y])), c));
+        bits = _mm_or_si128(bits, _mm_slli_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(
+                                                     &bild.Punkte[x + static_cast<std::size_t>(c)][y])),
+                                                 c));
       if (_mm_movemask_epi8(_mm_cmpeq_epi8(bits, _mm_setzero_si128())) == 0xFFFF) continue;
       blockSetzen<8>(&zeilen[y], static_cast<std::uint64_t>(_mm_cvtsi128_si64(bits)), x);
       blockSetzen<8>(&zeilen[y + 8], static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bits, bits))), x);
@@ -188,8 +192,8 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
   const Bereich b{std::max(bereich.x0, 0), std::max(bereich.y0, 0), std::min(bereich.x1, karte.GetBreite()),
                   std::min(bereich.y1, karte.GetHoehe())};
   if (b.leer()) return;
-  ziel = reinterpret_cast<Pixel*>(reinterpret_cast<std::uint8_t*>(ziel) +
-                                  (b.y0 - bereich.y0) * zeilenabstand) + (b.x0 - bereich.x0);
+  ziel = reinterpret_cast<Pixel*>(reinterpret_cast<std::uint8_t*>(ziel) + (b.y0 - bereich.y0) * zeilenabstand) +
+         (b.x0 - bereich.x0);
   const auto zeileBei = [&](int yy) {
     return reinterpret_cast<Pixel*>(reinterpret_cast<std::uint8_t*>(ziel) + (yy - b.y0) * zeilenabstand);
   };
@@ -199,8 +203,7 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
   // Beyond the board's last column every board row is white. Where white's
   // bytes are all alike (RGB32's 0xFFFFFFFF, grey's 255) it is written as a
   // memset, which writes past the caches without first reading each line.
-  const std::size_t innen =
-      static_cast<std::size_t>(std::clamp(karte.Brettende() - b.x0, 0, static_cast<int>(breite)));
+  const std::size_t innen = static_cast<std::size_t>(std::clamp(karte.Brettende() - b.x0, 0, static_cast<int>(breite)));
   std::uint8_t weissesByte;
   std::memcpy(&weissesByte, &weiss, 1);
   const bool weissGleich = [&] {
@@ -258,13 +261,14 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
     if (s.anfang >= b.y1) break;
     const std::int32_t art = s.brett >= 0 ? 0 : s.brett;
     const Zeile* zellen = s.brett >= 0 ? &zeilen[static_cast<std::size_t>(s.brett)] : nullptr;
-    for (int yy = std::max(s.anfang, b.y0), bis = std::min(s.ende, b.y1); yy < bis; ++yy) zeigen(zeileBei(yy), art, zellen);
+    for (int yy = std::max(s.anfang, b.y0), bis = std::min(s.ende, b.y1); yy < bis; ++yy)
+      zeigen(zeileBei(yy), art, zellen);
   }
 }
 
 template void Zeilenbild::zeichne<std::uint8_t>(std::uint8_t*, std::ptrdiff_t, const Abbildung&, Bereich, std::uint8_t,
-                                                 std::uint8_t) const;
+                                                std::uint8_t) const;
 template void Zeilenbild::zeichne<std::uint32_t>(std::uint32_t*, std::ptrdiff_t, const Abbildung&, Bereich,
-                                                  std::uint32_t, std::uint32_t) const;
+                                                 std::uint32_t, std::uint32_t) const;
 
 }  // namespace zeichenpult

@@ -58,19 +58,15 @@ TEST_P(Zoomfeld, EndsAsTheFieldShows) {
   EXPECT_EQ(fenster.Feld, GetParam().feld);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Zoomfeld, testing::Values(
-  Eingabe{"2", 2.0f, "2.0"},
-  Eingabe{"2.25", 2.2f, "2.2"},      // shown as 2.2, which the nested notification takes
-  Eingabe{"1.35", 1.4f, "1.4"},
-  Eingabe{"0.1", 0.1f, "0.1"},
-  Eingabe{"29.9", 29.9f, "29.9"},
-  Eingabe{"29.96", 29.96f, "30.0"},  // 30.0 is refused: the zoom stays as typed
-  Eingabe{"0.09", 1.0f, "1.0"},      // refused: the field shows the zoom again
-  Eingabe{"30", 1.0f, "1.0"},
-  Eingabe{"2,5", 1.0f, "1.0"},
-  Eingabe{"", 1.0f, "1.0"},
-  Eingabe{"plus", 1.1f, "1.1"},
-  Eingabe{"minus", 0.9f, "0.9"}));
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Zoomfeld,
+    testing::Values(Eingabe{"2", 2.0f, "2.0"},
+                    Eingabe{"2.25", 2.2f, "2.2"},  // shown as 2.2, which the nested notification takes
+                    Eingabe{"1.35", 1.4f, "1.4"}, Eingabe{"0.1", 0.1f, "0.1"}, Eingabe{"29.9", 29.9f, "29.9"},
+                    Eingabe{"29.96", 29.96f, "30.0"},  // 30.0 is refused: the zoom stays as typed
+                    Eingabe{"0.09", 1.0f, "1.0"},      // refused: the field shows the zoom again
+                    Eingabe{"30", 1.0f, "1.0"}, Eingabe{"2,5", 1.0f, "1.0"}, Eingabe{"", 1.0f, "1.0"},
+                    Eingabe{"plus", 1.1f, "1.1"}, Eingabe{"minus", 0.9f, "0.9"}));
 
 TEST_F(Zoomfeld, WheelStepsComeThroughTheSurface) {
   fenster.starten(mal, zoom);

@@ -10,8 +10,8 @@ namespace zeichenpult {
 namespace {
 
 void liestNurGanzeZahlen() {
-  const std::pair<const char*, double> gueltig[] = {{"2", 2.0},   {"1.35", 1.35}, {"0.1", 0.1},   {"+3", 3.0},
-                                                   {"-1", -1.0}, {"1e1", 10.0},  {".5", 0.5},    {"29.96", 29.96}};
+  const std::pair<const char*, double> gueltig[] = {{"2", 2.0},   {"1.35", 1.35}, {"0.1", 0.1}, {"+3", 3.0},
+                                                    {"-1", -1.0}, {"1e1", 10.0},  {".5", 0.5},  {"29.96", 29.96}};
   for (auto [text, wert] : gueltig) EXPECT_EQ(zoomLesen(text), wert) << text;
   for (const char* text : {"", "abc", "1,5", " 2", "2 ", "2x", "+", "+-2", "++2", "1.5.", "0x10", "plus"})
     EXPECT_FALSE(zoomLesen(text).has_value()) << text;
@@ -21,9 +21,9 @@ void liestNurGanzeZahlen() {
 }
 
 void schreibtEineStelleWiePrintf() {
-  const std::pair<float, const char*> faelle[] = {
-      {1.0f, "1.0"},    {1.25f, "1.2"},    {2.25f, "2.2"}, {0.35f, "0.3"}, {1.35f, "1.4"}, {0.14f, "0.1"},
-      {0.15f, "0.2"},   {29.96f, "30.0"}, {29.86f, "29.9"}, {0.1f, "0.1"}, {0.05f, "0.1"}};
+  const std::pair<float, const char*> faelle[] = {{1.0f, "1.0"},    {1.25f, "1.2"}, {2.25f, "2.2"}, {0.35f, "0.3"},
+                                                  {1.35f, "1.4"},   {0.14f, "0.1"}, {0.15f, "0.2"}, {29.96f, "30.0"},
+                                                  {29.86f, "29.9"}, {0.1f, "0.1"},  {0.05f, "0.1"}};
   for (auto [zoom, text] : faelle) EXPECT_EQ(zoomSchreiben(zoom), text) << zoom;
 }
 

@@ -16,7 +16,7 @@ struct Anzeige {
   const char* name;
   long screenY;
   long realY;
-  double systemskala;      // the system's display scale
+  double systemskala;       // the system's display scale
   const char* einstellung;  // nullptr: the setting is left alone
 };
 
@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     Bildschirmskala, Skalenverhaeltnis,
     testing::Values(Anzeige{"Skala100", 1080, 1080, 1.0, "1.000000"}, Anzeige{"Skala125", 1080, 864, 1.25, "0.800000"},
                     Anzeige{"Skala150", 1080, 720, 1.5, "0.666667"}, Anzeige{"Skala175", 1080, 617, 1.75, "0.571296"},
-                    Anzeige{"Skala200", 2160, 1080, 2.0, "0.500000"}, Anzeige{"Skala150Hoch", 2160, 1440, 1.5, "0.666667"},
+                    Anzeige{"Skala200", 2160, 1080, 2.0, "0.500000"},
+                    Anzeige{"Skala150Hoch", 2160, 1440, 1.5, "0.666667"},
                     Anzeige{"KeineAnzeige", 0, 1080, 1.0, nullptr}, Anzeige{"KeineHoehe", 1080, 0, 1.0, nullptr}),
     [](const testing::TestParamInfo<Anzeige>& info) { return std::string(info.param.name); });
 

@@ -25,8 +25,8 @@ void skalaGemeldet(void* daten, wl_output*, std::int32_t faktor) { static_cast<E
 
 // Only the scale matters here; the listener must still name every event.
 const wl_output_listener ausgabeHoerer = {
-    [](void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, const char*, const char*,
-       std::int32_t) {},
+    [](void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, const char*,
+       const char*, std::int32_t) {},
     [](void*, wl_output*, std::uint32_t, std::int32_t, std::int32_t, std::int32_t) {},
     [](void*, wl_output*) {},
     skalaGemeldet,
@@ -68,8 +68,8 @@ std::optional<float> waylandverhaeltnis() {
   wl_registry* register_ = wl_display_get_registry(anzeige.get());
   wl_registry_add_listener(register_, &registerHoerer, &erste);
   // The first round trip brings the globals, the second the output's state.
-  const bool gelesen = wl_display_roundtrip(anzeige.get()) >= 0 && erste.ausgabe &&
-                       wl_display_roundtrip(anzeige.get()) >= 0;
+  const bool gelesen =
+      wl_display_roundtrip(anzeige.get()) >= 0 && erste.ausgabe && wl_display_roundtrip(anzeige.get()) >= 0;
   if (erste.ausgabe) wl_output_destroy(erste.ausgabe);
   wl_registry_destroy(register_);
   if (!gelesen || erste.skala < 1) return std::nullopt;

@@ -12,8 +12,16 @@ namespace {
 // virtual key each has when Num Lock is on: with Num Lock off the same keys
 // report the arrow block's codes.
 constexpr std::array<std::pair<std::uint32_t, std::uint32_t>, 11> ziffernblock = {{
-    {0x52, VK_NUMPAD0}, {0x4f, VK_NUMPAD1}, {0x50, VK_NUMPAD2}, {0x51, VK_NUMPAD3}, {0x4b, VK_NUMPAD4},
-    {0x4c, VK_NUMPAD5}, {0x4d, VK_NUMPAD6}, {0x47, VK_NUMPAD7}, {0x48, VK_NUMPAD8}, {0x49, VK_NUMPAD9},
+    {0x52, VK_NUMPAD0},
+    {0x4f, VK_NUMPAD1},
+    {0x50, VK_NUMPAD2},
+    {0x51, VK_NUMPAD3},
+    {0x4b, VK_NUMPAD4},
+    {0x4c, VK_NUMPAD5},
+    {0x4d, VK_NUMPAD6},
+    {0x47, VK_NUMPAD7},
+    {0x48, VK_NUMPAD8},
+    {0x49, VK_NUMPAD9},
     {0x53, VK_DECIMAL},
 }};
 

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         Taste{"F1", VK_F1, 0x3b, false, "F1"}, Taste{"F12", VK_F12, 0x58, false, "F12"},
         // Qt passes VK_SHIFT, VK_CONTROL and VK_MENU: the side comes from the
         // scan code or the extended flag.
-        Taste{"LeftShift", VK_SHIFT, 0x2a, false, "LeftShift"}, Taste{"RightShift", VK_SHIFT, 0x36, false, "RightShift"},
+        Taste{"LeftShift", VK_SHIFT, 0x2a, false, "LeftShift"},
+        Taste{"RightShift", VK_SHIFT, 0x36, false, "RightShift"},
         Taste{"LeftControl", VK_CONTROL, 0x1d, false, "LeftControl"},
         Taste{"RightControl", VK_CONTROL, 0x1d, true, "RightControl"},
         Taste{"LeftAlt", VK_MENU, 0x38, false, "LeftAlt"}, Taste{"RightAlt", VK_MENU, 0x38, true, "RightAlt"},
@@ -62,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Digits of the main block and of the keypad alike; the keypad's
         // keys report the arrow block's codes while Num Lock is off.
         Taste{"Digit5", '5', 0x06, false, "5"}, Taste{"Keypad5", VK_NUMPAD5, 0x4c, false, "5"},
-        Taste{"Keypad5NumLockOff", VK_CLEAR, 0x4c, false, "5"},
-        Taste{"Keypad0NumLockOff", VK_INSERT, 0x52, false, "0"},
+        Taste{"Keypad5NumLockOff", VK_CLEAR, 0x4c, false, "5"}, Taste{"Keypad0NumLockOff", VK_INSERT, 0x52, false, "0"},
         Taste{"Keypad8NumLockOff", VK_UP, 0x48, false, "8"}, Taste{"Keypad9NumLockOff", VK_PRIOR, 0x49, false, "9"},
         // Keys without a name.
         Taste{"F13", VK_F13, 0x64, false, std::nullopt}, Taste{"NumLock", VK_NUMLOCK, 0x45, true, std::nullopt},
@@ -73,18 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
 // The other keys by the character that they give without modifiers.
 INSTANTIATE_TEST_SUITE_P(
     Zeichen, TastennameUs,
-    testing::Values(Taste{"A", 'A', 0x1e, false, "A"}, Taste{"Y", 'Y', 0x15, false, "Y"}, Taste{"Z", 'Z', 0x2c, false, "Z"},
-                    Taste{"Semicolon", VK_OEM_1, 0x27, false, ";"}, Taste{"Equals", VK_OEM_PLUS, 0x0d, false, "="},
-                    Taste{"Minus", VK_OEM_MINUS, 0x0c, false, "-"}, Taste{"Comma", VK_OEM_COMMA, 0x33, false, ","},
-                    Taste{"Period", VK_OEM_PERIOD, 0x34, false, "."}, Taste{"Slash", VK_OEM_2, 0x35, false, "/"},
-                    Taste{"Grave", VK_OEM_3, 0x29, false, "`"}, Taste{"BracketLeft", VK_OEM_4, 0x1a, false, "["},
-                    Taste{"Backslash", VK_OEM_5, 0x2b, false, "\\"}, Taste{"BracketRight", VK_OEM_6, 0x1b, false, "]"},
-                    Taste{"Apostrophe", VK_OEM_7, 0x28, false, "'"},
-                    Taste{"KeypadMultiply", VK_MULTIPLY, 0x37, false, "*"},
-                    Taste{"KeypadAdd", VK_ADD, 0x4e, false, "+"}, Taste{"KeypadSubtract", VK_SUBTRACT, 0x4a, false, "-"},
-                    Taste{"KeypadDivide", VK_DIVIDE, 0x35, true, "/"},
-                    Taste{"KeypadDecimal", VK_DECIMAL, 0x53, false, "."},
-                    Taste{"KeypadDecimalNumLockOff", VK_DELETE, 0x53, false, "."}),
+    testing::Values(
+        Taste{"A", 'A', 0x1e, false, "A"}, Taste{"Y", 'Y', 0x15, false, "Y"}, Taste{"Z", 'Z', 0x2c, false, "Z"},
+        Taste{"Semicolon", VK_OEM_1, 0x27, false, ";"}, Taste{"Equals", VK_OEM_PLUS, 0x0d, false, "="},
+        Taste{"Minus", VK_OEM_MINUS, 0x0c, false, "-"}, Taste{"Comma", VK_OEM_COMMA, 0x33, false, ","},
+        Taste{"Period", VK_OEM_PERIOD, 0x34, false, "."}, Taste{"Slash", VK_OEM_2, 0x35, false, "/"},
+        Taste{"Grave", VK_OEM_3, 0x29, false, "`"}, Taste{"BracketLeft", VK_OEM_4, 0x1a, false, "["},
+        Taste{"Backslash", VK_OEM_5, 0x2b, false, "\\"}, Taste{"BracketRight", VK_OEM_6, 0x1b, false, "]"},
+        Taste{"Apostrophe", VK_OEM_7, 0x28, false, "'"}, Taste{"KeypadMultiply", VK_MULTIPLY, 0x37, false, "*"},
+        Taste{"KeypadAdd", VK_ADD, 0x4e, false, "+"}, Taste{"KeypadSubtract", VK_SUBTRACT, 0x4a, false, "-"},
+        Taste{"KeypadDivide", VK_DIVIDE, 0x35, true, "/"}, Taste{"KeypadDecimal", VK_DECIMAL, 0x53, false, "."},
+        Taste{"KeypadDecimalNumLockOff", VK_DELETE, 0x53, false, "."}),
     fallname);
 
 // --- On the German layout ----------------------------------------------------
@@ -100,15 +99,16 @@ TEST_P(TastennameDeutsch, NamesTheKeyByTheGermanCharacter) {
   EXPECT_EQ(tastennameWindows(t.vk, t.scancode, t.erweitert, deutsch), t.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layout, TastennameDeutsch,
-    testing::Values(Taste{"Plus", VK_OEM_PLUS, 0x1b, false, "+"}, Taste{"Minus", VK_OEM_MINUS, 0x35, false, "-"},
-                    Taste{"SharpS", VK_OEM_4, 0x0c, false, std::nullopt},
-                    Taste{"OUmlaut", VK_OEM_3, 0x27, false, std::nullopt},
-                    Taste{"Hash", VK_OEM_2, 0x2b, false, std::nullopt},
-                    Taste{"Circumflex", VK_OEM_5, 0x29, false, std::nullopt},
-                    Taste{"KeypadDecimal", VK_DECIMAL, 0x53, false, ","}, Taste{"Y", 'Y', 0x2c, false, "Y"}),
-    fallname);
+INSTANTIATE_TEST_SUITE_P(Layout, TastennameDeutsch,
+                         testing::Values(Taste{"Plus", VK_OEM_PLUS, 0x1b, false, "+"},
+                                         Taste{"Minus", VK_OEM_MINUS, 0x35, false, "-"},
+                                         Taste{"SharpS", VK_OEM_4, 0x0c, false, std::nullopt},
+                                         Taste{"OUmlaut", VK_OEM_3, 0x27, false, std::nullopt},
+                                         Taste{"Hash", VK_OEM_2, 0x2b, false, std::nullopt},
+                                         Taste{"Circumflex", VK_OEM_5, 0x29, false, std::nullopt},
+                                         Taste{"KeypadDecimal", VK_DECIMAL, 0x53, false, ","},
+                                         Taste{"Y", 'Y', 0x2c, false, "Y"}),
+                         fallname);
 
 }  // namespace
 }  // namespace zeichenpult::plattform

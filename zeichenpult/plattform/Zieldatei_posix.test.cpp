@@ -94,7 +94,8 @@ const Verweigerung verweigerungen[] = {
      "Ordner"},
     {"fifo", [](const fs::path&, const fs::path& ziel) { ASSERT_EQ(::mkfifo(ziel.c_str(), 0644), 0); }, "FIFO"},
     {"socket", socketAnlegen, "Socket"},
-    {"link_to_dev_null", [](const fs::path&, const fs::path& ziel) { fs::create_symlink("/dev/null", ziel); }, "Geraet"},
+    {"link_to_dev_null", [](const fs::path&, const fs::path& ziel) { fs::create_symlink("/dev/null", ziel); },
+     "Geraet"},
     {"link_to_a_pipe",  // as /dev/stdout is, on a pipe: the link leads to no path
      [](const fs::path&, const fs::path& ziel) {
        static int rohr[2] = {-1, -1};
@@ -110,7 +111,8 @@ const Verweigerung verweigerungen[] = {
        fs::create_symlink("d", ziel);
      },
      "Ordner"},
-    {"dangling_link", [](const fs::path&, const fs::path& ziel) { fs::create_symlink("fehlt.png", ziel); }, "ins Leere"},
+    {"dangling_link", [](const fs::path&, const fs::path& ziel) { fs::create_symlink("fehlt.png", ziel); },
+     "ins Leere"},
     {"link_to_a_missing_folder",
      [](const fs::path&, const fs::path& ziel) { fs::create_symlink("fehlt/bild.png", ziel); }, "ins Leere"},
     {"link_loop",

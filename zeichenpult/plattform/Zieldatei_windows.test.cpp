@@ -30,12 +30,14 @@ std::vector<std::string> namen(const fs::path& ordner) {
 class ZieldateiWindowsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ordner = fs::temp_directory_path() / ("zieldatei-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    ordner = fs::temp_directory_path() /
+             ("zieldatei-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(ordner);
     fs::create_directories(ordner);
   }
   void TearDown() override {
-    for (const auto& e : fs::directory_iterator(ordner)) fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::add);
+    for (const auto& e : fs::directory_iterator(ordner))
+      fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::add);
     fs::remove_all(ordner);
   }
   fs::path ordner;

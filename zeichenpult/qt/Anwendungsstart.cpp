@@ -14,11 +14,23 @@ namespace {
 
 // Qt 6's own options, as QGuiApplication, QApplication and the xcb platform
 // take them from the command line.
-constexpr std::array<std::string_view, 15> optionenMitWert = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle", "qwindowicon",
-    "session",  "display",            "name",          "geometry", "title",       "icon",          "style",
-    "stylesheet"};
-constexpr std::array<std::string_view, 6> schalter = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+constexpr std::array<std::string_view, 15> optionenMitWert = {"platform",
+                                                              "platformpluginpath",
+                                                              "platformtheme",
+                                                              "plugin",
+                                                              "qwindowgeometry",
+                                                              "qwindowtitle",
+                                                              "qwindowicon",
+                                                              "session",
+                                                              "display",
+                                                              "name",
+                                                              "geometry",
+                                                              "title",
+                                                              "icon",
+                                                              "style",
+                                                              "stylesheet"};
+constexpr std::array<std::string_view, 6> schalter = {"reverse", "widgetcount", "nograb",
+                                                      "dograb",  "sync",        "testability"};
 constexpr std::array<std::string_view, 3> mitGleichheitszeichen = {"style=", "stylesheet=", "qmljsdebugger="};
 
 std::vector<std::string> qtOptionen;

@@ -203,7 +203,7 @@ private slots:
     tippen("2");
     QTRY_VERIFY(fenster->flaeche()->Erneuerungen() > vorher);
     const QImage bild = fenster->flaeche()->grab().toImage();
-    QCOMPARE(qGray(bild.pixel(1, 5)), 0);      // board column 0 at zoom 2
+    QCOMPARE(qGray(bild.pixel(1, 5)), 0);  // board column 0 at zoom 2
     QCOMPARE(qGray(bild.pixel(2, 5)), 255);
   }
 };

@@ -52,7 +52,8 @@ void Qtfenster::erneuern() { Brett->erneuern(); }
 
 void Qtfenster::schliessen() {
   Brettfenster* fenster = Brett.get();
-  QMetaObject::invokeMethod(fenster, [fenster] { fenster->close(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      fenster, [fenster] { fenster->close(); }, Qt::QueuedConnection);
 }
 
 bool Qtfenster::aufFensterfaden() const { return QThread::currentThread() == Brett->thread(); }

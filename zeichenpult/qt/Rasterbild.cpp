@@ -66,8 +66,7 @@ Rasterbild::~Rasterbild() { verbindung->loesen(); }
 void Rasterbild::beobachte(QWindow* fenster) { fenster->installEventFilter(this); }
 
 void Rasterbild::anfordern() {
-  if (!takt.isActive())
-    takt.start(bisZumNaechstenBild(std::chrono::milliseconds{seitLetztemBild.elapsed()}));
+  if (!takt.isActive()) takt.start(bisZumNaechstenBild(std::chrono::milliseconds{seitLetztemBild.elapsed()}));
 }
 
 void Rasterbild::erneuern() {
@@ -208,20 +207,13 @@ bool Rasterbild::eventFilter(QObject* objekt, QEvent* ev) {
   switch (ev->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-      zeiger(*static_cast<QMouseEvent*>(ev));
-      break;
-    case QEvent::Leave:
-      geste.verlassen();
-      break;
-    case QEvent::KeyRelease:
-      losgelassen(*static_cast<QKeyEvent*>(ev));
-      break;
+    case QEvent::MouseButtonRelease: zeiger(*static_cast<QMouseEvent*>(ev)); break;
+    case QEvent::Leave: geste.verlassen(); break;
+    case QEvent::KeyRelease: losgelassen(*static_cast<QKeyEvent*>(ev)); break;
     case QEvent::FocusOut:  // the window lost the focus
       mal->FocusLost();
       break;
-    default:
-      break;
+    default: break;
   }
   return QWidget::eventFilter(objekt, ev);
 }
@@ -241,15 +233,12 @@ void Rasterbild::zeiger(QMouseEvent& ev) {
       fokusNach(position);
       break;
     }
-    case QEvent::MouseMove:
-      geste.bewegen(knoepfe(ev.buttons()), hier);
-      break;
+    case QEvent::MouseMove: geste.bewegen(knoepfe(ev.buttons()), hier); break;
     case QEvent::MouseButtonRelease:
       geste.loslassen(knopf(ev.button()), knoepfe(ev.buttons()), hier);
       fokusNach(position);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

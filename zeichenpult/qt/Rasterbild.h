@@ -44,44 +44,44 @@ public:
   // the pointer's place is told at every movement. Also the window's key
   // releases and its loss of the focus, which releases every held key.
   void beobachte(QWindow* fenster);
-  void erneuern();                        // the frame: repaints what changed since the last one
+  void erneuern();                                   // the frame: repaints what changed since the last one
   int Erneuerungen() const { return erneuerungen; }  // paints so far, each drawing from the surface's picture
   std::uint64_t GezeigteGeneration() const { return stand.Generation(); }  // the surface's picture shown
 
 protected:
-  bool event(QEvent* ev) override;        // Tab reaches the listeners, then moves the focus
+  bool event(QEvent* ev) override;  // Tab reaches the listeners, then moves the focus
   bool eventFilter(QObject* objekt, QEvent* ev) override;
   void keyPressEvent(QKeyEvent* ev) override;
   void paintEvent(QPaintEvent* ev) override;
   void wheelEvent(QWheelEvent* ev) override;
 
 private:
-  void anfordern();                       // a refresh request reached this thread
-  QSize geraetegroesse() const;           // the widget's size in device pixels
-  QRect logisch(Bereich geraet) const;    // device pixels to the widget's units, rounded outwards
+  void anfordern();                     // a refresh request reached this thread
+  QSize geraetegroesse() const;         // the widget's size in device pixels
+  QRect logisch(Bereich geraet) const;  // device pixels to the widget's units, rounded outwards
   // The picture into the painter's backing store image: false where the
   // painter paints elsewhere or in a format of another size.
   bool insBild(QPainter& maler, const QRegion& gebiet);
   void ueberBild(QPainter& maler, const QRegion& gebiet);  // through images of the parts
-  void farbenFuer(QImage::Format format);  // black and white as pixel values of `format`
-  void zeiger(QMouseEvent& ev);           // the window's pointer events, in order
-  void losgelassen(const QKeyEvent& ev);  // a key's release anywhere in the window
-  Zeigerlage lage(QPointF imFenster) const;  // a window position in the surface's device pixels
+  void farbenFuer(QImage::Format format);                  // black and white as pixel values of `format`
+  void zeiger(QMouseEvent& ev);                            // the window's pointer events, in order
+  void losgelassen(const QKeyEvent& ev);                   // a key's release anywhere in the window
+  Zeigerlage lage(QPointF imFenster) const;                // a window position in the surface's device pixels
   bool ueberMir(QPointF imFenster) const { return lage(imFenster).ueber(); }
-  qreal zeigerskala() const;                // device pixels per unit of Qt's pointer positions
+  qreal zeigerskala() const;  // device pixels per unit of Qt's pointer positions
   void fokusNach(QPointF imFenster);
 
   std::shared_ptr<Malflaeche> mal;
   std::shared_ptr<Bildanforderung> verbindung;  // held by the surface too
   Tastenleser tasten;
-  Bildstand stand;                        // what the widget shows or is about to
+  Bildstand stand;                                     // what the widget shows or is about to
   QImage::Format farbformat = QImage::Format_Invalid;  // of schwarz and weiss
-  std::uint32_t schwarz = 0;              // black and white in farbformat
+  std::uint32_t schwarz = 0;                           // black and white in farbformat
   std::uint32_t weiss = 0;
   QTimer takt;
   QElapsedTimer seitLetztemBild;
   int erneuerungen = 0;
-  Zeigergeste geste;                      // the pointer gesture in progress
+  Zeigergeste geste;  // the pointer gesture in progress
 };
 
 }  // namespace zeichenpult

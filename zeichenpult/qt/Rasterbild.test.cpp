@@ -117,7 +117,8 @@ private slots:
     const QString bericht = QString("%1 images in %2 ms").arg(bilder).arg(dauer);
     QVERIFY2(bilder >= 2, qPrintable(bericht));
     QVERIFY2(bilder <= dauer / 14 + 2, qPrintable(bericht));  // 16 ms apart; a coarse timer may fire early
-    QTRY_COMPARE_WITH_TIMEOUT(bild.grab().toImage().convertToFormat(QImage::Format_Grayscale8).constScanLine(499)[3], 0, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(bild.grab().toImage().convertToFormat(QImage::Format_Grayscale8).constScanLine(499)[3], 0,
+                              2000);
     gleichDemPixelgenerator(bild, *mal);
   }
 
@@ -208,8 +209,10 @@ private slots:
       const QRect kastenGeraet(0, 0, static_cast<int>(std::ceil((146 + 5 * schritt) * zoom)),
                                static_cast<int>(std::ceil(241 * zoom)));
       QVERIFY2(kastenGeraet.contains(zaehler.gemalt.boundingRect()),
-               qPrintable(QString("painted %1,%2 %3x%4").arg(zaehler.gemalt.boundingRect().x())
-                              .arg(zaehler.gemalt.boundingRect().y()).arg(zaehler.gemalt.boundingRect().width())
+               qPrintable(QString("painted %1,%2 %3x%4")
+                              .arg(zaehler.gemalt.boundingRect().x())
+                              .arg(zaehler.gemalt.boundingRect().y())
+                              .arg(zaehler.gemalt.boundingRect().width())
                               .arg(zaehler.gemalt.boundingRect().height())));
       speicherGleichDemPixelgenerator(bild, *mal);
       kasten->Verschieben(5, 0);

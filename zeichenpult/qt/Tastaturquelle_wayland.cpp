@@ -120,9 +120,8 @@ void WaylandTastatur::karteLesen(std::int32_t datei, std::uint32_t groesse) {
   void* text = mmap(nullptr, groesse, PROT_READ, MAP_PRIVATE, datei, 0);
   if (text == MAP_FAILED) return;
   const auto* zeichen = static_cast<const char*>(text);
-  xkb_keymap* neu =
-      xkb_keymap_new_from_buffer(kontext, zeichen, strnlen(zeichen, groesse), XKB_KEYMAP_FORMAT_TEXT_V1,
-                                 XKB_KEYMAP_COMPILE_NO_FLAGS);
+  xkb_keymap* neu = xkb_keymap_new_from_buffer(kontext, zeichen, strnlen(zeichen, groesse), XKB_KEYMAP_FORMAT_TEXT_V1,
+                                               XKB_KEYMAP_COMPILE_NO_FLAGS);
   munmap(text, groesse);
   if (!neu) return;
   xkb_keymap_unref(karte);

@@ -69,8 +69,8 @@ private:
   xcb_connection_t* verbindung = nullptr;
   xkb_context* kontext = nullptr;
   xkb_keymap* karte = nullptr;
-  xkb_state* zustand = nullptr;      // only the layout that a key is looked up in
-  std::uint8_t xkbEreignis = 0;      // the XKB extension's event code
+  xkb_state* zustand = nullptr;  // only the layout that a key is looked up in
+  std::uint8_t xkbEreignis = 0;  // the XKB extension's event code
   bool karteVeraltet = true;
   bool wiederholungErkannt = false;  // the server sends no release between repeats
   bool vorherErkannt = false;        // the connection's setting before this object
@@ -135,10 +135,11 @@ bool X11Tastatur::einrichten(xcb_connection_t* c) {
 
 void X11Tastatur::wiederholungSetzen(bool erkennbar) {
   constexpr std::uint32_t flagge = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-  xcb_xkb_per_client_flags_reply_t* antwort = xcb_xkb_per_client_flags_reply(
-      verbindung,
-      xcb_xkb_per_client_flags(verbindung, XCB_XKB_ID_USE_CORE_KBD, flagge, erkennbar ? flagge : 0, 0, 0, 0),
-      nullptr);
+  xcb_xkb_per_client_flags_reply_t* antwort =
+      xcb_xkb_per_client_flags_reply(verbindung,
+                                     xcb_xkb_per_client_flags(verbindung, XCB_XKB_ID_USE_CORE_KBD, flagge,
+                                                              erkennbar ? flagge : 0, 0, 0, 0),
+                                     nullptr);
   if (antwort) wiederholungErkannt = antwort->value & flagge;
   std::free(antwort);
 }

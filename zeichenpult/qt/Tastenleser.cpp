@@ -101,7 +101,6 @@ std::optional<std::string> nachQtCode(const QKeyEvent& ev) {
   return std::nullopt;
 }
 
-
 std::shared_ptr<Tastaturquelle> tastaturOeffnen() {
 #ifdef ZEICHENPULT_XKB
   if (auto x11 = x11Tastatur()) return x11;

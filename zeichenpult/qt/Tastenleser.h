@@ -22,7 +22,7 @@ class Tastaturquelle;
 // application shares one keymap.
 class Tastenleser {
 public:
-  Tastenleser();                                               // with the platform's keymap
+  Tastenleser();                                                 // with the platform's keymap
   explicit Tastenleser(std::shared_ptr<Tastaturquelle> quelle);  // with this keymap, or none
   ~Tastenleser();
 

@@ -253,8 +253,8 @@ private slots:
                           los(Qt::RightButton, flaeche(200, 300))}
         << gezogen << QPoint(180, 290) << true;
     QTest::newRow("middle-button drag, no tap after")
-        << QList<Schritt>{druck(Qt::MiddleButton, flaeche(110, 105)), zug(flaeche(120, 110)),
-                          zug(flaeche(200, 300)), los(Qt::MiddleButton, flaeche(200, 300))}
+        << QList<Schritt>{druck(Qt::MiddleButton, flaeche(110, 105)), zug(flaeche(120, 110)), zug(flaeche(200, 300)),
+                          los(Qt::MiddleButton, flaeche(200, 300))}
         << gezogen << QPoint(180, 290) << true;
     QTest::newRow("released over the bottom bar: end, no tap")
         << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)), zug(flaeche(120, 110)), zug(flaeche(200, 540)),
@@ -264,8 +264,7 @@ private slots:
     QTest::newRow("dragged left of the window: negative positions")
         << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)), zug(flaeche(120, 110)), zug(flaeche(-30, 200)),
                           zug(flaeche(-40, 210)), los(Qt::LeftButton, flaeche(-40, 210))}
-        << QStringList{"Angeklickt A 100 100", "Verschoben A 100 100", "Verschoben A -50 190",
-                       "Losgelassen A -60 200"}
+        << QStringList{"Angeklickt A 100 100", "Verschoben A 100 100", "Verschoben A -50 190", "Losgelassen A -60 200"}
         << QPoint(-60, 200) << true;
     QTest::newRow("press over the entry, release elsewhere on the surface without moving")
         << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)), los(Qt::LeftButton, flaeche(300, 400))}
@@ -328,8 +327,7 @@ private slots:
     QTest::newRow("pressed on the surface, released over the field")
         << QList<Schritt>{druck(Qt::LeftButton, flaeche(300, 400)), los(Qt::LeftButton, feld)} << Fokus::Feld;
     QTest::newRow("pressed on the surface, released over a label")
-        << QList<Schritt>{druck(Qt::LeftButton, flaeche(300, 400)), los(Qt::LeftButton, beschriftung)}
-        << Fokus::Keiner;
+        << QList<Schritt>{druck(Qt::LeftButton, flaeche(300, 400)), los(Qt::LeftButton, beschriftung)} << Fokus::Keiner;
     QTest::newRow("dragged from the surface, released over the bar's empty space")
         << QList<Schritt>{druck(Qt::LeftButton, flaeche(300, 400)), zug(flaeche(300, 450)), zug(luecke),
                           los(Qt::LeftButton, luecke)}
@@ -364,20 +362,19 @@ private slots:
     QTest::newRow("surface: Control+A") << fl << L{{Qt::Key_A, Qt::ControlModifier}} << N{"LeftControl", "A"} << fl;
     QTest::newRow("surface: Alt+Meta+X") << fl << L{{Qt::Key_X, Qt::AltModifier | Qt::MetaModifier}}
                                          << N{"LeftAlt", "LeftSuper", "X"} << fl;
-    QTest::newRow("surface: Shift+Insert, Shift+Delete")
-        << fl << L{{Qt::Key_Insert, shift}, {Qt::Key_Delete, shift}} << N{"LeftShift", "Insert", "LeftShift", "Delete"}
-        << fl;
+    QTest::newRow("surface: Shift+Insert, Shift+Delete") << fl << L{{Qt::Key_Insert, shift}, {Qt::Key_Delete, shift}}
+                                                         << N{"LeftShift", "Insert", "LeftShift", "Delete"} << fl;
     QTest::newRow("surface: keypad") << fl << L{{Qt::Key_5, keypad}, {Qt::Key_Enter, keypad}} << N{"5", "KP_Enter"}
                                      << fl;
-    QTest::newRow("surface: Escape, F1, Space") << fl << L{{Qt::Key_Escape}, {Qt::Key_F1}, {Qt::Key_Space}}
-                                                << N{"Escape", "F1", "Space"} << fl;
+    QTest::newRow("surface: Escape, F1, Space")
+        << fl << L{{Qt::Key_Escape}, {Qt::Key_F1}, {Qt::Key_Space}} << N{"Escape", "F1", "Space"} << fl;
     QTest::newRow("surface: no name for ß") << fl << L{{Qt::Key_ssharp}} << N{} << fl;
     QTest::newRow("surface: auto-repeats don't count") << fl << L{{Qt::Key_A, {}, 3}} << N{"A"} << fl;
     QTest::newRow("surface: Tab, then to the field") << fl << L{{Qt::Key_Tab}} << N{"Tab"} << fe;
-    QTest::newRow("surface: Shift+Tab, then to the field") << fl << L{{Qt::Key_Tab, shift}} << N{"LeftShift", "Tab"}
-                                                           << fe;
-    QTest::newRow("surface: Backtab, then to the field") << fl << L{{Qt::Key_Backtab, shift}}
-                                                         << N{"LeftShift", "Tab"} << fe;
+    QTest::newRow("surface: Shift+Tab, then to the field")
+        << fl << L{{Qt::Key_Tab, shift}} << N{"LeftShift", "Tab"} << fe;
+    QTest::newRow("surface: Backtab, then to the field")
+        << fl << L{{Qt::Key_Backtab, shift}} << N{"LeftShift", "Tab"} << fe;
 
     // Nothing focused: the typed-key hook, auto-repeats too, but not the
     // keys the toolkit keeps.
@@ -388,20 +385,21 @@ private slots:
     QTest::newRow("none: auto-repeats count") << keiner << L{{Qt::Key_A, {}, 3}} << N{"A", "A", "A", "A"} << keiner;
     // A modifier key's own press reaches the hook: nothing is held before it.
     QTest::newRow("none: Control, Alt, Meta held") << keiner
-                                                   << L{{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_B, Qt::AltModifier},
-                                                        {Qt::Key_C, Qt::MetaModifier}, {Qt::Key_F1, Qt::AltModifier}}
+                                                   << L{{Qt::Key_A, Qt::ControlModifier},
+                                                        {Qt::Key_B, Qt::AltModifier},
+                                                        {Qt::Key_C, Qt::MetaModifier},
+                                                        {Qt::Key_F1, Qt::AltModifier}}
                                                    << N{"LeftControl", "LeftAlt", "LeftSuper", "LeftAlt"} << keiner;
     QTest::newRow("none: Shift+Insert, Shift+Delete kept")
         << keiner << L{{Qt::Key_Insert, shift}, {Qt::Key_Delete, shift}} << N{"LeftShift", "LeftShift"} << keiner;
-    QTest::newRow("none: Insert, Delete") << keiner << L{{Qt::Key_Insert}, {Qt::Key_Delete}} << N{"Insert", "Delete"}
-                                          << keiner;
+    QTest::newRow("none: Insert, Delete")
+        << keiner << L{{Qt::Key_Insert}, {Qt::Key_Delete}} << N{"Insert", "Delete"} << keiner;
     QTest::newRow("none: Tab to the field") << keiner << L{{Qt::Key_Tab}} << N{} << fe;
     QTest::newRow("none: Shift+Tab to the surface") << keiner << L{{Qt::Key_Backtab, shift}} << N{"LeftShift"} << fl;
 
     // The zoom field keeps its keys.
-    QTest::newRow("field: typing") << fe
-                                   << L{{Qt::Key_A}, {Qt::Key_1, shift}, {Qt::Key_Escape}, {Qt::Key_F1}, {Qt::Key_Up},
-                                        {Qt::Key_5, keypad}, {Qt::Key_B, {}, 3}, {Qt::Key_Return}}
+    QTest::newRow("field: typing") << fe << L{{Qt::Key_A},  {Qt::Key_1, shift},  {Qt::Key_Escape},   {Qt::Key_F1},
+                                              {Qt::Key_Up}, {Qt::Key_5, keypad}, {Qt::Key_B, {}, 3}, {Qt::Key_Return}}
                                    << N{} << fe;
     QTest::newRow("field: Tab to the surface") << fe << L{{Qt::Key_Tab}} << N{} << fl;
     QTest::newRow("field: Shift+Tab to the surface") << fe << L{{Qt::Key_Backtab, shift}} << N{} << fl;
@@ -435,12 +433,12 @@ private slots:
     using N = QStringList;
     const Fokus fl = Fokus::Flaeche;
     QTest::newRow("surface: held from press to release")
-        << fl << L{drueck(Qt::Key_A), frage("A"), nurDruck(Qt::Key_A), nurDruck(Qt::Key_A), frage("A"),
-                   lass(Qt::Key_A), frage("A")}
+        << fl << L{drueck(Qt::Key_A), frage("A"),      nurDruck(Qt::Key_A), nurDruck(Qt::Key_A),
+                   frage("A"),        lass(Qt::Key_A), frage("A")}
         << N{"+A", "?A*", "?A*", "-A", "?A"};
     QTest::newRow("surface: repeats as a marked release and press")
-        << fl << L{drueck(Qt::Key_Left), wiederhol(Qt::Key_Left), wiederhol(Qt::Key_Left), frage("Left"),
-                   lass(Qt::Key_Left), frage("Left")}
+        << fl << L{drueck(Qt::Key_Left), wiederhol(Qt::Key_Left), wiederhol(Qt::Key_Left),
+                   frage("Left"),        lass(Qt::Key_Left),      frage("Left")}
         << N{"+Left", "?Left*", "-Left", "?Left"};
     QTest::newRow("surface: Shift let go first")
         << fl << L{drueck(Qt::Key_Shift), drueck(Qt::Key_A), lass(Qt::Key_Shift), lass(Qt::Key_A)}
@@ -456,8 +454,8 @@ private slots:
     QTest::newRow("pressed in the field, released over the surface")
         << Fokus::Feld << L{drueck(Qt::Key_B), fokusDurchKlick(fl), frage("B"), lass(Qt::Key_B)} << N{"?B"};
     QTest::newRow("the window loses the focus: every held key is released")
-        << fl << L{drueck(Qt::Key_Left), drueck(Qt::Key_Space), weg, frage("Left"), zurueck, lass(Qt::Key_Left),
-                   lass(Qt::Key_Space), frage("Space")}
+        << fl << L{drueck(Qt::Key_Left), drueck(Qt::Key_Space), weg,           frage("Left"), zurueck,
+                   lass(Qt::Key_Left),   lass(Qt::Key_Space),   frage("Space")}
         << N{"+Left", "+Space", "-Left", "-Space", "?Left", "?Space"};
     QTest::newRow("pressed again after the focus came back")
         << fl << L{drueck(Qt::Key_Up), weg, zurueck, drueck(Qt::Key_Up), frage("Up"), lass(Qt::Key_Up)}

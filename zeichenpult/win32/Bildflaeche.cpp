@@ -37,7 +37,10 @@ bool eingabenachricht(UINT nachricht) {
 }  // namespace
 
 Bildflaeche::Bildflaeche(std::shared_ptr<Malflaeche> mal, HWND eltern, int breite, int hoehe, Eingabe eingabe)
-    : mal(std::move(mal)), eingabe(std::move(eingabe)), Breite(breite), Hoehe(hoehe),
+    : mal(std::move(mal)),
+      eingabe(std::move(eingabe)),
+      Breite(breite),
+      Hoehe(hoehe),
       pixel(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe)) {
   klasseAnmelden(&Bildflaeche::fensterfunktion);
   Fenster = CreateWindowExW(0, klassenname, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, breite, hoehe, eltern,
@@ -78,8 +81,7 @@ void Bildflaeche::anfordern() {
   if (taktLaeuft) return;
   const auto warten = bisZumNaechstenBild(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - letztesBild));
-  if (warten.count() > 0)
-    taktLaeuft = SetTimer(Fenster, taktkennung, static_cast<UINT>(warten.count()), nullptr) != 0;
+  if (warten.count() > 0) taktLaeuft = SetTimer(Fenster, taktkennung, static_cast<UINT>(warten.count()), nullptr) != 0;
   if (!taktLaeuft) erneuern();
 }
 
@@ -128,8 +130,9 @@ void Bildflaeche::malen() {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     SetDIBitsToDevice(geraet, x0, y0, static_cast<DWORD>(x1 - x0), static_cast<DWORD>(y1 - y0), x0, 0, 0,
-                      static_cast<UINT>(y1 - y0), pixel.data() + static_cast<std::size_t>(y0) * static_cast<std::size_t>(Breite),
-                      &info, DIB_RGB_COLORS);
+                      static_cast<UINT>(y1 - y0),
+                      pixel.data() + static_cast<std::size_t>(y0) * static_cast<std::size_t>(Breite), &info,
+                      DIB_RGB_COLORS);
   }
   EndPaint(Fenster, &farbe);
 }

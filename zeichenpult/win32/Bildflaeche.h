@@ -22,9 +22,8 @@ namespace zeichenpult::win32 {
 // requests, from any thread, post one message per frame (Bildanforderung);
 // the window's thread turns it into a frame at about 60 a second at most,
 // which redraws in the DIB only the device pixels that show what changed
-// and invalidates just their rectangle; WM_PAINT copies the part to paint. Pointer, wheel and key messages go to `eingabe`,
-// in the child's coordinates, which lie at the parent's client origin. Made
-// and used on the window's thread.
+// and invalidates just their rectangle; WM_PAINT copies the part to paint. Pointer, wheel and key messages go to
+// `eingabe`, in the child's coordinates, which lie at the parent's client origin. Made and used on the window's thread.
 class Bildflaeche {
 public:
   // True: handled, no DefWindowProc.
@@ -38,8 +37,8 @@ public:
   HWND fenster() const { return Fenster; }
   int breite() const { return Breite; }
   int hoehe() const { return Hoehe; }
-  void groesse(int breite, int hoehe);  // the image's new size in device pixels
-  void erneuern();  // the frame now: redraws and repaints what changed
+  void groesse(int breite, int hoehe);               // the image's new size in device pixels
+  void erneuern();                                   // the frame now: redraws and repaints what changed
   int erneuerungen() const { return Erneuerungen; }  // frames that redrew something
 
 private:

@@ -26,8 +26,8 @@ constexpr wchar_t klassenname[] = L"Zeichenpult";
 constexpr UINT auftragDa = WM_APP + 10;  // a job waits in the queue
 constexpr int inhaltBreite = 408;        // the client area at start, in physical pixels
 constexpr int inhaltHoehe = 549;
-constexpr int leistenhoehe = 49;         // the bottom bar, so the image is 408 x 500 at start
-constexpr int schrifthoehe = 15;         // the bar's font, in pixels at every display scale
+constexpr int leistenhoehe = 49;  // the bottom bar, so the image is 408 x 500 at start
+constexpr int schrifthoehe = 15;  // the bar's font, in pixels at every display scale
 constexpr int elementhoehe = 27;
 constexpr int abstand = 4;
 constexpr int feldbreite = 72;
@@ -55,8 +55,8 @@ Knopf knopfVon(UINT nachricht) {
 }
 
 HWND beschriftung(HWND eltern, const wchar_t* text, DWORD ausrichtung) {
-  return CreateWindowExW(0, L"BUTTON", text, WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_PUSHBUTTON | ausrichtung, 0, 0,
-                         0, 0, eltern, nullptr, GetModuleHandleW(nullptr), nullptr);
+  return CreateWindowExW(0, L"BUTTON", text, WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_PUSHBUTTON | ausrichtung, 0, 0, 0,
+                         0, eltern, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 int textbreite(HWND element, HFONT schrift) {
@@ -101,8 +101,9 @@ void Win32fenster::starten(std::shared_ptr<Malflaeche> flaeche, Zoomregler& regl
   klasse.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   klasse.lpszClassName = klassenname;
   RegisterClassExW(&klasse);
-  Fenster = CreateWindowExW(0, klassenname, L"Zeichenpult", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                            CW_USEDEFAULT, inhaltBreite, inhaltHoehe, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  Fenster =
+      CreateWindowExW(0, klassenname, L"Zeichenpult", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                      CW_USEDEFAULT, inhaltBreite, inhaltHoehe, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   leisteAnlegen();
   groesseHalten(inhaltBreite, inhaltHoehe);
   leisteAnordnen();

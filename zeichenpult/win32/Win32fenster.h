@@ -70,13 +70,13 @@ private:
   HWND labelText = nullptr;
   HWND labelZoom = nullptr;
   std::optional<Zeigergeste> geste;
-  std::optional<POINT> letzteLage;  // of the last pointer message
-  bool verfolgt = false;            // WM_MOUSELEAVE is asked for
+  std::optional<POINT> letzteLage;    // of the last pointer message
+  bool verfolgt = false;              // WM_MOUSELEAVE is asked for
   HWND fokusImHintergrund = nullptr;  // what held the focus when the window went to the background
   std::atomic<bool> Offen{false};
   std::mutex auftragSperre;  // guards auftraege and angenommen against the window's end
   std::deque<std::function<void()>> auftraege;
-  bool angenommen = true;   // jobs are taken: the window has not closed
+  bool angenommen = true;  // jobs are taken: the window has not closed
 };
 
 }  // namespace zeichenpult::win32

@@ -73,7 +73,7 @@ LRESULT CALLBACK Zoomeingabe::unterfunktion(HWND fenster, UINT nachricht, WPARAM
     case WM_SYSKEYUP:
       if (w == VK_MENU || w == VK_F10) return 0;  // else the window would go into menu mode
       break;
-    case WM_SYSCHAR: return 0;                    // Alt+letter: no menu, no beep
+    case WM_SYSCHAR: return 0;  // Alt+letter: no menu, no beep
     case WM_NCDESTROY: RemoveWindowSubclass(fenster, &Zoomeingabe::unterfunktion, unterkennung); break;
     default: break;
   }

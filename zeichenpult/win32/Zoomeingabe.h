@@ -25,7 +25,7 @@ public:
   HWND fenster() const { return Fenster; }
   bool schreiben(const std::string& text);  // sets the text; true when that changed it
   std::string text() const;
-  void fokusVerloren();                      // the parent's EN_KILLFOCUS: commit an edit
+  void fokusVerloren();  // the parent's EN_KILLFOCUS: commit an edit
 
 private:
   static LRESULT CALLBACK unterfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR daten);
