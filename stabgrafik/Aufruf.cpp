@@ -51,6 +51,11 @@ const char* hilfetext() {
          "               ohne Fenster und ohne Bildschirm laufen; am Ende wird das Bild\n"
          "               in diese Datei gespeichert: als PNG, wenn der Name auf .png endet,\n"
          "               als PBM bei .pbm; andere Namen werden abgelehnt\n"
+         "  ZEICHENPULT_EINGABE=<skript>\n"
+         "               ohne Fenster: die Eingaben dieses Skripts (Tasten, Klicks, Ziehen,\n"
+         "               Rad, Zoom, Warten, Speichern) auf einer Scheinuhr abspielen\n"
+         "  ZEICHENPULT_AUFNAHME=<skript>\n"
+         "               mit Fenster: die Eingaben des Benutzers als solches Skript schreiben\n"
          "  DISPLAY, WAYLAND_DISPLAY\n"
          "               der Bildschirm fuer das Fenster (X11, Wayland)\n"
          "\n"
@@ -58,8 +63,10 @@ const char* hilfetext() {
          "  0  das Fenster wurde geschlossen, oder ohne Fenster ist das Bild gespeichert\n"
          "  1  das Fenster liess sich nicht oeffnen, der Dialog endete mit einer Ausnahme,\n"
          "     oder das Bild liess sich nicht speichern\n"
-         "  2  ein unbekanntes Argument, einer Qt-Option fehlt ihr Wert, oder der Name\n"
-         "     des Bildes endet weder auf .png noch auf .pbm\n";
+         "  2  ein unbekanntes Argument, einer Qt-Option fehlt ihr Wert, der Name des\n"
+         "     Bildes endet weder auf .png noch auf .pbm, das Eingabeskript ist fehlerhaft\n"
+         "     oder ein Speichern darin misslang, oder die Aufnahme laesst sich nicht\n"
+         "     schreiben\n";
 }
 
 }  // namespace stabgrafik

@@ -317,8 +317,9 @@ private slots:
 
   void theHelpNamesTheEnvironmentAndTheExitStatuses() {
     const Ergebnis e = laufen(STABGRAFIK_PROGRAMM, {"--help"}, sauber({}), {});
-    for (const char* teil : {"ZEICHENPULT_OHNE_FENSTER=<bild.png>", "DISPLAY", "WAYLAND_DISPLAY", "Exit-Status",
-                             "\n  0  ", "\n  1  ", "\n  2  ", "-platform offscreen"})
+    for (const char* teil :
+         {"ZEICHENPULT_OHNE_FENSTER=<bild.png>", "ZEICHENPULT_EINGABE=<skript>", "ZEICHENPULT_AUFNAHME=<skript>",
+          "DISPLAY", "WAYLAND_DISPLAY", "Exit-Status", "\n  0  ", "\n  1  ", "\n  2  ", "-platform offscreen"})
       QVERIFY2(e.ausgabe.contains(teil), teil);
   }
 
