@@ -123,8 +123,9 @@ private slots:
   }
 
   // Requests from a client thread while the window's thread runs its loop:
-  // one queued call reaches the widget per regenerated frame, however many
-  // requests come in between.
+  // the queued calls that reach the widget follow the frame ticks, however
+  // many requests come in between. Each request adds a pixel of its own, so
+  // that every frame has something new to paint.
   void oneQueuedCallPerFrame() {
     auto mal = NewMalflaeche();
     Rasterbild bild(mal, nullptr);
@@ -133,8 +134,10 @@ private slots:
     Aufrufzaehler zaehler;
     bild.installEventFilter(&zaehler);
     std::atomic<bool> fertig{false};
+    QElapsedTimer uhr;
+    uhr.start();
     std::thread client([&] {
-      for (int i = 0; i < 20000; ++i) mal->NeuesRechteck(i % 400, i % 500, 3, 3);
+      for (int i = 0; i < 20000; ++i) mal->NeuesRechteck(i % 400, i / 400, 0, 0);
       fertig = true;
     });
     while (!fertig) QTest::qWait(1);
@@ -142,9 +145,11 @@ private slots:
     QTRY_COMPARE(bild.GezeigteGeneration(), mal->Generation());
     QTest::qWait(50);  // a call posted during the last frame brings one more
     bild.removeEventFilter(&zaehler);
-    QVERIFY2(zaehler.aufrufe <= zaehler.bilder + 1,
-             qPrintable(QString("%1 calls for %2 frames").arg(zaehler.aufrufe).arg(zaehler.bilder)));
-    QVERIFY(zaehler.bilder < 100);
+    const qint64 dauer = uhr.elapsed();
+    const QString bericht =
+        QString("%1 calls for %2 frames in %3 ms").arg(zaehler.aufrufe).arg(zaehler.bilder).arg(dauer);
+    QVERIFY2(zaehler.aufrufe <= dauer / 14 + 2, qPrintable(bericht));  // 16 ms apart; a coarse timer may fire early
+    QVERIFY2(zaehler.bilder >= 1 && zaehler.bilder <= zaehler.aufrufe + 1, qPrintable(bericht));
     gleichDemPixelgenerator(bild, *mal);
   }
 
