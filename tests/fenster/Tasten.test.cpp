@@ -1,4 +1,5 @@
 #include "Xsitzung.h"
+#include "tests/Last.testhilfe.h"
 
 #include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/Rechteck.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -19,38 +19,6 @@
 #include <vector>
 
 namespace {
-
-// Busy threads on cores 0 and 1, where the demo runs, while it lives. Each
-// computes for 0.1 ms and sleeps for 0.1 ms, so the demo's threads are
-// preempted often and at any point: its events then come late and in bursts.
-class Last {
-public:
-  explicit Last(int faeden) {
-    for (int i = 0; i < faeden; ++i)
-      Faeden.emplace_back([this] {
-        cpu_set_t kerne;
-        CPU_ZERO(&kerne);
-        CPU_SET(0, &kerne);
-        CPU_SET(1, &kerne);
-        pthread_setaffinity_np(pthread_self(), sizeof kerne, &kerne);
-        using Uhr = std::chrono::steady_clock;
-        while (!Ende.load(std::memory_order_relaxed)) {
-          const auto ende = Uhr::now() + std::chrono::microseconds(100);
-          while (Uhr::now() < ende) {
-          }
-          std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-      });
-  }
-  ~Last() {
-    Ende = true;
-    for (auto& faden : Faeden) faden.join();
-  }
-
-private:
-  std::atomic<bool> Ende{false};
-  std::vector<std::thread> Faeden;
-};
 
 // The X server that xvfb-run started beside this test: the child of this
 // test's parent named Xvfb.
@@ -192,7 +160,7 @@ private slots:
   // and still no repeat counts as a press.
   void aHeldKeyCountsOnceUnderLoad() {
     for (int mal = 0; mal < 3; ++mal) {
-      const Last last(32);
+      const Last last(32, {0, 1});
       QCOMPARE(halte("b"), QStringList{"Taste B"});
     }
   }
@@ -253,7 +221,7 @@ private slots:
   void aHeldKeyRepeatsWithNothingFocusedUnderLoad() {
     QVERIFY(klickAufLeiste());
     {
-      const Last last(32);
+      const Last last(32, {0, 1});
       const QStringList gehalten = halte("d");
       QVERIFY2(gehalten.size() > 1, qPrintable(gehalten.join(", ")));
       QCOMPARE(gehalten.count("Taste D"), gehalten.size());

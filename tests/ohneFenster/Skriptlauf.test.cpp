@@ -1,3 +1,4 @@
+#include "tests/Last.testhilfe.h"
 #include "zeichenpult/intern/Bilddatei.h"
 #include "zeichenpult/intern/Brettbild.h"
 #include "zeichenpult/intern/Malflaeche.h"
@@ -9,9 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <pthread.h>
-#include <sched.h>
-
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -19,37 +17,6 @@
 #include <vector>
 
 namespace {
-
-// Busy threads on core 0 while they live, each computing for 0.1 ms and
-// sleeping for 0.1 ms, so that a program pinned there is preempted often
-// and at any point.
-class Last {
-public:
-  explicit Last(int faeden) {
-    for (int i = 0; i < faeden; ++i)
-      Faeden.emplace_back([this] {
-        cpu_set_t kerne;
-        CPU_ZERO(&kerne);
-        CPU_SET(0, &kerne);
-        pthread_setaffinity_np(pthread_self(), sizeof kerne, &kerne);
-        using Uhr = std::chrono::steady_clock;
-        while (!Ende.load(std::memory_order_relaxed)) {
-          const auto ende = Uhr::now() + std::chrono::microseconds(100);
-          while (Uhr::now() < ende) {
-          }
-          std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-      });
-  }
-  ~Last() {
-    Ende = true;
-    for (auto& faden : Faeden) faden.join();
-  }
-
-private:
-  std::atomic<bool> Ende{false};
-  std::vector<std::thread> Faeden;
-};
 
 struct Ergebnis {
   bool beendet = false;
@@ -152,7 +119,7 @@ private slots:
     const QByteArray sollB = vorhergesagt(dir.filePath("soll_b.png"), 70, 204, 198, 120);
     const QByteArray sollEnde = vorhergesagt(dir.filePath("soll_ende.pbm"), 70, 204, 198, 120);
     QVERIFY(!sollA.isEmpty() && !sollB.isEmpty() && !sollEnde.isEmpty());
-    const auto last = vor.isEmpty() ? nullptr : std::make_unique<Last>(8);
+    const auto last = vor.isEmpty() ? nullptr : std::make_unique<Last>(8, std::initializer_list<int>{0});
     for (int lauf = 0; lauf < 20; ++lauf) {
       const Ergebnis e = spielen(ordner->path(), "spiel.txt", vor);
       QVERIFY2(e.beendet, qPrintable(QString::number(lauf)));
