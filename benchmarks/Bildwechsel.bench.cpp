@@ -6,6 +6,7 @@
 // store. Ziehschritt moves a 40 x 40 box over the chart and times
 // the step from the drag event to the painted frame. The cases of one size
 // stand next to each other, so that they meet the same load.
+#include "Anwendung.h"
 #include "stabgrafik/Stabgrafik.h"
 #include "zeichenpult/Rechteckflaeche.h"
 #include "zeichenpult/intern/Malflaeche.h"
@@ -22,17 +23,6 @@
 #include <vector>
 
 namespace {
-
-QApplication& anwendung() {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "zeichenpult_benchmarks";
-  static char* argv[] = {name, nullptr};
-  // One for the whole program, never destroyed: at exit Qt's own statics
-  // may already be gone.
-  static QApplication* app = qApp ? qApp : new QApplication(argc, argv);
-  return *app;
-}
 
 struct Rahmen {
   int w, h, zoom10;

@@ -1,6 +1,7 @@
 // The chart program's redraw of 100,000 bars until the window shows it, on
 // Qt's offscreen platform, from a client thread against the same redraw on
 // the window's thread.
+#include "Anwendung.h"
 #include "stabgrafik/Stabgrafik.h"
 #include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/qt/Rasterbild.h"
@@ -16,17 +17,6 @@
 #include <thread>
 
 namespace {
-
-QApplication& anwendung() {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "zeichenpult_benchmarks";
-  static char* argv[] = {name, nullptr};
-  // One for the whole program, never destroyed: at exit Qt's own statics
-  // may already be gone.
-  static QApplication* app = qApp ? qApp : new QApplication(argc, argv);
-  return *app;
-}
 
 stabgrafik::Stabgrafik grafikMit(std::int64_t n) {
   stabgrafik::Stabgrafik sd = stabgrafik::NewStabgrafik();
