@@ -48,7 +48,7 @@ public:
     }
     close(nummer[0]);
     if (const char* ende = std::strchr(zeile, '\n'))
-      anzeige = ":" + std::string(zeile, static_cast<std::size_t>(ende - zeile));
+      anzeige.append(":").append(zeile, static_cast<std::size_t>(ende - zeile));
   }
   ~Xserver() {
     if (prozess <= 0) return;

@@ -38,7 +38,16 @@ struct Lesart {
   std::string grund;
 };
 
-std::string zitiert(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about
+// "\"" + std::string(s) + "\"".
+std::string zitiert(std::string_view s) {
+  std::string z;
+  z.reserve(s.size() + 2);
+  z += '"';
+  z += s;
+  z += '"';
+  return z;
+}
 
 template <class Zahl>
 std::optional<Zahl> zahl(std::string_view wort) {

@@ -41,7 +41,7 @@ TEST_P(Haltezustand, FollowsPressesReleasesAndFocus) {
   }
   std::string gehalten;
   for (const char* n : {"Left", "Right", "Space", "5"})
-    if (stand.gehalten(n)) gehalten += (gehalten.empty() ? "" : " ") + std::string(n);
+    if (stand.gehalten(n)) gehalten.append(gehalten.empty() ? "" : " ").append(n);
   EXPECT_EQ(record, GetParam().losgelassen);
   EXPECT_EQ(gehalten, GetParam().gehalten);
 }
