@@ -72,7 +72,7 @@ private slots:
   void aLoopWhileOffenEndsWhenTheUserCloses() {
     Xsitzung x;
     QVERIFY(x.starte(PROBEKUNDE_PROGRAMM, {"schleife"}));
-    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*rechteck()), 0, 5000);
+    QVERIFY(x.zeigtBinnen(*rechteck(), 5000));
     QCOMPARE(x.prozess().state(), QProcess::Running);
     x.schliessen();
     QVERIFY(x.endet(5000));

@@ -70,6 +70,16 @@ int Xsitzung::abweichungen(const zeichenpult::Malflaeche& mal) const {
   return anzahl;
 }
 
+bool Xsitzung::zeigtBinnen(const zeichenpult::Malflaeche& mal, int ms) const {
+  QElapsedTimer uhr;
+  uhr.start();
+  while (abweichungen(mal) != 0) {
+    if (uhr.elapsed() > ms) return false;
+    QThread::msleep(50);
+  }
+  return true;
+}
+
 QStringList Xsitzung::neueZeilen() {
   if (!xdotool({"key", "x"})) return {"<xdotool failed>"};
   QStringList zeilen;

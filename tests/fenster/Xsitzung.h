@@ -33,6 +33,10 @@ public:
   // differ from mal's pixel rule; -1 while the window is smaller. A screenshot
   // that differs is kept as abweichung.png for a look.
   int abweichungen(const zeichenpult::Malflaeche& mal) const;
+  // Whether a screenshot within ms shows no such pixel. For a client that
+  // redraws all the time: each screenshot may fall between its clear and its
+  // redraw, so the one that matched is not taken again, as QTRY_COMPARE would.
+  bool zeigtBinnen(const zeichenpult::Malflaeche& mal, int ms) const;
   // For programs that print a line per board callback and "Taste X" for the
   // key x, as the drag demo does. The lines printed since the last call: the
   // key x typed after them marks their end, so what printed nothing shows as

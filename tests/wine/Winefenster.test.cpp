@@ -448,7 +448,7 @@ private slots:
   void aLoopWhileOffenEndsWhenTheUserCloses() {
     Xsitzung x;
     QVERIFY(x.starte(wine(), {programm("tests/wine/probekunde"), "schleife"}));
-    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*probekundenbild()), 0, 5000);
+    QVERIFY(x.zeigtBinnen(*probekundenbild(), 5000));
     x.schliessen();
     QVERIFY(x.endet(3000));
     QCOMPARE(x.prozess().exitCode(), 0);
