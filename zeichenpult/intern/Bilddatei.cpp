@@ -28,27 +28,50 @@ void chunk(Bytes& png, const char (&typ)[5], const Bytes& daten) {
   anhaengen32(png, static_cast<std::uint32_t>(crc));
 }
 
-// zlib's stream at its best compression: the same rows give the same bytes,
-// and a board of a few figures shrinks from 25 kB to one or two.
+// zlib's stream, the same rows giving the same bytes. A board is mostly
+// long runs of one byte, which zlib's fast levels find as well as its best:
+// a chart of a few bars shrinks from 25 kB to under 1 kB, where the best
+// level searches its long chains for a millisecond or more. A small hash
+// table (memLevel) is all such a picture needs, and less memory to set up.
 Bytes zlibStrom(const Bytes& roh) {
-  uLongf laenge = ::compressBound(static_cast<uLong>(roh.size()));
-  Bytes z(laenge);
-  if (::compress2(z.data(), &laenge, roh.data(), static_cast<uLong>(roh.size()), Z_BEST_COMPRESSION) != Z_OK)
-    throw std::bad_alloc();  // with room for the bound, zlib fails only for want of memory
-  z.resize(laenge);
+  constexpr int stufe = 2, fenster = 15, speicher = 2;
+  z_stream strom{};
+  if (::deflateInit2(&strom, stufe, Z_DEFLATED, fenster, speicher, Z_DEFAULT_STRATEGY) != Z_OK) throw std::bad_alloc();
+  Bytes z(::deflateBound(&strom, static_cast<uLong>(roh.size())));
+  strom.next_in = const_cast<Bytef*>(roh.data());
+  strom.avail_in = static_cast<uInt>(roh.size());
+  strom.next_out = z.data();
+  strom.avail_out = static_cast<uInt>(z.size());
+  const int ergebnis = ::deflate(&strom, Z_FINISH);
+  z.resize(strom.total_out);
+  ::deflateEnd(&strom);
+  // With room for the bound, zlib fails only for want of memory.
+  if (ergebnis != Z_STREAM_END) throw std::bad_alloc();
   return z;
 }
 
-// Packs one row, eight pixels a byte from the most significant bit on; a bit
-// is set where istGesetzt(pixel) holds.
+// A size as a count, none where it is negative.
+std::size_t zahl(int groesse) { return static_cast<std::size_t>(std::max(groesse, 0)); }
+
+// The bytes of a packed row.
+std::size_t zeilenlaenge(int breite) { return (zahl(breite) + 7) / 8; }
+
+// Packs one row, eight pixels a byte from the most significant bit on, to
+// ziel; a bit is set where istGesetzt(pixel) holds. Answers the end.
 template <class Praedikat>
-void zeilePacken(Bytes& ziel, const std::uint8_t* zeile, int breite, Praedikat istGesetzt) {
-  for (int x = 0; x < breite; x += 8) {
-    std::uint8_t byte = 0;
-    for (int bit = 0; bit < 8 && x + bit < breite; ++bit)
-      if (istGesetzt(zeile[x + bit])) byte |= static_cast<std::uint8_t>(0x80 >> bit);
-    ziel.push_back(byte);
+std::uint8_t* zeilePacken(std::uint8_t* ziel, const std::uint8_t* zeile, int breite, Praedikat istGesetzt) {
+  int x = 0;
+  for (; x + 8 <= breite; x += 8) {
+    unsigned byte = 0;
+    for (int bit = 0; bit < 8; ++bit) byte = byte << 1 | unsigned{istGesetzt(zeile[x + bit])};
+    *ziel++ = static_cast<std::uint8_t>(byte);
   }
+  if (x < breite) {
+    unsigned byte = 0;
+    for (int bit = 0; bit < 8; ++bit) byte = byte << 1 | unsigned{x + bit < breite && istGesetzt(zeile[x + bit])};
+    *ziel++ = static_cast<std::uint8_t>(byte);
+  }
+  return ziel;
 }
 
 // Whether the name ends in endung, which is in small letters; any case.
@@ -67,10 +90,12 @@ std::vector<std::uint8_t> Bilddatei::png() const {
   anhaengen32(kopf, static_cast<std::uint32_t>(Hoehe));
   kopf.insert(kopf.end(), {1, 0, 0, 0, 0});  // 1 bit grey; deflate; adaptive filters; no interlace
 
-  Bytes roh;
+  const std::size_t zeile = 1 + zeilenlaenge(Breite);
+  Bytes roh(zeile * zahl(Hoehe));
   for (int y = 0; y < Hoehe; ++y) {
-    roh.push_back(0);  // filter: none
-    zeilePacken(roh, Pixel.data() + static_cast<std::ptrdiff_t>(y) * Breite, Breite,
+    std::uint8_t* r = roh.data() + zeile * static_cast<std::size_t>(y);
+    *r = 0;  // filter: none
+    zeilePacken(r + 1, Pixel.data() + static_cast<std::ptrdiff_t>(y) * Breite, Breite,
                 [](std::uint8_t p) { return p != 0; });
   }
 
@@ -83,10 +108,11 @@ std::vector<std::uint8_t> Bilddatei::png() const {
 
 std::vector<std::uint8_t> Bilddatei::pbm() const {
   const std::string kopf = "P4\n" + std::to_string(Breite) + " " + std::to_string(Hoehe) + "\n";
-  Bytes pbm(kopf.begin(), kopf.end());
+  Bytes pbm(kopf.size() + zeilenlaenge(Breite) * zahl(Hoehe));
+  std::uint8_t* ziel = std::copy(kopf.begin(), kopf.end(), pbm.data());
   for (int y = 0; y < Hoehe; ++y)
-    zeilePacken(pbm, Pixel.data() + static_cast<std::ptrdiff_t>(y) * Breite, Breite,
-                [](std::uint8_t p) { return p == 0; });
+    ziel = zeilePacken(ziel, Pixel.data() + static_cast<std::ptrdiff_t>(y) * Breite, Breite,
+                       [](std::uint8_t p) { return p == 0; });
   return pbm;
 }
 

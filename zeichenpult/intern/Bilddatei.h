@@ -8,7 +8,7 @@
 namespace zeichenpult {
 
 // A black-and-white picture as a file, written without any toolkit: PNG (one
-// bit per pixel, grey, compressed by zlib at its best level) or binary PBM.
+// bit per pixel, grey, compressed by zlib at a fast level) or binary PBM.
 // Pixels come one byte each, row after row, 0 for black and anything else
 // for white. Any thread.
 struct Bilddatei {
