@@ -14,6 +14,21 @@ bool endetAuf(std::string_view pfad, std::string_view endung) {
                     [](char c, char e) { return (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) == e; });
 }
 
+// Packs one row of `breite` grey pixels, 0 for black, into the row at ziel.
+void zeilePacken(std::uint8_t* ziel, const std::uint8_t* grau, int breite) {
+  int x = 0;
+  for (; x + 8 <= breite; x += 8) {
+    unsigned byte = 0;
+    for (int bit = 0; bit < 8; ++bit) byte = byte << 1 | unsigned{grau[x + bit] == 0};
+    *ziel++ = static_cast<std::uint8_t>(byte);
+  }
+  if (x < breite) {
+    unsigned byte = 0;
+    for (int bit = 0; bit < 8; ++bit) byte = byte << 1 | unsigned{x + bit < breite && grau[x + bit] == 0};
+    *ziel = static_cast<std::uint8_t>(byte);
+  }
+}
+
 bool vollstaendig(const Bilddatei& bild) {
   return bild.Breite > 0 && bild.Hoehe > 0 &&
          bild.Pixel.size() == static_cast<std::size_t>(bild.Breite) * static_cast<std::size_t>(bild.Hoehe);
@@ -31,7 +46,7 @@ Bitbild Bilddatei::gepackt() const {
   if (!vollstaendig(*this)) return bild;  // speichern refuses it
   bild.Zeilen.resize(laenge * static_cast<std::size_t>(Hoehe));
   for (std::size_t y = 0; y < static_cast<std::size_t>(Hoehe); ++y)
-    Bitbild::zeilePacken(bild.Zeilen.data() + laenge * y, Pixel.data() + static_cast<std::size_t>(Breite) * y, Breite);
+    zeilePacken(bild.Zeilen.data() + laenge * y, Pixel.data() + static_cast<std::size_t>(Breite) * y, Breite);
   return bild;
 }
 

@@ -56,20 +56,6 @@ std::size_t zahl(int groesse) { return static_cast<std::size_t>(std::max(groesse
 
 std::size_t Bitbild::zeilenlaenge(int breite) { return (zahl(breite) + 7) / 8; }
 
-void Bitbild::zeilePacken(std::uint8_t* ziel, const std::uint8_t* grau, int breite) {
-  int x = 0;
-  for (; x + 8 <= breite; x += 8) {
-    unsigned byte = 0;
-    for (int bit = 0; bit < 8; ++bit) byte = byte << 1 | unsigned{grau[x + bit] == 0};
-    *ziel++ = static_cast<std::uint8_t>(byte);
-  }
-  if (x < breite) {
-    unsigned byte = 0;
-    for (int bit = 0; bit < 8; ++bit) byte = byte << 1 | unsigned{x + bit < breite && grau[x + bit] == 0};
-    *ziel = static_cast<std::uint8_t>(byte);
-  }
-}
-
 std::vector<std::uint8_t> Bitbild::png() const {
   Bytes kopf;
   anhaengen32(kopf, static_cast<std::uint32_t>(Breite));

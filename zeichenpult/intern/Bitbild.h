@@ -19,9 +19,6 @@ struct Bitbild {
 
   // The bytes of a row, none for a width of none or less.
   static std::size_t zeilenlaenge(int breite);
-  // Packs one row of `breite` grey pixels, a byte each, 0 for black and
-  // anything else for white, into the row at ziel.
-  static void zeilePacken(std::uint8_t* ziel, const std::uint8_t* grau, int breite);
 
   std::vector<std::uint8_t> png() const;
   std::vector<std::uint8_t> pbm() const;

@@ -1,35 +1,44 @@
 #include "zeichenpult/intern/Brettbild.h"
 
 #include "zeichenpult/Matrix.h"
-#include "zeichenpult/intern/Abbildung.h"
 #include "zeichenpult/intern/Bildaufnahme.h"
 #include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/intern/Meldung.h"
 #include "zeichenpult/intern/Speicherwache.h"
 #include "zeichenpult/intern/Zeilenbild.h"
 
-#include <algorithm>
 #include <array>
 
 namespace zeichenpult {
+namespace {
 
+// Byte b with its bits in the opposite order.
+constexpr std::array<std::uint8_t, 256> umgedreht = [] {
+  std::array<std::uint8_t, 256> tafel{};
+  for (unsigned b = 0; b < 256; ++b)
+    for (unsigned bit = 0; bit < 8; ++bit)
+      if (b >> bit & 1) tafel[b] |= static_cast<std::uint8_t>(0x80 >> bit);
+  return tafel;
+}();
+
+}  // namespace
+
+// At zoom 1 device pixel (x, y) shows board pixel (x, y), so a row of the
+// file is a row of cells as the picture keeps them (column x in bit x % 64
+// of word x / 64), its bytes' bits turned round (the file has the first
+// pixel in the top bit), and the frame of the pixel generator's rule on
+// top: rows 0 and 499 and columns 0 and 399 black.
 Bitbild brettBitbild(const Malflaeche& mal) {
-  constexpr int breite = static_cast<int>(Breite), hoehe = static_cast<int>(Hoehe);
-  // The rows drawn at once, a byte a pixel, before they are packed: a few
-  // kB that stay in the cache, where the whole picture would be 200 kB of
-  // fresh memory to write and read again.
-  constexpr int band = 16;
-  const std::size_t laenge = Bitbild::zeilenlaenge(breite);
-  Bitbild bild{breite, hoehe, std::vector<std::uint8_t>(laenge * hoehe)};
+  constexpr std::size_t breite = Breite, hoehe = Hoehe, laenge = (breite + 7) / 8;
+  static_assert(breite % 8 == 0, "no row ends in part of a byte");
+  Bitbild bild{static_cast<int>(breite), static_cast<int>(hoehe), std::vector<std::uint8_t>(laenge * hoehe, 0xFF)};
   const Bildaufnahme aufnahme = mal.Momentaufnahme();
-  const Abbildung karte(breite, hoehe, 1.0f);
-  std::array<std::uint8_t, static_cast<std::size_t>(breite) * band> grau;
-  for (int y0 = 0; y0 < hoehe; y0 += band) {
-    const int y1 = std::min(y0 + band, hoehe);
-    aufnahme.Bild->zeichne<std::uint8_t>(grau.data(), breite, karte, {0, y0, breite, y1}, 0, 255);
-    for (int y = y0; y < y1; ++y)
-      Bitbild::zeilePacken(bild.Zeilen.data() + laenge * static_cast<std::size_t>(y),
-                           grau.data() + static_cast<std::size_t>(breite) * static_cast<std::size_t>(y - y0), breite);
+  for (std::size_t y = 1; y + 1 < hoehe; ++y) {
+    const Zeilenbild::Zeile& zellen = aufnahme.Bild->zeile(y);
+    std::uint8_t* ziel = bild.Zeilen.data() + laenge * y;
+    for (std::size_t i = 0; i < laenge; ++i) ziel[i] = umgedreht[zellen[i / 8] >> (8 * (i % 8)) & 0xFF];
+    ziel[0] |= 0x80;           // column 0
+    ziel[laenge - 1] |= 0x01;  // column 399
   }
   return bild;
 }

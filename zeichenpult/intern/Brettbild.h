@@ -10,9 +10,8 @@ namespace zeichenpult {
 class Malflaeche;
 
 // The surface's picture as the window shows it at zoom 1, frame included:
-// 400 x 500 pixels, whatever zoom the surface has. Drawn by the pixel
-// generator's rule a band of rows at a time and packed, as a file keeps it;
-// brettbild is the same a byte a pixel. Any thread.
+// 400 x 500 pixels, whatever zoom the surface has, packed as a file keeps
+// it; brettbild is the same a byte a pixel. Any thread.
 Bitbild brettBitbild(const Malflaeche& mal);
 Bilddatei brettbild(const Malflaeche& mal);
 

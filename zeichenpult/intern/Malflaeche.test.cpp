@@ -370,8 +370,8 @@ TEST_P(BildGleichPixel, GreyImageIsBitIdentical) {
 }
 
 // The saved picture is the rule's image at zoom 1, whatever the surface's
-// zoom: drawn a band of rows at a time and packed, figures across the bands'
-// edges and the frame rows show where a band is lost, shifted or reused.
+// zoom, frame included: packed straight from the picture's rows, a bit in the
+// wrong place of a byte, word or row shows, on a board of random pixels too.
 TEST_P(BildGleichPixel, SavedPictureIsTheRuleAtZoomOne) {
   const Bilddatei bild = brettbild(*mal);
   ASSERT_EQ(bild.Pixel.size(), 400u * 500u);
