@@ -28,29 +28,64 @@ void chunk(Bytes& png, const char (&typ)[5], const Bytes& daten) {
   anhaengen32(png, static_cast<std::uint32_t>(crc));
 }
 
-// zlib's stream, the same rows giving the same bytes. A board is mostly
-// long runs of one byte, which zlib's fast levels find as well as its best:
-// a chart of a few bars shrinks from 25 kB to under 1 kB, where the best
-// level searches its long chains for a millisecond or more. A small hash
-// table (memLevel) is all such a picture needs, and less memory to set up.
-Bytes zlibStrom(const Bytes& roh) {
-  constexpr int stufe = 2, fenster = 15, speicher = 2;
+std::size_t zahl(int groesse) { return static_cast<std::size_t>(std::max(groesse, 0)); }
+
+// zlib's stream of the picture's rows, each with filter 0 (none) and
+// inverted, as PNG's grey has 1 for white, the rest of its last byte kept
+// clear; the same rows give the same bytes. A board is mostly long runs of
+// one byte and rows like the one above, which a fast level with a small
+// window and hash table finds about as well as zlib's best level (a chart
+// of a few bars shrinks from 25 kB to under 1 kB), where the best level
+// searches its long chains for a millisecond or more; the small tables are
+// little memory to set up and touch. The rows go in a few kB at a time.
+Bytes idat(const Bitbild& bild) {
+  constexpr int stufe = 3, fenster = 12, speicher = 3;  // a 4 kB window: some eighty rows of a board
   z_stream strom{};
   if (::deflateInit2(&strom, stufe, Z_DEFLATED, fenster, speicher, Z_DEFAULT_STRATEGY) != Z_OK) throw std::bad_alloc();
-  Bytes z(::deflateBound(&strom, static_cast<uLong>(roh.size())));
-  strom.next_in = const_cast<Bytef*>(roh.data());
-  strom.avail_in = static_cast<uInt>(roh.size());
+  Bytes z(1024);  // grows as needed
   strom.next_out = z.data();
   strom.avail_out = static_cast<uInt>(z.size());
-  const int ergebnis = ::deflate(&strom, Z_FINISH);
+  const auto schreiben = [&](const Bytes& daten, std::size_t n, int art) {
+    strom.next_in = const_cast<Bytef*>(daten.data());
+    strom.avail_in = static_cast<uInt>(n);
+    for (;;) {
+      const int ergebnis = ::deflate(&strom, art);
+      if (ergebnis == Z_STREAM_END) return;
+      if (strom.avail_out == 0) {
+        const std::size_t fertig = z.size();
+        z.resize(2 * fertig);
+        strom.next_out = z.data() + fertig;
+        strom.avail_out = static_cast<uInt>(z.size() - fertig);
+      } else if (ergebnis != Z_OK) {
+        ::deflateEnd(&strom);
+        throw std::bad_alloc();  // with room to write to, zlib fails only for want of memory
+      } else if (strom.avail_in == 0 && art != Z_FINISH) {
+        return;
+      }
+    }
+  };
+
+  const std::size_t laenge = Bitbild::zeilenlaenge(bild.Breite);
+  const std::size_t hoehe = laenge > 0 ? std::min(zahl(bild.Hoehe), bild.Zeilen.size() / laenge) : 0;
+  const auto rest = static_cast<std::uint8_t>(0xFF << (8 - (bild.Breite % 8 == 0 ? 8 : bild.Breite % 8)));
+  const std::size_t proRunde = std::max<std::size_t>(1, 4096 / (1 + laenge));
+  Bytes runde((1 + laenge) * proRunde);
+  for (std::size_t y0 = 0; y0 < hoehe; y0 += proRunde) {
+    std::uint8_t* r = runde.data();
+    for (std::size_t y = y0; y < std::min(hoehe, y0 + proRunde); ++y) {
+      *r++ = 0;  // filter: none
+      const std::uint8_t* zeile = bild.Zeilen.data() + laenge * y;
+      for (std::size_t i = 0; i < laenge; ++i) r[i] = static_cast<std::uint8_t>(~zeile[i]);
+      r[laenge - 1] &= rest;
+      r += laenge;
+    }
+    schreiben(runde, static_cast<std::size_t>(r - runde.data()), Z_NO_FLUSH);
+  }
+  schreiben(runde, 0, Z_FINISH);
   z.resize(strom.total_out);
   ::deflateEnd(&strom);
-  // With room for the bound, zlib fails only for want of memory.
-  if (ergebnis != Z_STREAM_END) throw std::bad_alloc();
   return z;
 }
-
-std::size_t zahl(int groesse) { return static_cast<std::size_t>(std::max(groesse, 0)); }
 
 }  // namespace
 
@@ -62,23 +97,9 @@ std::vector<std::uint8_t> Bitbild::png() const {
   anhaengen32(kopf, static_cast<std::uint32_t>(Hoehe));
   kopf.insert(kopf.end(), {1, 0, 0, 0, 0});  // 1 bit grey; deflate; adaptive filters; no interlace
 
-  // PNG's grey has 1 for white: each row inverted, the rest of its last
-  // byte kept clear.
-  const std::size_t laenge = zeilenlaenge(Breite);
-  const auto rest = static_cast<std::uint8_t>(0xFF << (8 - (Breite % 8 == 0 ? 8 : Breite % 8)));
-  Bytes roh((1 + laenge) * zahl(Hoehe));
-  const std::size_t zeilen = laenge > 0 ? std::min(zahl(Hoehe), Zeilen.size() / laenge) : 0;
-  for (std::size_t y = 0; y < zeilen; ++y) {
-    std::uint8_t* r = roh.data() + (1 + laenge) * y;
-    *r++ = 0;  // filter: none
-    const std::uint8_t* zeile = Zeilen.data() + laenge * y;
-    for (std::size_t i = 0; i < laenge; ++i) r[i] = static_cast<std::uint8_t>(~zeile[i]);
-    r[laenge - 1] &= rest;
-  }
-
   Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   chunk(png, "IHDR", kopf);
-  chunk(png, "IDAT", zlibStrom(roh));
+  chunk(png, "IDAT", idat(*this));
   chunk(png, "IEND", {});
   return png;
 }
