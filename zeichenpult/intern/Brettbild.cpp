@@ -7,19 +7,17 @@
 #include "zeichenpult/intern/Speicherwache.h"
 #include "zeichenpult/intern/Zeilenbild.h"
 
-#include <array>
+#include <cstdint>
 
 namespace zeichenpult {
 namespace {
 
-// Byte b with its bits in the opposite order.
-constexpr std::array<std::uint8_t, 256> umgedreht = [] {
-  std::array<std::uint8_t, 256> tafel{};
-  for (unsigned b = 0; b < 256; ++b)
-    for (unsigned bit = 0; bit < 8; ++bit)
-      if (b >> bit & 1) tafel[b] |= static_cast<std::uint8_t>(0x80 >> bit);
-  return tafel;
-}();
+// The bits of each byte of w in the opposite order.
+constexpr std::uint64_t umgedreht(std::uint64_t w) {
+  w = (w >> 1 & 0x5555555555555555u) | (w & 0x5555555555555555u) << 1;
+  w = (w >> 2 & 0x3333333333333333u) | (w & 0x3333333333333333u) << 2;
+  return (w >> 4 & 0x0F0F0F0F0F0F0F0Fu) | (w & 0x0F0F0F0F0F0F0F0Fu) << 4;
+}
 
 }  // namespace
 
@@ -36,7 +34,10 @@ Bitbild brettBitbild(const Malflaeche& mal) {
   for (std::size_t y = 1; y + 1 < hoehe; ++y) {
     const Zeilenbild::Zeile& zellen = aufnahme.Bild->zeile(y);
     std::uint8_t* ziel = bild.Zeilen.data() + laenge * y;
-    for (std::size_t i = 0; i < laenge; ++i) ziel[i] = umgedreht[zellen[i / 8] >> (8 * (i % 8)) & 0xFF];
+    for (std::size_t i = 0; i < laenge; i += 8) {
+      const std::uint64_t wort = umgedreht(zellen[i / 8]);
+      for (std::size_t k = 0; k < 8 && i + k < laenge; ++k) ziel[i + k] = static_cast<std::uint8_t>(wort >> 8 * k);
+    }
     ziel[0] |= 0x80;           // column 0
     ziel[laenge - 1] |= 0x01;  // column 399
   }
