@@ -1,9 +1,12 @@
 #include "stabgrafik/Stabgrafik.h"
+#include "zeichenpult/intern/Brettbild.h"
 #include "zeichenpult/intern/Malflaeche.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,5 +33,21 @@ void ZeichnenAufMalflaeche(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(ZeichnenAufMalflaeche)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The saved picture of a chart of n bars as PNG, all a save costs but the
+// file: the picture packed (its rows copied once per generation, here at the
+// first iteration) and encoded.
+void PngEinesDiagramms(benchmark::State& state) {
+  const auto mal = zeichenpult::NewMalflaeche();
+  grafikMit(state.range(0)).zeichnen(*mal);
+  std::size_t groesse = 0;
+  for (auto _ : state) {
+    const std::vector<std::uint8_t> png = zeichenpult::brettBitbild(*mal).png();
+    groesse = png.size();
+    benchmark::DoNotOptimize(png.data());
+  }
+  state.counters["png_bytes"] = static_cast<double>(groesse);
+}
+BENCHMARK(PngEinesDiagramms)->Arg(4)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -28,10 +28,19 @@ struct Matrix {
         static_cast<std::uint64_t>(y) < static_cast<std::uint64_t>(Hoehe))
       Punkte[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
   }
+
+  /// A matrix on the heap lives in memory from `std::malloc`, and NewMatrix
+  /// takes its fresh one zeroed from `std::calloc`: both are given back with
+  /// `std::free`.
+  static void* operator new(std::size_t groesse);
+  static void operator delete(void* speicher) noexcept;  ///< gives back what operator new or NewMatrix took
 };
 
 extern const Matrix basis;  ///< the all-white template; nothing changes it
 
-std::unique_ptr<Matrix> NewMatrix();  ///< a fresh all-white matrix: one block copy of basis
+/// A fresh all-white matrix, equal to basis. It lies in zeroed memory that
+/// the system hands out untouched: a page of it costs only once a figure
+/// draws on it.
+std::unique_ptr<Matrix> NewMatrix();
 
 }  // namespace zeichenpult

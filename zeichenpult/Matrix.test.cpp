@@ -28,6 +28,13 @@ TEST(Matrix, NewMatrixIsBlankAndIndependent) {
   EXPECT_TRUE(schwarzePixel(*b).empty());
   EXPECT_TRUE(schwarzePixel(basis).empty());
   EXPECT_EQ(schwarzePixel(*a).size(), 1u);
+  // The memory of a drawn matrix given back comes white again.
+  for (int i = 0; i < 3; ++i) {
+    a.reset();
+    a = NewMatrix();
+    EXPECT_TRUE(schwarzePixel(*a).empty());
+    a->setzePunkt(5, 6);
+  }
 }
 
 TEST(Matrix, IsOnePlainColumnMajorValue) {

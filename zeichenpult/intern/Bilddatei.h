@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zeichenpult/intern/Bitbild.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,10 +9,9 @@
 
 namespace zeichenpult {
 
-// A black-and-white picture as a file, written without any toolkit: PNG (one
-// bit per pixel, grey, compressed by zlib at its best level) or binary PBM.
-// Pixels come one byte each, row after row, 0 for black and anything else
-// for white. Any thread.
+// A black-and-white picture as a file, written without any toolkit: PNG or
+// binary PBM, packed as a Bitbild. Pixels come one byte each, row after
+// row, 0 for black and anything else for white. Any thread.
 struct Bilddatei {
   int Breite = 0;
   int Hoehe = 0;
@@ -20,8 +21,13 @@ struct Bilddatei {
   static constexpr const char* NurPngUndPbm = "nur .png und .pbm werden geschrieben";
 
   // Whether speichern writes a file of this name: one ending in ".png" or
-  // ".pbm", in any case.
+  // ".pbm", in any case; and whether as PBM.
   static bool unterstuetzt(std::string_view pfad);
+  static bool istPbm(std::string_view pfad);
+
+  // The packed picture, and back: 0 for black, 255 for white.
+  Bitbild gepackt() const;
+  static Bilddatei entpackt(const Bitbild& bild);
 
   std::vector<std::uint8_t> png() const;
   std::vector<std::uint8_t> pbm() const;

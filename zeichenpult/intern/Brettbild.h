@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zeichenpult/intern/Bilddatei.h"
+#include "zeichenpult/intern/Bitbild.h"
 
 #include <string>
 
@@ -9,7 +10,9 @@ namespace zeichenpult {
 class Malflaeche;
 
 // The surface's picture as the window shows it at zoom 1, frame included:
-// 400 x 500 pixels, whatever zoom the surface has. Any thread.
+// 400 x 500 pixels, whatever zoom the surface has, packed as a file keeps
+// it; brettbild is the same a byte a pixel. Any thread.
+Bitbild brettBitbild(const Malflaeche& mal);
 Bilddatei brettbild(const Malflaeche& mal);
 
 // Saves that picture (see Bilddatei::speichern) under a Speicherwache, so a

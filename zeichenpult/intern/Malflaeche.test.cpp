@@ -1,6 +1,7 @@
 #include "zeichenpult/intern/Malflaeche.h"
 
 #include "zeichenpult/intern/Bildstand.h"
+#include "zeichenpult/intern/Brettbild.h"
 #include "zeichenpult/Figuren.testhilfe.h"
 #include "zeichenpult/Kreis.h"
 #include "zeichenpult/Kreisflaeche.h"
@@ -366,6 +367,20 @@ TEST_P(BildGleichPixel, GreyImageIsBitIdentical) {
   if (h > 0) {
     EXPECT_EQ(bild[abstand - 1], 77);  // the row padding is left alone
   }
+}
+
+// The saved picture is the rule's image at zoom 1, whatever the surface's
+// zoom, frame included: packed straight from the picture's rows, a bit in the
+// wrong place of a byte, word or row shows, on a board of random pixels too.
+TEST_P(BildGleichPixel, SavedPictureIsTheRuleAtZoomOne) {
+  const Bilddatei bild = brettbild(*mal);
+  ASSERT_EQ(bild.Pixel.size(), 400u * 500u);
+  mal->SetZoom(1.0f);
+  for (int y = 0; y < 500; ++y)
+    for (int x = 0; x < 400; ++x)
+      ASSERT_EQ(bild.Pixel[static_cast<std::size_t>(y * 400 + x)], mal->zeichnen(x, y, 400, 500) >> 8)
+          << "at " << x << "," << y;
+  EXPECT_EQ(brettBitbild(*mal).Zeilen, bild.gepackt().Zeilen);
 }
 
 // The first frame draws the whole image; each change after it redraws only

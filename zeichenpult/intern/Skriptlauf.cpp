@@ -82,7 +82,7 @@ void Skriptlauf::tasten(const Skriptschritt& s) {
 bool Skriptlauf::speichern(const Skriptschritt& s) const {
   const Speicherwache wache;
   std::string grund;
-  if (brettbild(mal).speichern(s.Text, &grund)) return true;
+  if (brettBitbild(mal).speichern(s.Text, &grund)) return true;
   const std::string zeile = skript.Datei() + ":" + std::to_string(s.zeile) + ": das Bild liess sich nicht als " +
                             s.Text + " speichern: " + grund + "\n";
   std::fputs(zeile.c_str(), stderr);

@@ -6,9 +6,10 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <random>
 #include <system_error>
 
 namespace zeichenpult::plattform {
@@ -61,12 +62,27 @@ const char* artText(mode_t art) {
 }
 
 // A short name for the new file, so that the target's own name may have the
-// full 255 bytes; hidden, and picked anew when it is taken.
+// full 255 bytes; hidden, and picked anew when it is taken. The names need
+// only differ between processes and threads, not be hard to guess (a name
+// taken is never followed or overwritten, only passed by): the clock, the
+// process and the thread mixed, where a random device costs tens of
+// microseconds to open.
 std::string kurzerName() {
   static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  thread_local std::mt19937_64 zufall{std::random_device{}()};
+  thread_local std::uint64_t stand = [] {
+    const auto jetzt = std::chrono::steady_clock::now().time_since_epoch().count();
+    int hier = 0;
+    return static_cast<std::uint64_t>(jetzt) ^ static_cast<std::uint64_t>(::getpid()) << 40 ^
+           reinterpret_cast<std::uintptr_t>(&hier);
+  }();
+  // splitmix64: each step a well-mixed word.
+  stand += 0x9E3779B97F4A7C15u;
+  std::uint64_t z = stand;
+  z = (z ^ z >> 30) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ z >> 27) * 0x94D049BB133111EBu;
+  z ^= z >> 31;
   std::string name = ".zp";
-  for (int i = 0; i < 8; ++i) name += zeichen[zufall() % (sizeof zeichen - 1)];
+  for (int i = 0; i < 8; ++i, z /= sizeof zeichen - 1) name += zeichen[z % (sizeof zeichen - 1)];
   return name;
 }
 
