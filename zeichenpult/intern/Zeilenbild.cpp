@@ -41,28 +41,11 @@ Zeilenbild::Zeile mitRand(const Zeilenbild::Zeile& zeile) {
   return mit;
 }
 
-// A run of one colour: stores only, 16 aligned bytes a store where the
-// machine has SSE2. Measured a third faster than the library's memset or
-// memcpy called for each row of a frame, and no call for a few pixels.
+// A run of one colour is a copy from a row of that colour, as wide as the
+// part drawn: the library's block copy is faster than a loop of stores.
 template <class Pixel>
-void fuellen(Pixel* p, std::size_t n, Pixel farbe) {
-#ifdef __SSE2__
-  constexpr std::size_t je = 16 / sizeof(Pixel);
-  for (; n > 0 && reinterpret_cast<std::uintptr_t>(p) % 16 != 0; --n) *p++ = farbe;
-  if (n >= je) {
-    Pixel muster[je];
-    std::fill_n(muster, je, farbe);
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(muster));
-    for (; n >= je; n -= je, p += je) _mm_store_si128(reinterpret_cast<__m128i*>(p), v);
-  }
-#endif
-  std::fill_n(p, n, farbe);
-}
-
-// Device columns von .. bis - 1 of a row whose first pixel is column x0.
-template <class Pixel>
-void fuellen(Pixel* zeile, int x0, int von, int bis, Pixel farbe) {
-  if (von < bis) fuellen(zeile + (von - x0), static_cast<std::size_t>(bis - von), farbe);
+void fuellen(Pixel* zeile, int x0, int von, int bis, const Pixel* farbe) {
+  if (von < bis) std::memcpy(zeile + (von - x0), farbe, static_cast<std::size_t>(bis - von) * sizeof(Pixel));
 }
 
 bool gleicheZellen(const Zeilenbild::Zeile& a, const Zeilenbild::Zeile& b) {
@@ -120,8 +103,8 @@ void einsZuEins(Pixel* ziel, const Zeilenbild::Zeile& zeile, int x0, int x1, con
 // more) a run of cells of one colour is one fill; else each stretch of
 // device columns looks its cell up.
 template <class Pixel>
-void brettzeile(Pixel* ziel, const Abbildung& karte, const Zeilenbild::Zeile& zeile, int x0, int x1, Pixel schwarz,
-                Pixel weiss, const Achter<Pixel>& acht) {
+void brettzeile(Pixel* ziel, const Abbildung& karte, const Zeilenbild::Zeile& zeile, int x0, int x1,
+                const Pixel* schwarz, const Pixel* weiss, const Achter<Pixel>& acht) {
   const std::vector<int>& anfang = karte.Spaltenanfaenge();
   if (anfang.empty()) {
     for (const Abbildung::Strecke& s : karte.Spalten()) {
@@ -301,11 +284,11 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
     return reinterpret_cast<Pixel*>(reinterpret_cast<std::uint8_t*>(ziel) + (yy - b.y0) * zeilenabstand);
   };
   const std::size_t breite = static_cast<std::size_t>(b.x1 - b.x0);
+  const std::vector<Pixel> schwarze(breite, schwarz), weisse(breite, weiss);
   const Achter<Pixel>& acht = achter(schwarz, weiss);
   // Beyond the board's last column every board row is white. Where white's
-  // bytes are all alike (RGB32's 0xFFFFFFFF, grey's 255) a long stretch of
-  // it is written as a memset, which writes past the caches without first
-  // reading each line.
+  // bytes are all alike (RGB32's 0xFFFFFFFF, grey's 255) it is written as a
+  // memset, which writes past the caches without first reading each line.
   const std::size_t innen = static_cast<std::size_t>(std::clamp(karte.Brettende() - b.x0, 0, static_cast<int>(breite)));
   std::uint8_t weissesByte;
   std::memcpy(&weissesByte, &weiss, 1);
@@ -315,10 +298,10 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
     return probe == weiss;
   }();
   const auto weissFuellen = [&](Pixel* p, std::size_t n) {
-    if (weissGleich && n * sizeof(Pixel) >= 4096)
+    if (weissGleich)
       std::memset(p, weissesByte, n * sizeof(Pixel));
     else
-      fuellen(p, n, weiss);
+      std::memcpy(p, weisse.data(), n * sizeof(Pixel));
   };
   // A device row beyond the board's last row: white but for the frame columns.
   // Written from left to right: a pixel written twice would cost more.
@@ -331,7 +314,7 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
       const int von = std::max(s.anfang, b.x0);
       weissFuellen(zeile + (weissAb - b.x0), static_cast<std::size_t>(von - weissAb));
       weissAb = std::min(s.ende, b.x1);
-      fuellen(zeile, b.x0, von, weissAb, schwarz);
+      fuellen(zeile, b.x0, von, weissAb, schwarze.data());
     }
     weissFuellen(zeile + (weissAb - b.x0), static_cast<std::size_t>(b.x1 - weissAb));
   };
@@ -340,16 +323,29 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
   // again copies the part within the board's columns from it.
   const Pixel* vorige = nullptr;
   const Zeile* vorigeZellen = nullptr;
+  const int innenEnde = b.x0 + static_cast<int>(innen);
+  // Where device and board columns are one, a row's cells are drawn as they
+  // are and the frame columns' two pixels put on top, without a copy of the
+  // row that holds them.
+  const bool einsZuEinsZeilen = karte.Spaltenanfaenge().size() == spalten + 1 && karte.Brettende() == Breite;
+  const auto randpixel = [&](Pixel* zeile, int x) {
+    if (x >= b.x0 && x < innenEnde) zeile[x - b.x0] = schwarz;
+  };
   const auto zeigen = [&](Pixel* zeile, std::int32_t art, const Zeile* zellen) {
     if (art == Abbildung::daneben) {
       daneben(zeile);
     } else if (art == Abbildung::rand) {
-      fuellen(zeile, breite, schwarz);
+      std::memcpy(zeile, schwarze.data(), breite * sizeof(Pixel));
     } else {
-      if (vorigeZellen && (zellen == vorigeZellen || gleicheZellen(*zellen, *vorigeZellen)))
+      if (vorigeZellen && (zellen == vorigeZellen || gleicheZellen(*zellen, *vorigeZellen))) {
         std::memcpy(zeile, vorige, innen * sizeof(Pixel));
-      else
-        brettzeile(zeile, karte, mitRand(*zellen), b.x0, b.x0 + static_cast<int>(innen), schwarz, weiss, acht);
+      } else if (einsZuEinsZeilen) {
+        einsZuEins(zeile, *zellen, b.x0, innenEnde, acht);
+        randpixel(zeile, 0);
+        randpixel(zeile, static_cast<int>(spalten) - 1);
+      } else {
+        brettzeile(zeile, karte, mitRand(*zellen), b.x0, innenEnde, schwarze.data(), weisse.data(), acht);
+      }
       if (innen < breite) weissFuellen(zeile + innen, breite - innen);
     }
     vorige = zeile;
