@@ -3,21 +3,31 @@
 #include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/intern/Zeilenbild.h"
 
+#include <utility>
+
 namespace zeichenpult {
 
 Bereich Bildstand::folgen(const Malflaeche& mal, int w, int h) {
   Bildaufnahme neu = mal.Momentaufnahme();
-  if (!bild.Bild || w != breite || h != hoehe || neu.Zoom != bild.Zoom) {
-    breite = w;
-    hoehe = h;
-    karte = std::make_shared<const Abbildung>(w, h, neu.Zoom);
-    bild = std::move(neu);
-    return Ganz();
-  }
-  if (neu.Generation == bild.Generation) return {};
-  const Bereich brett = neu.Bild->unterschied(*bild.Bild);
+  const bool ganz = neueKarte(w, h, neu.Zoom);
+  const Bildaufnahme alt = std::exchange(bild, std::move(neu));
+  if (ganz) return Ganz();
+  if (bild.Generation == alt.Generation) return {};
+  return karte->geraetebereich(bild.Bild->unterschied(*alt.Bild));
+}
+
+void Bildstand::uebernehmen(const Malflaeche& mal, int w, int h) {
+  Bildaufnahme neu = mal.Momentaufnahme();
+  neueKarte(w, h, neu.Zoom);
   bild = std::move(neu);
-  return karte->geraetebereich(brett);
+}
+
+bool Bildstand::neueKarte(int w, int h, float zoom) {
+  if (bild.Bild && w == breite && h == hoehe && zoom == bild.Zoom) return false;
+  breite = w;
+  hoehe = h;
+  karte = std::make_shared<const Abbildung>(w, h, zoom);
+  return true;
 }
 
 void Bildstand::zeichne(std::uint32_t* ziel, std::ptrdiff_t zeilenabstand, Bereich bereich, std::uint32_t schwarz,

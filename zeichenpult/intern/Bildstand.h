@@ -26,6 +26,9 @@ public:
   // whole image the first time and after a change of size or zoom, nothing
   // when the picture is the same or its change shows on no device pixel.
   Bereich folgen(const Malflaeche& mal, int w, int h);
+  // The same for an image that is about to be drawn whole: takes the
+  // picture without comparing it with the one taken last.
+  void uebernehmen(const Malflaeche& mal, int w, int h);
   // Draws device pixels `bereich` of the picture taken last; `ziel` is where
   // device pixel (bereich.x0, bereich.y0) goes, rows `zeilenabstand` bytes
   // apart, black and white given as the image's pixel values. The part of
@@ -37,6 +40,8 @@ public:
   Bereich Ganz() const { return {0, 0, breite, hoehe}; }        // the whole image
 
 private:
+  bool neueKarte(int w, int h, float zoom);  // for another size or zoom; true when one was made
+
   Bildaufnahme bild;
   std::shared_ptr<const Abbildung> karte;
   int breite = 0;

@@ -460,6 +460,22 @@ TEST(Bildstand, AnswersTheDevicePixelsOfTheChangedBoardPixels) {
   EXPECT_EQ(stand.folgen(*mal, 300, 2160), (Bereich{0, 0, 300, 2160}));  // another size
 }
 
+// A stand that took the picture for a whole drawing compares the next
+// picture with that one, at the size and zoom it took it for.
+TEST(Bildstand, ComparesWithThePictureTakenForAWholeDrawing) {
+  auto mal = NewMalflaeche();
+  Bildstand stand;
+  stand.folgen(*mal, 400, 500);
+  mal->NeuesRechteck(10, 10, 20, 20);
+  mal->SetZoom(2.0f);
+  stand.uebernehmen(*mal, 900, 1100);
+  EXPECT_EQ(stand.Generation(), mal->Generation());
+  EXPECT_EQ(stand.Ganz(), (Bereich{0, 0, 900, 1100}));
+  EXPECT_TRUE(stand.folgen(*mal, 900, 1100).leer());
+  mal->NeuesRechteck(100, 200, 0, 0);
+  EXPECT_EQ(stand.folgen(*mal, 900, 1100), (Bereich{200, 400, 202, 402}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Faelle, BildGleichPixel,
                          testing::Values(Bildgroesse{0.1f, 64, 80}, Bildgroesse{0.5f, 400, 500},
                                          Bildgroesse{1, 400, 500}, Bildgroesse{1, 613, 707},

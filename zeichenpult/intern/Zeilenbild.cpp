@@ -15,6 +15,9 @@ namespace {
 constexpr std::size_t spalten = static_cast<std::size_t>(Breite);
 constexpr std::size_t reihen = static_cast<std::size_t>(Hoehe);
 
+// A row's words are read as bytes, eight columns each, lowest column first.
+static_assert(std::endian::native == std::endian::little);
+
 // Where the next cell of the other colour lies in a row, from column `ab`
 // on; `grenze` when none does before it.
 std::size_t wechsel(const Zeilenbild::Zeile& zeile, std::size_t ab, bool schwarz, std::size_t grenze) {
@@ -45,31 +48,52 @@ void fuellen(Pixel* zeile, int x0, int von, int bis, const Pixel* farbe) {
   if (von < bis) std::memcpy(zeile + (von - x0), farbe, static_cast<std::size_t>(bis - von) * sizeof(Pixel));
 }
 
-// Four pixels for each four cells, indexed by the cells' bits.
-template <class Pixel>
-using Vierer = std::array<std::array<Pixel, 4>, 16>;
+bool gleicheZellen(const Zeilenbild::Zeile& a, const Zeilenbild::Zeile& b) {
+  std::uint64_t anders = 0;
+  for (std::size_t w = 0; w < a.size(); ++w) anders |= a[w] ^ b[w];
+  return anders == 0;
+}
 
+// Eight pixels for each eight cells, indexed by the cells' bits.
 template <class Pixel>
-Vierer<Pixel> vierer(Pixel schwarz, Pixel weiss) {
-  Vierer<Pixel> v{};
-  for (unsigned bits = 0; bits < 16; ++bits)
-    for (unsigned i = 0; i < 4; ++i) v[bits][i] = (bits >> i) & 1 ? schwarz : weiss;
-  return v;
+using Achter = std::array<std::array<Pixel, 8>, 256>;
+
+// The table for two colours, made once for each thread and pair of colours
+// (a window's paints all use the same).
+template <class Pixel>
+const Achter<Pixel>& achter(Pixel schwarz, Pixel weiss) {
+  thread_local struct {
+    bool gemacht = false;
+    Pixel schwarz{}, weiss{};
+    Achter<Pixel> tafel{};
+  } letzte;
+  if (!letzte.gemacht || letzte.schwarz != schwarz || letzte.weiss != weiss) {
+    for (unsigned bits = 0; bits < 256; ++bits)
+      for (unsigned i = 0; i < 8; ++i) letzte.tafel[bits][i] = (bits >> i) & 1 ? schwarz : weiss;
+    letzte.gemacht = true;
+    letzte.schwarz = schwarz;
+    letzte.weiss = weiss;
+  }
+  return letzte.tafel;
 }
 
 // Board columns x0 .. x1 - 1 of a row where device column and board column
-// are one (zoom 1): four cells' pixels at a time from the table, with no
-// branch on the colours, however often they change (a line of text).
+// are one (zoom 1): eight cells' pixels at a time from the table, one byte
+// of the row its index, with no branch on the colours, however often they
+// change (a line of text).
 template <class Pixel>
-void einsZuEins(Pixel* ziel, const Zeilenbild::Zeile& zeile, int x0, int x1, const Vierer<Pixel>& vier) {
+void einsZuEins(Pixel* ziel, const Zeilenbild::Zeile& zeile, int x0, int x1, const Achter<Pixel>& acht) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(zeile.data());
   int x = x0;
   const auto einzeln = [&](int bis) {
-    for (; x < bis; ++x) ziel[x - x0] = vier[zelle(zeile, static_cast<std::size_t>(x))][0];
+    for (; x < bis; ++x) ziel[x - x0] = acht[zelle(zeile, static_cast<std::size_t>(x))][0];
   };
-  einzeln(std::min((x0 + 3) / 4 * 4, x1));
-  for (; x + 4 <= x1; x += 4) {
-    const auto bits = (zeile[static_cast<std::size_t>(x) / 64] >> (x % 64)) & 0xF;
-    std::memcpy(ziel + (x - x0), vier[bits].data(), sizeof vier[bits]);
+  einzeln(std::min((x0 + 7) / 8 * 8, x1));
+  if (x + 8 <= x1) {
+    const std::uint8_t* von = bytes + x / 8;
+    const std::uint8_t* bis = bytes + x1 / 8;
+    for (Pixel* p = ziel + (x - x0); von < bis; ++von, p += 8) std::memcpy(p, acht[*von].data(), sizeof acht[0]);
+    x = x1 / 8 * 8;
   }
   einzeln(x1);
 }
@@ -80,7 +104,7 @@ void einsZuEins(Pixel* ziel, const Zeilenbild::Zeile& zeile, int x0, int x1, con
 // device columns looks its cell up.
 template <class Pixel>
 void brettzeile(Pixel* ziel, const Abbildung& karte, const Zeilenbild::Zeile& zeile, int x0, int x1,
-                const Pixel* schwarz, const Pixel* weiss, const Vierer<Pixel>& vier) {
+                const Pixel* schwarz, const Pixel* weiss, const Achter<Pixel>& acht) {
   const std::vector<int>& anfang = karte.Spaltenanfaenge();
   if (anfang.empty()) {
     for (const Abbildung::Strecke& s : karte.Spalten()) {
@@ -95,7 +119,7 @@ void brettzeile(Pixel* ziel, const Abbildung& karte, const Zeilenbild::Zeile& ze
   const std::size_t sichtbar = anfang.size() - 1;
   const int brettende = anfang[sichtbar];
   if (brettende == static_cast<int>(sichtbar)) {  // each board column one device column
-    einsZuEins(ziel, zeile, x0, std::min(x1, brettende), vier);
+    einsZuEins(ziel, zeile, x0, std::min(x1, brettende), acht);
   } else if (x0 < brettende) {
     // The board column at x0: the last whose first device column is <= x0.
     std::size_t x =
@@ -113,55 +137,117 @@ void brettzeile(Pixel* ziel, const Abbildung& karte, const Zeilenbild::Zeile& ze
   fuellen(ziel, x0, std::max(brettende, x0), x1, weiss);
 }
 
-// Rows y .. y + N - 1 of columns x .. x + 7 (N <= 8): the cells are bytes of
-// 0 or 1, so column c's cells shifted by c leave in byte r the eight
-// columns' bits of row y + r. N is a constant, so each load is one move.
+// The row copy is made word by word: 64 columns of a number of rows at a
+// time. The cells are bytes of 0 or 1, so the cells of eight neighbouring
+// columns, each shifted by its place among them, add up to bytes that hold
+// the eight columns' bits of one row each; the words of the rows are those
+// bytes, eight groups of columns side by side.
+static_assert(spalten % 8 == 0);
+
+#ifdef __SSE2__
+// N of a column's cells from row y on (N <= 16; fewer only at the last rows).
 template <std::size_t N>
-std::uint64_t block(const Matrix& bild, std::size_t x, std::size_t y) {
-  std::uint64_t bits = 0;
-  for (std::size_t c = 0; c < 8; ++c) {
-    std::uint64_t zellen = 0;
-    std::memcpy(&zellen, &bild.Punkte[x + c][y], N);
-    bits |= zellen << c;
+__m128i zellen16(const Matrix& bild, std::size_t x, std::size_t y) {
+  const bool* zellen = &bild.Punkte[x][y];
+  if constexpr (N == 16) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(zellen));
+  } else if constexpr (N <= 4) {
+    std::uint32_t teil = 0;
+    std::memcpy(&teil, zellen, N);
+    return _mm_cvtsi32_si128(static_cast<int>(teil));
+  } else {
+    std::uint64_t vorne = 0, hinten = 0;
+    std::memcpy(&vorne, zellen, std::min<std::size_t>(N, 8));
+    if constexpr (N > 8) std::memcpy(&hinten, zellen + 8, N - 8);
+    return _mm_set_epi64x(static_cast<long long>(hinten), static_cast<long long>(vorne));
   }
-  return bits;
 }
 
-template <std::size_t N>
-void blockSetzen(Zeilenbild::Zeile* zeilen, std::uint64_t bits, std::size_t x) {
-  const unsigned verschiebung = static_cast<unsigned>(x % 64);
-  for (std::size_t r = 0; r < N; ++r) zeilen[r][x / 64] |= ((bits >> (8 * r)) & 0xFF) << verschiebung;
+// Word `wort` of rows y .. y + N - 1, its first `breite` columns (a multiple
+// of 8) taken from the matrix, the others white: byte r of a group's vector
+// is the group's bits of row y + r, and three rounds of interleaving turn
+// the eight groups' vectors into the rows' words.
+template <std::size_t breite, std::size_t N>
+void woerter16(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild::Zeile* zeilen) {
+  __m128i gruppe[8];
+#pragma GCC unroll 8
+  for (std::size_t g = 0; g < 8; ++g) {
+    gruppe[g] = _mm_setzero_si128();
+    if (8 * g >= breite) continue;
+    const std::size_t x = wort * 64 + 8 * g;
+    __m128i bits = zellen16<N>(bild, x, y);
+    bits = _mm_or_si128(bits, _mm_slli_epi64(zellen16<N>(bild, x + 1, y), 1));
+    bits = _mm_or_si128(bits, _mm_slli_epi64(zellen16<N>(bild, x + 2, y), 2));
+    bits = _mm_or_si128(bits, _mm_slli_epi64(zellen16<N>(bild, x + 3, y), 3));
+    bits = _mm_or_si128(bits, _mm_slli_epi64(zellen16<N>(bild, x + 4, y), 4));
+    bits = _mm_or_si128(bits, _mm_slli_epi64(zellen16<N>(bild, x + 5, y), 5));
+    bits = _mm_or_si128(bits, _mm_slli_epi64(zellen16<N>(bild, x + 6, y), 6));
+    gruppe[g] = _mm_or_si128(bits, _mm_slli_epi64(zellen16<N>(bild, x + 7, y), 7));
+  }
+  // Pairs of groups (rows 0-7, 8-15), then fours (rows 0-3, 4-7, ...), then
+  // all eight: two rows a vector.
+  __m128i paar[8], vier[8], acht[8];
+  for (std::size_t i = 0; i < 4; ++i) {
+    paar[2 * i] = _mm_unpacklo_epi8(gruppe[2 * i], gruppe[2 * i + 1]);
+    paar[2 * i + 1] = _mm_unpackhi_epi8(gruppe[2 * i], gruppe[2 * i + 1]);
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    vier[4 * i] = _mm_unpacklo_epi16(paar[4 * i], paar[4 * i + 2]);          // rows 0-3
+    vier[4 * i + 1] = _mm_unpackhi_epi16(paar[4 * i], paar[4 * i + 2]);      // rows 4-7
+    vier[4 * i + 2] = _mm_unpacklo_epi16(paar[4 * i + 1], paar[4 * i + 3]);  // rows 8-11
+    vier[4 * i + 3] = _mm_unpackhi_epi16(paar[4 * i + 1], paar[4 * i + 3]);  // rows 12-15
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    acht[2 * i] = _mm_unpacklo_epi32(vier[i], vier[i + 4]);
+    acht[2 * i + 1] = _mm_unpackhi_epi32(vier[i], vier[i + 4]);
+  }
+  for (std::size_t r = 0; r < N; r += 2) {
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&zeilen[y + r][wort]), acht[r / 2]);
+    if (r + 1 < N) _mm_storeh_pd(reinterpret_cast<double*>(&zeilen[y + r + 1][wort]), _mm_castsi128_pd(acht[r / 2]));
+  }
 }
+
+template <std::size_t breite>
+void spaltenwort(const Matrix& bild, std::size_t wort, Zeilenbild::Zeile* zeilen) {
+  std::size_t y = 0;
+  for (; y + 16 <= reihen; y += 16) woerter16<breite, 16>(bild, wort, y, zeilen);
+  if constexpr (reihen % 16 != 0) woerter16<breite, reihen % 16>(bild, wort, y, zeilen);
+}
+#else
+// The same eight rows at a time in 64-bit words.
+template <std::size_t N>
+std::uint64_t zellen8(const Matrix& bild, std::size_t x, std::size_t y) {
+  std::uint64_t zellen = 0;
+  std::memcpy(&zellen, &bild.Punkte[x][y], N);
+  return zellen;
+}
+
+template <std::size_t breite, std::size_t N>
+void woerter8(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild::Zeile* zeilen) {
+  std::uint64_t gruppe[8] = {};
+  for (std::size_t g = 0; g < breite / 8; ++g)
+    for (std::size_t c = 0; c < 8; ++c) gruppe[g] |= zellen8<N>(bild, wort * 64 + 8 * g + c, y) << c;
+  for (std::size_t r = 0; r < N; ++r) {
+    std::uint64_t bits = 0;
+    for (std::size_t g = 0; g < 8; ++g) bits |= ((gruppe[g] >> (8 * r)) & 0xFF) << (8 * g);
+    zeilen[y + r][wort] = bits;
+  }
+}
+
+template <std::size_t breite>
+void spaltenwort(const Matrix& bild, std::size_t wort, Zeilenbild::Zeile* zeilen) {
+  std::size_t y = 0;
+  for (; y + 8 <= reihen; y += 8) woerter8<breite, 8>(bild, wort, y, zeilen);
+  if constexpr (reihen % 8 != 0) woerter8<breite, reihen % 8>(bild, wort, y, zeilen);
+}
+#endif
 
 }  // namespace
 
-// Eight columns of eight rows at a time. Blocks without a black cell, most
-// of a chart, cost the loads and one test.
-// The bytes of a block are read in the machine's order.
-static_assert(std::endian::native == std::endian::little);
-
+// Every word is written once: no cell is left to an earlier value.
 Zeilenbild::Zeilenbild(const Matrix& bild) {
-  constexpr std::size_t rest = reihen % 8;
-  for (std::size_t x = 0; x < spalten; x += 8) {
-    std::size_t y = 0;
-#ifdef __SSE2__
-    // Sixteen rows at a time where the machine has 16-byte vectors.
-    for (; y + 16 <= reihen; y += 16) {
-      __m128i bits = _mm_setzero_si128();
-      for (int c = 0; c < 8; ++c)
-        bits = _mm_or_si128(bits, _mm_slli_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(
-                                                     &bild.Punkte[x + static_cast<std::size_t>(c)][y])),
-                                                 c));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi8(bits, _mm_setzero_si128())) == 0xFFFF) continue;
-      blockSetzen<8>(&zeilen[y], static_cast<std::uint64_t>(_mm_cvtsi128_si64(bits)), x);
-      blockSetzen<8>(&zeilen[y + 8], static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bits, bits))), x);
-    }
-#endif
-    for (; y + 8 <= reihen; y += 8)
-      if (const std::uint64_t bits = block<8>(bild, x, y)) blockSetzen<8>(&zeilen[y], bits, x);
-    if constexpr (rest != 0)
-      if (const std::uint64_t bits = block<rest>(bild, x, y)) blockSetzen<rest>(&zeilen[y], bits, x);
-  }
+  for (std::size_t wort = 0; wort < spalten / 64; ++wort) spaltenwort<64>(bild, wort, zeilen.data());
+  if constexpr (spalten % 64 != 0) spaltenwort<spalten % 64>(bild, spalten / 64, zeilen.data());
 }
 
 Bereich Zeilenbild::unterschied(const Zeilenbild& anderes) const {
@@ -199,7 +285,7 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
   };
   const std::size_t breite = static_cast<std::size_t>(b.x1 - b.x0);
   const std::vector<Pixel> schwarze(breite, schwarz), weisse(breite, weiss);
-  const Vierer<Pixel> vier = vierer(schwarz, weiss);
+  const Achter<Pixel>& acht = achter(schwarz, weiss);
   // Beyond the board's last column every board row is white. Where white's
   // bytes are all alike (RGB32's 0xFFFFFFFF, grey's 255) it is written as a
   // memset, which writes past the caches without first reading each line.
@@ -233,27 +319,36 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
     weissFuellen(zeile + (weissAb - b.x0), static_cast<std::size_t>(b.x1 - weissAb));
   };
   // The device row drawn last and what it shows: a board row (its cells),
-  // a frame row or a row beyond the board. A row that shows the same again
-  // copies the part within the board's columns from it.
+  // a frame row or a row beyond the board. A row that shows the same cells
+  // again copies the part within the board's columns from it.
   const Pixel* vorige = nullptr;
-  std::int32_t vorigeArt = 0;
   const Zeile* vorigeZellen = nullptr;
+  const int innenEnde = b.x0 + static_cast<int>(innen);
+  // Where device and board columns are one, a row's cells are drawn as they
+  // are and the frame columns' two pixels put on top, without a copy of the
+  // row that holds them.
+  const bool einsZuEinsZeilen = karte.Spaltenanfaenge().size() == spalten + 1 && karte.Brettende() == Breite;
+  const auto randpixel = [&](Pixel* zeile, int x) {
+    if (x >= b.x0 && x < innenEnde) zeile[x - b.x0] = schwarz;
+  };
   const auto zeigen = [&](Pixel* zeile, std::int32_t art, const Zeile* zellen) {
-    const bool gleich = vorige && art == vorigeArt && (art != 0 || *zellen == *vorigeZellen);
     if (art == Abbildung::daneben) {
       daneben(zeile);
     } else if (art == Abbildung::rand) {
       std::memcpy(zeile, schwarze.data(), breite * sizeof(Pixel));
     } else {
-      if (gleich)
+      if (vorigeZellen && (zellen == vorigeZellen || gleicheZellen(*zellen, *vorigeZellen))) {
         std::memcpy(zeile, vorige, innen * sizeof(Pixel));
-      else
-        brettzeile(zeile, karte, mitRand(*zellen), b.x0, b.x0 + static_cast<int>(innen), schwarze.data(), weisse.data(),
-                   vier);
-      weissFuellen(zeile + innen, breite - innen);
+      } else if (einsZuEinsZeilen) {
+        einsZuEins(zeile, *zellen, b.x0, innenEnde, acht);
+        randpixel(zeile, 0);
+        randpixel(zeile, static_cast<int>(spalten) - 1);
+      } else {
+        brettzeile(zeile, karte, mitRand(*zellen), b.x0, innenEnde, schwarze.data(), weisse.data(), acht);
+      }
+      if (innen < breite) weissFuellen(zeile + innen, breite - innen);
     }
     vorige = zeile;
-    vorigeArt = art;
     vorigeZellen = zellen;
   };
   for (const Abbildung::Strecke& s : karte.Zeilen()) {

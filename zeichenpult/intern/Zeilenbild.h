@@ -38,7 +38,7 @@ public:
                Pixel weiss) const;
 
 private:
-  std::array<Zeile, Hoehe> zeilen{};
+  std::array<Zeile, Hoehe> zeilen;  // each word written by the constructor
 };
 
 }  // namespace zeichenpult

@@ -90,12 +90,15 @@ QRect Rasterbild::logisch(Bereich geraet) const {
 
 // Each paint draws from the surface's picture as it is now; what changed
 // since the last frame outside the part painted follows in the next paint.
+// A paint of the whole widget leaves nothing outside: it need not compare.
 void Rasterbild::paintEvent(QPaintEvent* ev) {
   const QSize groesse = geraetegroesse();
-  const Bereich neu = stand.folgen(*mal, groesse.width(), groesse.height());
-  if (!neu.leer()) {
-    const QRegion rest = QRegion(logisch(neu)).subtracted(ev->region());
-    if (!rest.isEmpty()) update(rest);
+  const QRegion rest = QRegion(rect()).subtracted(ev->region());
+  if (rest.isEmpty()) {
+    stand.uebernehmen(*mal, groesse.width(), groesse.height());
+  } else if (const Bereich neu = stand.folgen(*mal, groesse.width(), groesse.height()); !neu.leer()) {
+    const QRegion draussen = rest.intersected(logisch(neu));
+    if (!draussen.isEmpty()) update(draussen);
   }
   QPainter maler(this);
   if (!insBild(maler, ev->region())) ueberBild(maler, ev->region());

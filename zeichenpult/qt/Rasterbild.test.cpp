@@ -181,6 +181,27 @@ private slots:
     speicherGleichDemPixelgenerator(bild, *mal);
   }
 
+  // A paint of the whole widget, as the window system asks for one, shows
+  // the picture as it is then and leaves nothing for a further paint.
+  void aWholePaintShowsTheNewPicture() {
+    auto mal = NewMalflaeche();
+    Rasterbild bild(mal, nullptr);
+    QVERIFY(zeige(bild));
+    QTRY_COMPARE(bild.GezeigteGeneration(), mal->Generation());
+    QTest::qWait(30);
+    Aufrufzaehler zaehler;
+    bild.installEventFilter(&zaehler);
+    mal->NeuerText(20, 60, "Zeichenpult gjpqy");
+    bild.repaint();
+    QCOMPARE(zaehler.bilder, 1);
+    QCOMPARE(bild.GezeigteGeneration(), mal->Generation());
+    speicherGleichDemPixelgenerator(bild, *mal);
+    bild.erneuern();
+    QTest::qWait(50);
+    QCOMPARE(zaehler.bilder, 1);
+    bild.removeEventFilter(&zaehler);
+  }
+
   // Each new picture brings exactly one paint, of the device pixels that
   // show what changed, and the backing store then holds what a whole
   // regeneration gives.
