@@ -7,6 +7,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZEICHENPULT_AVX2_ZEILEN 1
+#endif
 #include <vector>
 
 namespace zeichenpult {
@@ -208,11 +212,77 @@ void woerter16(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild::
 }
 
 template <std::size_t breite>
-void spaltenwort(const Matrix& bild, std::size_t wort, Zeilenbild::Zeile* zeilen) {
-  std::size_t y = 0;
+void spaltenwort(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild::Zeile* zeilen) {
   for (; y + 16 <= reihen; y += 16) woerter16<breite, 16>(bild, wort, y, zeilen);
   if constexpr (reihen % 16 != 0) woerter16<breite, reihen % 16>(bild, wort, y, zeilen);
 }
+
+#ifdef ZEICHENPULT_AVX2_ZEILEN
+// The same 32 rows at a time where the processor has AVX2: each 128-bit lane
+// does what woerter16 does, the low one for rows y .. y + 15, the high one
+// for rows y + 16 .. y + 31, as AVX2's interleaving stays within its lanes.
+[[gnu::target("avx2")]] inline __m256i zellen32(const Matrix& bild, std::size_t x, std::size_t y) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&bild.Punkte[x][y]));
+}
+
+template <std::size_t breite>
+[[gnu::target("avx2")]] void woerter32(const Matrix& bild, std::size_t wort, std::size_t y,
+                                       Zeilenbild::Zeile* zeilen) {
+  __m256i gruppe[8];
+#pragma GCC unroll 8
+  for (std::size_t g = 0; g < 8; ++g) {
+    gruppe[g] = _mm256_setzero_si256();
+    if (8 * g >= breite) continue;
+    const std::size_t x = wort * 64 + 8 * g;
+    __m256i bits = zellen32(bild, x, y);
+    bits = _mm256_or_si256(bits, _mm256_slli_epi64(zellen32(bild, x + 1, y), 1));
+    bits = _mm256_or_si256(bits, _mm256_slli_epi64(zellen32(bild, x + 2, y), 2));
+    bits = _mm256_or_si256(bits, _mm256_slli_epi64(zellen32(bild, x + 3, y), 3));
+    bits = _mm256_or_si256(bits, _mm256_slli_epi64(zellen32(bild, x + 4, y), 4));
+    bits = _mm256_or_si256(bits, _mm256_slli_epi64(zellen32(bild, x + 5, y), 5));
+    bits = _mm256_or_si256(bits, _mm256_slli_epi64(zellen32(bild, x + 6, y), 6));
+    gruppe[g] = _mm256_or_si256(bits, _mm256_slli_epi64(zellen32(bild, x + 7, y), 7));
+  }
+  __m256i paar[8], vier[8], acht[8];
+  for (std::size_t i = 0; i < 4; ++i) {
+    paar[2 * i] = _mm256_unpacklo_epi8(gruppe[2 * i], gruppe[2 * i + 1]);
+    paar[2 * i + 1] = _mm256_unpackhi_epi8(gruppe[2 * i], gruppe[2 * i + 1]);
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    vier[4 * i] = _mm256_unpacklo_epi16(paar[4 * i], paar[4 * i + 2]);
+    vier[4 * i + 1] = _mm256_unpackhi_epi16(paar[4 * i], paar[4 * i + 2]);
+    vier[4 * i + 2] = _mm256_unpacklo_epi16(paar[4 * i + 1], paar[4 * i + 3]);
+    vier[4 * i + 3] = _mm256_unpackhi_epi16(paar[4 * i + 1], paar[4 * i + 3]);
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    acht[2 * i] = _mm256_unpacklo_epi32(vier[i], vier[i + 4]);
+    acht[2 * i + 1] = _mm256_unpackhi_epi32(vier[i], vier[i + 4]);
+  }
+  for (std::size_t r = 0; r < 16; r += 2) {
+    const __m128i unten = _mm256_castsi256_si128(acht[r / 2]);
+    const __m128i oben = _mm256_extracti128_si256(acht[r / 2], 1);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&zeilen[y + r][wort]), unten);
+    _mm_storeh_pd(reinterpret_cast<double*>(&zeilen[y + r + 1][wort]), _mm_castsi128_pd(unten));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&zeilen[y + 16 + r][wort]), oben);
+    _mm_storeh_pd(reinterpret_cast<double*>(&zeilen[y + 17 + r][wort]), _mm_castsi128_pd(oben));
+  }
+}
+
+template <std::size_t breite>
+[[gnu::target("avx2")]] void spaltenwortAvx2(const Matrix& bild, std::size_t wort, Zeilenbild::Zeile* zeilen) {
+  std::size_t y = 0;
+  for (; y + 32 <= reihen; y += 32) woerter32<breite>(bild, wort, y, zeilen);
+  spaltenwort<breite>(bild, wort, y, zeilen);
+}
+
+bool mitAvx2() {
+  static const bool da = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return da;
+}
+#endif
 #else
 // The same eight rows at a time in 64-bit words.
 template <std::size_t N>
@@ -235,8 +305,7 @@ void woerter8(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild::Z
 }
 
 template <std::size_t breite>
-void spaltenwort(const Matrix& bild, std::size_t wort, Zeilenbild::Zeile* zeilen) {
-  std::size_t y = 0;
+void spaltenwort(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild::Zeile* zeilen) {
   for (; y + 8 <= reihen; y += 8) woerter8<breite, 8>(bild, wort, y, zeilen);
   if constexpr (reihen % 8 != 0) woerter8<breite, reihen % 8>(bild, wort, y, zeilen);
 }
@@ -246,8 +315,21 @@ void spaltenwort(const Matrix& bild, std::size_t wort, Zeilenbild::Zeile* zeilen
 
 // Every word is written once: no cell is left to an earlier value.
 Zeilenbild::Zeilenbild(const Matrix& bild) {
-  for (std::size_t wort = 0; wort < spalten / 64; ++wort) spaltenwort<64>(bild, wort, zeilen.data());
-  if constexpr (spalten % 64 != 0) spaltenwort<spalten % 64>(bild, spalten / 64, zeilen.data());
+  zeilenAus(bild);
+  gleichOben[0] = false;
+  for (std::size_t y = 1; y < reihen; ++y) gleichOben[y] = gleicheZellen(zeilen[y], zeilen[y - 1]);
+}
+
+void Zeilenbild::zeilenAus(const Matrix& bild) {
+#if defined(__SSE2__) && defined(ZEICHENPULT_AVX2_ZEILEN)
+  if (mitAvx2()) {
+    for (std::size_t wort = 0; wort < spalten / 64; ++wort) spaltenwortAvx2<64>(bild, wort, zeilen.data());
+    if constexpr (spalten % 64 != 0) spaltenwortAvx2<spalten % 64>(bild, spalten / 64, zeilen.data());
+    return;
+  }
+#endif
+  for (std::size_t wort = 0; wort < spalten / 64; ++wort) spaltenwort<64>(bild, wort, 0, zeilen.data());
+  if constexpr (spalten % 64 != 0) spaltenwort<spalten % 64>(bild, spalten / 64, 0, zeilen.data());
 }
 
 Bereich Zeilenbild::unterschied(const Zeilenbild& anderes) const {
@@ -331,13 +413,19 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
   const auto randpixel = [&](Pixel* zeile, int x) {
     if (x >= b.x0 && x < innenEnde) zeile[x - b.x0] = schwarz;
   };
+  // Mostly the next board row, whose likeness the constructor found.
+  const auto wieDie = [&](const Zeile* zellen, const Zeile* andere) {
+    if (zellen == andere) return true;
+    if (zellen == andere + 1) return wieVorige(static_cast<std::size_t>(zellen - zeilen.data()));
+    return gleicheZellen(*zellen, *andere);
+  };
   const auto zeigen = [&](Pixel* zeile, std::int32_t art, const Zeile* zellen) {
     if (art == Abbildung::daneben) {
       daneben(zeile);
     } else if (art == Abbildung::rand) {
       std::memcpy(zeile, schwarze.data(), breite * sizeof(Pixel));
     } else {
-      if (vorigeZellen && (zellen == vorigeZellen || gleicheZellen(*zellen, *vorigeZellen))) {
+      if (vorigeZellen && wieDie(zellen, vorigeZellen)) {
         std::memcpy(zeile, vorige, innen * sizeof(Pixel));
       } else if (einsZuEinsZeilen) {
         einsZuEins(zeile, *zellen, b.x0, innenEnde, acht);

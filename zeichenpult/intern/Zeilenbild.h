@@ -23,6 +23,8 @@ public:
   explicit Zeilenbild(const Matrix& bild);
 
   const Zeile& zeile(std::size_t y) const { return zeilen[y]; }
+  // Whether row y shows the same cells as row y - 1 (never for row 0).
+  bool wieVorige(std::size_t y) const { return gleichOben[y]; }
   bool operator==(const Zeilenbild&) const = default;
 
   // The board pixels that differ from `anderes`, as the box around them.
@@ -38,7 +40,12 @@ public:
                Pixel weiss) const;
 
 private:
+  void zeilenAus(const Matrix& bild);
+
   std::array<Zeile, Hoehe> zeilen;  // each word written by the constructor
+  // Found once, while the rows are fresh in the cache, for the frames that
+  // copy a row that repeats the one above.
+  std::array<bool, Hoehe> gleichOben;
 };
 
 }  // namespace zeichenpult
