@@ -66,10 +66,9 @@ std::vector<std::uint8_t> Bilddatei::png() const { return gepackt().png(); }
 
 std::vector<std::uint8_t> Bilddatei::pbm() const { return gepackt().pbm(); }
 
+// An incomplete picture packs to one without rows, which Bitbild refuses.
 bool Bilddatei::speichern(const std::string& pfad, std::string* grund) const {
-  if (vollstaendig(*this)) return gepackt().speichern(pfad, grund);
-  if (grund) *grund = "das Bild hat keine gueltige Groesse";
-  return false;
+  return gepackt().speichern(pfad, grund);
 }
 
 }  // namespace zeichenpult

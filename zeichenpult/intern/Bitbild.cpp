@@ -40,7 +40,12 @@ std::size_t zahl(int groesse) { return static_cast<std::size_t>(std::max(groesse
 // little memory to set up and touch. The rows go in a few kB at a time.
 Bytes idat(const Bitbild& bild) {
   constexpr int stufe = 3, fenster = 12, speicher = 3;  // a 4 kB window: some eighty rows of a board
-  z_stream strom{};
+  // zlib's state goes however the stream ends, a throw included.
+  struct Strom {
+    z_stream z{};
+    ~Strom() { ::deflateEnd(&z); }
+  } halter;
+  z_stream& strom = halter.z;
   if (::deflateInit2(&strom, stufe, Z_DEFLATED, fenster, speicher, Z_DEFAULT_STRATEGY) != Z_OK) throw std::bad_alloc();
   Bytes z(1024);  // grows as needed
   strom.next_out = z.data();
@@ -57,7 +62,6 @@ Bytes idat(const Bitbild& bild) {
         strom.next_out = z.data() + fertig;
         strom.avail_out = static_cast<uInt>(z.size() - fertig);
       } else if (ergebnis != Z_OK) {
-        ::deflateEnd(&strom);
         throw std::bad_alloc();  // with room to write to, zlib fails only for want of memory
       } else if (strom.avail_in == 0 && art != Z_FINISH) {
         return;
@@ -83,7 +87,6 @@ Bytes idat(const Bitbild& bild) {
   }
   schreiben(runde, 0, Z_FINISH);
   z.resize(strom.total_out);
-  ::deflateEnd(&strom);
   return z;
 }
 

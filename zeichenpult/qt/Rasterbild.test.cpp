@@ -67,6 +67,14 @@ private:
     return QTest::qWaitForWindowExposed(&bild);
   }
 
+  // Shown, with the surface's picture on it and 30 ms more, so that no late
+  // paint of the start falls into what a test counts from then on.
+  static bool zeigeBisRuhig(Rasterbild& bild, const Malflaeche& mal) {
+    if (!zeige(bild) || !QTest::qWaitFor([&] { return bild.GezeigteGeneration() == mal.Generation(); })) return false;
+    QTest::qWait(30);
+    return true;
+  }
+
 private slots:
   void showsThePixelGeneratorsImage_data() {
     QTest::addColumn<float>("zoom");
@@ -158,9 +166,7 @@ private slots:
   void paintsOnlyWhenSomethingChanged() {
     auto mal = NewMalflaeche();
     Rasterbild bild(mal, nullptr);
-    QVERIFY(zeige(bild));
-    QTRY_COMPARE(bild.GezeigteGeneration(), mal->Generation());
-    QTest::qWait(30);
+    QVERIFY(zeigeBisRuhig(bild, *mal));
     Aufrufzaehler zaehler;
     bild.installEventFilter(&zaehler);
     mal->Repaint();
@@ -186,9 +192,7 @@ private slots:
   void aWholePaintShowsTheNewPicture() {
     auto mal = NewMalflaeche();
     Rasterbild bild(mal, nullptr);
-    QVERIFY(zeige(bild));
-    QTRY_COMPARE(bild.GezeigteGeneration(), mal->Generation());
-    QTest::qWait(30);
+    QVERIFY(zeigeBisRuhig(bild, *mal));
     Aufrufzaehler zaehler;
     bild.installEventFilter(&zaehler);
     mal->NeuerText(20, 60, "Zeichenpult gjpqy");
