@@ -3,6 +3,7 @@
 #include "zeichenpult/Matrix.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zeichenpult {
 namespace {
@@ -78,6 +79,9 @@ Abbildung::Abbildung(int w, int h, float zoom)
       brettende(!spalten.empty() && spalten.back().brett == daneben ? spalten.back().anfang : w),
       spaltenanfaenge(anfaenge(w, zoom, brettende)),
       spaltenBrett(brettpixel(w, zoom, Breite)),
-      zeilenBrett(brettpixel(h, zoom, Hoehe)) {}
+      zeilenBrett(brettpixel(h, zoom, Hoehe)) {
+  std::copy_if(spalten.begin(), spalten.end(), std::back_inserter(randspalten),
+               [](const Strecke& s) { return s.brett == rand; });
+}
 
 }  // namespace zeichenpult

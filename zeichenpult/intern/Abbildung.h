@@ -36,6 +36,8 @@ public:
   Bereich geraetebereich(Bereich brett) const;
   const std::vector<Strecke>& Spalten() const { return spalten; }
   const std::vector<Strecke>& Zeilen() const { return zeilen; }
+  // The stretches of Spalten() that lie on a frame line, left to right.
+  const std::vector<Strecke>& Randspalten() const { return randspalten; }
   // The first device column beyond the board: from here on every row is
   // white but for the frame rows, whatever the picture.
   int Brettende() const { return brettende; }
@@ -50,6 +52,7 @@ private:
   float faktor;
   std::vector<Strecke> spalten;
   std::vector<Strecke> zeilen;
+  std::vector<Strecke> randspalten;
   int brettende;
   std::vector<int> spaltenanfaenge;
   std::vector<std::int32_t> spaltenBrett;  // per device column its board column, held at Breite

@@ -1,5 +1,6 @@
 #include "zeichenpult/intern/Malflaeche.h"
 
+#include "zeichenpult/intern/Befehlssatz.h"
 #include "zeichenpult/intern/Bildstand.h"
 #include "zeichenpult/intern/Brettbild.h"
 #include "zeichenpult/Figuren.testhilfe.h"
@@ -19,7 +20,9 @@
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -320,30 +323,40 @@ TEST(PixelgeneratorZoom, HalfZoomHidesOddPixels) {
   EXPECT_EQ(bild[4 * 300 + 3], 0);
 }
 
-// The whole-image paths must give exactly the per-pixel rule.
+// The whole-image paths must give exactly the per-pixel rule, with each
+// set of vector instructions this processor has (a higher one than it has
+// runs the highest it has).
 struct Bildgroesse {
   float zoom;
   int w, h;
   bool rauschen = false;  // a board of random pixels instead of figures
 };
 
-class BildGleichPixel : public testing::TestWithParam<Bildgroesse> {
+class BildGleichPixel : public testing::TestWithParam<std::tuple<Bildgroesse, Befehlssatz>> {
 protected:
   void SetUp() override {
-    if (GetParam().rauschen) {
+    befehlssatzBegrenzen(std::get<Befehlssatz>(GetParam()));
+    zeichnen();
+  }
+  void TearDown() override { befehlssatzBegrenzen(Befehlssatz::Avx512); }
+
+  const Bildgroesse& groesse() const { return std::get<Bildgroesse>(GetParam()); }
+
+  void zeichnen() {
+    if (groesse().rauschen) {
       std::mt19937 zufall(17);
       for (int i = 0; i < 40000; ++i) mal->NeuesRechteck(zufall() % 400, zufall() % 500, 0, 0);
     } else {
       for (std::int64_t i = 0; i < 40; ++i) mal->NeuesRechteck(i * 9 - 20, i * 13 - 30, 7 + i % 5, 11 + i % 3);
       mal->NeuerText(5, 60, "Zoom 1.5 gjpqy");
     }
-    mal->SetZoom(GetParam().zoom);
+    mal->SetZoom(groesse().zoom);
   }
 
   // Every pixel of a four-byte image, rows `abstand` pixels apart.
   void gleichDerRegel(const std::vector<std::uint32_t>& bild, std::ptrdiff_t abstand,
                       std::uint32_t schwarz = 0xFF000000, std::uint32_t weiss = 0xFFFFFFFF) const {
-    const auto [zoom, w, h, rauschen] = GetParam();
+    const auto [zoom, w, h, rauschen] = groesse();
     for (int yy = 0; yy < h; ++yy)
       for (int xx = 0; xx < w; ++xx)
         ASSERT_EQ(bild[yy * abstand + xx], mal->zeichnen(xx, yy, w, h) == 0 ? schwarz : weiss)
@@ -356,7 +369,7 @@ protected:
 };
 
 TEST_P(BildGleichPixel, GreyImageIsBitIdentical) {
-  const auto [zoom, w, h, rauschen] = GetParam();
+  const auto [zoom, w, h, rauschen] = groesse();
   const std::ptrdiff_t abstand = w + 3;
   std::vector<std::uint8_t> bild(static_cast<std::size_t>(abstand * h), 77);
   mal->zeichneBild(bild.data(), w, h, abstand);
@@ -397,8 +410,8 @@ TEST_P(BildGleichPixel, WindowImageIsBitIdenticalAfterRedrawingOnlyWhatChanged) 
 
 void BildGleichPixel::fensterbildPruefen(std::uint32_t schwarz, std::uint32_t weiss) {
   mal->Abwischen();
-  SetUp();
-  const int w = GetParam().w, h = GetParam().h;
+  zeichnen();
+  const int w = groesse().w, h = groesse().h;
   const std::ptrdiff_t abstand = w + 3;
   std::vector<std::uint32_t> bild(static_cast<std::size_t>(abstand * h), 77);
   Bildstand stand;
@@ -476,19 +489,24 @@ TEST(Bildstand, ComparesWithThePictureTakenForAWholeDrawing) {
   EXPECT_EQ(stand.folgen(*mal, 900, 1100), (Bereich{200, 400, 202, 402}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, BildGleichPixel,
-                         testing::Values(Bildgroesse{0.1f, 64, 80}, Bildgroesse{0.5f, 400, 500},
-                                         Bildgroesse{1, 400, 500}, Bildgroesse{1, 613, 707},
-                                         Bildgroesse{1.1f, 440, 550}, Bildgroesse{1.5f, 601, 751},
-                                         Bildgroesse{2, 801, 1001}, Bildgroesse{29.9f, 1200, 900},
-                                         Bildgroesse{0.3f, 1, 1}, Bildgroesse{1.35f, 0, 0}, Bildgroesse{1, 300, 200},
-                                         Bildgroesse{4.3f, 3840, 2160}, Bildgroesse{1, 400, 500, true},
-                                         Bildgroesse{2.5f, 1920, 1080, true}, Bildgroesse{0.7f, 500, 600, true}),
-                         [](const auto& info) {
-                           const auto& b = info.param;
-                           return "Zoom" + std::to_string(static_cast<int>(b.zoom * 100)) + "_" + std::to_string(b.w) +
-                                  "x" + std::to_string(b.h) + (b.rauschen ? "_Rauschen" : "");
-                         });
+std::string fallname(const testing::TestParamInfo<BildGleichPixel::ParamType>& info) {
+  const Bildgroesse& b = std::get<Bildgroesse>(info.param);
+  constexpr const char* saetze[] = {"Grund", "Avx2", "Avx512"};
+  return "Zoom" + std::to_string(static_cast<int>(b.zoom * 100)) + "_" + std::to_string(b.w) + "x" +
+         std::to_string(b.h) + (b.rauschen ? "_Rauschen" : "") + "_" +
+         saetze[static_cast<int>(std::get<Befehlssatz>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, BildGleichPixel,
+    testing::Combine(testing::Values(Bildgroesse{0.1f, 64, 80}, Bildgroesse{0.5f, 400, 500}, Bildgroesse{1, 400, 500},
+                                     Bildgroesse{1, 613, 707}, Bildgroesse{1.1f, 440, 550}, Bildgroesse{1.5f, 601, 751},
+                                     Bildgroesse{2, 801, 1001}, Bildgroesse{29.9f, 1200, 900}, Bildgroesse{0.3f, 1, 1},
+                                     Bildgroesse{1.35f, 0, 0}, Bildgroesse{1, 300, 200}, Bildgroesse{4.3f, 3840, 2160},
+                                     Bildgroesse{1, 400, 500, true}, Bildgroesse{2.5f, 1920, 1080, true},
+                                     Bildgroesse{0.7f, 500, 600, true}),
+                     testing::Values(Befehlssatz::Grund, Befehlssatz::Avx2, Befehlssatz::Avx512)),
+    fallname);
 
 // The generation changes with the picture and the zoom, and with nothing else.
 TEST(Bildgeneration, ChangesWithThePictureAndTheZoomAlone) {

@@ -1,17 +1,20 @@
 #include "zeichenpult/intern/Zeilenbild.h"
 
+#include "zeichenpult/intern/Befehlssatz.h"
+#include "zeichenpult/intern/Vektorzeile.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && defined(__GNUC__)
+#ifdef ZEICHENPULT_X86_VEKTOREN
 #include <immintrin.h>
-#define ZEICHENPULT_AVX2_ZEILEN 1
 #endif
-#include <vector>
 
 namespace zeichenpult {
 namespace {
@@ -52,6 +55,18 @@ void fuellen(Pixel* zeile, int x0, int von, int bis, const Pixel* farbe) {
   if (von < bis) std::memcpy(zeile + (von - x0), farbe, static_cast<std::size_t>(bis - von) * sizeof(Pixel));
 }
 
+// `zeilen` device rows from `ziel` on, `zeilenabstand` bytes apart, as
+// copies of n pixels of `quelle`: the window's four-byte pixels with the
+// vector rows' copy.
+void zeilenkopien(std::uint8_t* ziel, std::ptrdiff_t zeilenabstand, const std::uint8_t* quelle, std::size_t n,
+                  std::size_t zeilen) {
+  for (std::size_t i = 0; i < zeilen; ++i, ziel += zeilenabstand) std::memcpy(ziel, quelle, n);
+}
+void zeilenkopien(std::uint32_t* ziel, std::ptrdiff_t zeilenabstand, const std::uint32_t* quelle, std::size_t n,
+                  std::size_t zeilen) {
+  Vektorzeile::vervielfaeltigen(ziel, zeilenabstand, quelle, n, zeilen);
+}
+
 bool gleicheZellen(const Zeilenbild::Zeile& a, const Zeilenbild::Zeile& b) {
   std::uint64_t anders = 0;
   for (std::size_t w = 0; w < a.size(); ++w) anders |= a[w] ^ b[w];
@@ -62,32 +77,56 @@ bool gleicheZellen(const Zeilenbild::Zeile& a, const Zeilenbild::Zeile& b) {
 template <class Pixel>
 using Achter = std::array<std::array<Pixel, 8>, 256>;
 
-// The table for two colours, made once for each thread and pair of colours
-// (a window's paints all use the same).
+// What the rows of two colours are drawn from: the table, and a row of each
+// colour as wide as the widest part drawn so far, the sources of runs of one
+// colour. Made once for each thread and pair of colours (a window's paints
+// all use the same) and widened as needed.
 template <class Pixel>
-const Achter<Pixel>& achter(Pixel schwarz, Pixel weiss) {
+struct Farben {
+  Pixel schwarz{}, weiss{};
+  Achter<Pixel> acht{};
+  std::vector<Pixel> schwarze, weisse;
+};
+
+template <class Pixel>
+const Farben<Pixel>& farben(Pixel schwarz, Pixel weiss, std::size_t breite) {
   thread_local struct {
     bool gemacht = false;
-    Pixel schwarz{}, weiss{};
-    Achter<Pixel> tafel{};
+    Farben<Pixel> f;
   } letzte;
-  if (!letzte.gemacht || letzte.schwarz != schwarz || letzte.weiss != weiss) {
+  Farben<Pixel>& f = letzte.f;
+  if (!letzte.gemacht || f.schwarz != schwarz || f.weiss != weiss) {
     for (unsigned bits = 0; bits < 256; ++bits)
-      for (unsigned i = 0; i < 8; ++i) letzte.tafel[bits][i] = (bits >> i) & 1 ? schwarz : weiss;
+      for (unsigned i = 0; i < 8; ++i) f.acht[bits][i] = (bits >> i) & 1 ? schwarz : weiss;
+    f.schwarz = schwarz;
+    f.weiss = weiss;
+    f.schwarze.assign(breite, schwarz);
+    f.weisse.assign(breite, weiss);
     letzte.gemacht = true;
-    letzte.schwarz = schwarz;
-    letzte.weiss = weiss;
+  } else if (f.schwarze.size() < breite) {
+    f.schwarze.resize(breite, schwarz);
+    f.weisse.resize(breite, weiss);
   }
-  return letzte.tafel;
+  return f;
 }
+
+static_assert((spalten - 1) / 8 + 4 <= sizeof(Zeilenbild::Zeile));  // what Vektorzeile::zellen reads
 
 // Board columns x0 .. x1 - 1 of a row where device column and board column
 // are one (zoom 1): eight cells' pixels at a time from the table, one byte
 // of the row its index, with no branch on the colours, however often they
-// change (a line of text).
+// change (a line of text); with AVX-512 sixteen at a time, the cells' bits
+// a mask that picks each pixel's colour.
+
 template <class Pixel>
 void einsZuEins(Pixel* ziel, const Zeilenbild::Zeile& zeile, int x0, int x1, const Achter<Pixel>& acht) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(zeile.data());
+  if constexpr (std::is_same_v<Pixel, std::uint32_t>) {
+    if (Vektorzeile::zellenweise()) {
+      Vektorzeile::zellen(ziel, bytes, x0, x1, acht[1][0], acht[0][0]);
+      return;
+    }
+  }
   int x = x0;
   const auto einzeln = [&](int bis) {
     for (; x < bis; ++x) ziel[x - x0] = acht[zelle(zeile, static_cast<std::size_t>(x))][0];
@@ -217,7 +256,7 @@ void spaltenwort(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild
   if constexpr (reihen % 16 != 0) woerter16<breite, reihen % 16>(bild, wort, y, zeilen);
 }
 
-#ifdef ZEICHENPULT_AVX2_ZEILEN
+#ifdef ZEICHENPULT_X86_VEKTOREN
 // The same 32 rows at a time where the processor has AVX2: each 128-bit lane
 // does what woerter16 does, the low one for rows y .. y + 15, the high one
 // for rows y + 16 .. y + 31, as AVX2's interleaving stays within its lanes.
@@ -226,8 +265,7 @@ void spaltenwort(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild
 }
 
 template <std::size_t breite>
-[[gnu::target("avx2")]] void woerter32(const Matrix& bild, std::size_t wort, std::size_t y,
-                                       Zeilenbild::Zeile* zeilen) {
+[[gnu::target("avx2")]] void woerter32(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild::Zeile* zeilen) {
   __m256i gruppe[8];
 #pragma GCC unroll 8
   for (std::size_t g = 0; g < 8; ++g) {
@@ -269,18 +307,10 @@ template <std::size_t breite>
 }
 
 template <std::size_t breite>
-[[gnu::target("avx2")]] void spaltenwortAvx2(const Matrix& bild, std::size_t wort, Zeilenbild::Zeile* zeilen) {
-  std::size_t y = 0;
+[[gnu::target("avx2")]] void spaltenwortAvx2(const Matrix& bild, std::size_t wort, std::size_t y,
+                                             Zeilenbild::Zeile* zeilen) {
   for (; y + 32 <= reihen; y += 32) woerter32<breite>(bild, wort, y, zeilen);
   spaltenwort<breite>(bild, wort, y, zeilen);
-}
-
-bool mitAvx2() {
-  static const bool da = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return da;
 }
 #endif
 #else
@@ -321,11 +351,14 @@ Zeilenbild::Zeilenbild(const Matrix& bild) {
 }
 
 void Zeilenbild::zeilenAus(const Matrix& bild) {
-#if defined(__SSE2__) && defined(ZEICHENPULT_AVX2_ZEILEN)
-  if (mitAvx2()) {
-    for (std::size_t wort = 0; wort < spalten / 64; ++wort) spaltenwortAvx2<64>(bild, wort, zeilen.data());
-    if constexpr (spalten % 64 != 0) spaltenwortAvx2<spalten % 64>(bild, spalten / 64, zeilen.data());
-    return;
+#if defined(__SSE2__) && defined(ZEICHENPULT_X86_VEKTOREN)
+  switch (befehlssatz()) {
+    case Befehlssatz::Avx512:  // no faster here: its shifts and shuffles take AVX2's time twice
+    case Befehlssatz::Avx2:
+      for (std::size_t wort = 0; wort < spalten / 64; ++wort) spaltenwortAvx2<64>(bild, wort, 0, zeilen.data());
+      if constexpr (spalten % 64 != 0) spaltenwortAvx2<spalten % 64>(bild, spalten / 64, 0, zeilen.data());
+      return;
+    case Befehlssatz::Grund: break;
   }
 #endif
   for (std::size_t wort = 0; wort < spalten / 64; ++wort) spaltenwort<64>(bild, wort, 0, zeilen.data());
@@ -366,8 +399,9 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
     return reinterpret_cast<Pixel*>(reinterpret_cast<std::uint8_t*>(ziel) + (yy - b.y0) * zeilenabstand);
   };
   const std::size_t breite = static_cast<std::size_t>(b.x1 - b.x0);
-  const std::vector<Pixel> schwarze(breite, schwarz), weisse(breite, weiss);
-  const Achter<Pixel>& acht = achter(schwarz, weiss);
+  const Farben<Pixel>& f = farben(schwarz, weiss, breite);
+  const std::vector<Pixel>&schwarze = f.schwarze, &weisse = f.weisse;
+  const Achter<Pixel>& acht = f.acht;
   // Beyond the board's last column every board row is white. Where white's
   // bytes are all alike (RGB32's 0xFFFFFFFF, grey's 255) it is written as a
   // memset, which writes past the caches without first reading each line.
@@ -387,12 +421,10 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
   };
   // A device row beyond the board's last row: white but for the frame columns.
   // Written from left to right: a pixel written twice would cost more.
-  std::vector<Abbildung::Strecke> randspalten;
-  for (const Abbildung::Strecke& s : karte.Spalten())
-    if (s.brett == Abbildung::rand && s.ende > b.x0 && s.anfang < b.x1) randspalten.push_back(s);
   const auto daneben = [&](Pixel* zeile) {
     int weissAb = b.x0;
-    for (const Abbildung::Strecke& s : randspalten) {
+    for (const Abbildung::Strecke& s : karte.Randspalten()) {
+      if (s.ende <= b.x0 || s.anfang >= b.x1) continue;
       const int von = std::max(s.anfang, b.x0);
       weissFuellen(zeile + (weissAb - b.x0), static_cast<std::size_t>(von - weissAb));
       weissAb = std::min(s.ende, b.x1);
@@ -419,34 +451,62 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
     if (zellen == andere + 1) return wieVorige(static_cast<std::size_t>(zellen - zeilen.data()));
     return gleicheZellen(*zellen, *andere);
   };
-  const auto zeigen = [&](Pixel* zeile, std::int32_t art, const Zeile* zellen) {
-    if (art == Abbildung::daneben) {
-      daneben(zeile);
-    } else if (art == Abbildung::rand) {
-      std::memcpy(zeile, schwarze.data(), breite * sizeof(Pixel));
+  // A device row that shows a board row's cells anew.
+  const auto zeichneZellen = [&](Pixel* zeile, const Zeile& zellen) {
+    if (einsZuEinsZeilen) {
+      einsZuEins(zeile, zellen, b.x0, innenEnde, acht);
+      randpixel(zeile, 0);
+      randpixel(zeile, static_cast<int>(spalten) - 1);
     } else {
-      if (vorigeZellen && wieDie(zellen, vorigeZellen)) {
-        std::memcpy(zeile, vorige, innen * sizeof(Pixel));
-      } else if (einsZuEinsZeilen) {
-        einsZuEins(zeile, *zellen, b.x0, innenEnde, acht);
-        randpixel(zeile, 0);
-        randpixel(zeile, static_cast<int>(spalten) - 1);
-      } else {
-        brettzeile(zeile, karte, mitRand(*zellen), b.x0, innenEnde, schwarze.data(), weisse.data(), acht);
-      }
-      if (innen < breite) weissFuellen(zeile + innen, breite - innen);
+      brettzeile(zeile, karte, mitRand(zellen), b.x0, innenEnde, schwarze.data(), weisse.data(), acht);
     }
-    vorige = zeile;
-    vorigeZellen = zellen;
+    if (innen < breite) weissFuellen(zeile + innen, breite - innen);
+  };
+  // The device rows that show the cells drawn last wait for the next row
+  // that does not, and are then copied from it together.
+  int laufAnfang = 0;
+  int laufZeilen = 0;
+  const auto laufEnde = [&] {
+    if (laufZeilen == 0) return;
+    if (innen == breite) {
+      zeilenkopien(zeileBei(laufAnfang), zeilenabstand, vorige, innen, static_cast<std::size_t>(laufZeilen));
+    } else {  // row by row, each written from left to right
+      for (int yy = laufAnfang; yy < laufAnfang + laufZeilen; ++yy) {
+        zeilenkopien(zeileBei(yy), zeilenabstand, vorige, innen, 1);
+        weissFuellen(zeileBei(yy) + innen, breite - innen);
+      }
+    }
+    laufZeilen = 0;
   };
   for (const Abbildung::Strecke& s : karte.Zeilen()) {
     if (s.ende <= b.y0) continue;
     if (s.anfang >= b.y1) break;
-    const std::int32_t art = s.brett >= 0 ? 0 : s.brett;
-    const Zeile* zellen = s.brett >= 0 ? &zeilen[static_cast<std::size_t>(s.brett)] : nullptr;
-    for (int yy = std::max(s.anfang, b.y0), bis = std::min(s.ende, b.y1); yy < bis; ++yy)
-      zeigen(zeileBei(yy), art, zellen);
+    int yy = std::max(s.anfang, b.y0);
+    const int bis = std::min(s.ende, b.y1);
+    if (s.brett < 0) {  // a frame row or one beyond the board
+      laufEnde();
+      for (; yy < bis; ++yy) {
+        Pixel* zeile = zeileBei(yy);
+        if (s.brett == Abbildung::daneben)
+          daneben(zeile);
+        else
+          std::memcpy(zeile, schwarze.data(), breite * sizeof(Pixel));
+      }
+      vorigeZellen = nullptr;
+      continue;
+    }
+    const Zeile* zellen = &zeilen[static_cast<std::size_t>(s.brett)];
+    if (!vorigeZellen || !wieDie(zellen, vorigeZellen)) {
+      laufEnde();
+      vorige = zeileBei(yy);
+      zeichneZellen(zeileBei(yy), *zellen);
+      ++yy;
+    }
+    vorigeZellen = zellen;
+    if (laufZeilen == 0) laufAnfang = yy;
+    laufZeilen += bis - yy;
   }
+  laufEnde();
 }
 
 template void Zeilenbild::zeichne<std::uint8_t>(std::uint8_t*, std::ptrdiff_t, const Abbildung&, Bereich, std::uint8_t,

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace zeichenpult {
+
+// Runs of four-byte device pixels written with the widest vectors in use
+// (befehlssatz()), each store a whole vector and aligned wherever the run
+// allows. A plain copy per row costs a third more than a memset of the same
+// bytes, as the library's copy is made for any length. Stateless; any thread.
+struct Vektorzeile {
+  // n pixels of `quelle` into each of `zeilen` rows from `ziel` on, rows
+  // `zeilenabstand` bytes apart; none of them overlaps `quelle`.
+  static void vervielfaeltigen(std::uint32_t* ziel, std::ptrdiff_t zeilenabstand, const std::uint32_t* quelle,
+                               std::size_t n, std::size_t zeilen);
+
+  // Whether zellen() may be called: with AVX-512 in use.
+  static bool zellenweise();
+  // Board columns x0 .. x1 - 1 (x0 >= 0), one pixel each, to ziel[0] ..
+  // ziel[x1 - x0 - 1]: black where bit x % 8 of byte x / 8 of `bits` is set,
+  // else white. Reads bytes x0 / 8 .. (x1 - 1) / 8 + 3.
+  static void zellen(std::uint32_t* ziel, const std::uint8_t* bits, int x0, int x1, std::uint32_t schwarz,
+                     std::uint32_t weiss);
+};
+
+}  // namespace zeichenpult
