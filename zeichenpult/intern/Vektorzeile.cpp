@@ -34,6 +34,14 @@ constexpr unsigned maske(std::size_t n) { return (1u << n) - 1; }  // n < 16 pix
   if (i < n) kopie16(ziel + i, quelle + i, static_cast<__mmask16>(maske(n - i)));
 }
 
+[[gnu::target("avx512f")]] void fuellen512(std::uint32_t* ziel, std::uint32_t wert, std::size_t n) {
+  const __m512i w = _mm512_set1_epi32(static_cast<int>(wert));
+  std::size_t i = kopf(ziel, n);
+  if (i != 0) _mm512_mask_storeu_epi32(ziel, static_cast<__mmask16>(maske(i)), w);
+  for (; i + 16 <= n; i += 16) _mm512_storeu_si512(ziel + i, w);
+  if (i < n) _mm512_mask_storeu_epi32(ziel + i, static_cast<__mmask16>(maske(n - i)), w);
+}
+
 // The sixteen cells from column x on, as a mask, lowest column first.
 __mmask16 sechzehn(const std::uint8_t* bits, std::size_t x) {
   std::uint32_t wort;
@@ -70,7 +78,15 @@ void Vektorzeile::vervielfaeltigen(std::uint32_t* ziel, std::ptrdiff_t zeilenabs
   for (std::size_t i = 0; i < zeilen; ++i, naechste()) std::memcpy(ziel, quelle, n * sizeof *ziel);
 }
 
-bool Vektorzeile::zellenweise() { return befehlssatz() == Befehlssatz::Avx512; }
+bool Vektorzeile::mitMasken() { return befehlssatz() == Befehlssatz::Avx512; }
+
+void Vektorzeile::fuellen(std::uint32_t* ziel, std::uint32_t wert, std::size_t n) {
+#ifdef ZEICHENPULT_X86_VEKTOREN
+  fuellen512(ziel, wert, n);
+#else
+  (void)ziel, (void)wert, (void)n;
+#endif
+}
 
 void Vektorzeile::zellen(std::uint32_t* ziel, const std::uint8_t* bits, int x0, int x1, std::uint32_t schwarz,
                          std::uint32_t weiss) {

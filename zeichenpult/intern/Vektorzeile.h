@@ -15,8 +15,10 @@ struct Vektorzeile {
   static void vervielfaeltigen(std::uint32_t* ziel, std::ptrdiff_t zeilenabstand, const std::uint32_t* quelle,
                                std::size_t n, std::size_t zeilen);
 
-  // Whether zellen() may be called: with AVX-512 in use.
-  static bool zellenweise();
+  // Whether zellen() and fuellen() may be called: with AVX-512 in use.
+  static bool mitMasken();
+  // n pixels of `wert` from `ziel` on.
+  static void fuellen(std::uint32_t* ziel, std::uint32_t wert, std::size_t n);
   // Board columns x0 .. x1 - 1 (x0 >= 0), one pixel each, to ziel[0] ..
   // ziel[x1 - x0 - 1]: black where bit x % 8 of byte x / 8 of `bits` is set,
   // else white. Reads bytes x0 / 8 .. (x1 - 1) / 8 + 3.

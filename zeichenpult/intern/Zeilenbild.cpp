@@ -48,11 +48,26 @@ Zeilenbild::Zeile mitRand(const Zeilenbild::Zeile& zeile) {
   return mit;
 }
 
-// A run of one colour is a copy from a row of that colour, as wide as the
-// part drawn: the library's block copy is faster than a loop of stores.
+// n pixels of one colour, `reihe` a row of that colour at least n wide: a
+// copy from it, the library's block copy being faster than a loop of
+// stores; the window's four-byte pixels with AVX-512's masked stores, which
+// read nothing.
+template <class Pixel>
+void einfarbig(Pixel* ziel, const Pixel* reihe, std::size_t n) {
+  if constexpr (std::is_same_v<Pixel, std::uint32_t>) {
+    if (Vektorzeile::mitMasken()) {
+      Vektorzeile::fuellen(ziel, *reihe, n);
+      return;
+    }
+  }
+  std::memcpy(ziel, reihe, n * sizeof(Pixel));
+}
+
+// A run of one colour, device columns von .. bis - 1 of a row that begins
+// at column x0.
 template <class Pixel>
 void fuellen(Pixel* zeile, int x0, int von, int bis, const Pixel* farbe) {
-  if (von < bis) std::memcpy(zeile + (von - x0), farbe, static_cast<std::size_t>(bis - von) * sizeof(Pixel));
+  if (von < bis) einfarbig(zeile + (von - x0), farbe, static_cast<std::size_t>(bis - von));
 }
 
 // `zeilen` device rows from `ziel` on, `zeilenabstand` bytes apart, as
@@ -122,7 +137,7 @@ template <class Pixel>
 void einsZuEins(Pixel* ziel, const Zeilenbild::Zeile& zeile, int x0, int x1, const Achter<Pixel>& acht) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(zeile.data());
   if constexpr (std::is_same_v<Pixel, std::uint32_t>) {
-    if (Vektorzeile::zellenweise()) {
+    if (Vektorzeile::mitMasken()) {
       Vektorzeile::zellen(ziel, bytes, x0, x1, acht[1][0], acht[0][0]);
       return;
     }
@@ -404,7 +419,8 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
   const Achter<Pixel>& acht = f.acht;
   // Beyond the board's last column every board row is white. Where white's
   // bytes are all alike (RGB32's 0xFFFFFFFF, grey's 255) it is written as a
-  // memset, which writes past the caches without first reading each line.
+  // memset, which writes past the caches without first reading each line,
+  // unless AVX-512's stores are at hand.
   const std::size_t innen = static_cast<std::size_t>(std::clamp(karte.Brettende() - b.x0, 0, static_cast<int>(breite)));
   std::uint8_t weissesByte;
   std::memcpy(&weissesByte, &weiss, 1);
@@ -413,11 +429,12 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
     std::memset(&probe, weissesByte, sizeof probe);
     return probe == weiss;
   }();
+  const bool mitMasken = std::is_same_v<Pixel, std::uint32_t> && Vektorzeile::mitMasken();
   const auto weissFuellen = [&](Pixel* p, std::size_t n) {
-    if (weissGleich)
+    if (weissGleich && !mitMasken)
       std::memset(p, weissesByte, n * sizeof(Pixel));
     else
-      std::memcpy(p, weisse.data(), n * sizeof(Pixel));
+      einfarbig(p, weisse.data(), n);
   };
   // A device row beyond the board's last row: white but for the frame columns.
   // Written from left to right: a pixel written twice would cost more.
