@@ -6,9 +6,12 @@
 // store. Ziehschritt moves a 40 x 40 box over the chart and times
 // the step from the drag event to the painted frame. The cases of one size
 // stand next to each other, so that they meet the same load.
+// ZEICHENPULT_BEFEHLSSATZ=grund or avx2 times the paths of a processor
+// without AVX-512 (or without AVX2) on this one.
 #include "Anwendung.h"
 #include "stabgrafik/Stabgrafik.h"
 #include "zeichenpult/Rechteckflaeche.h"
+#include "zeichenpult/intern/Befehlssatz.h"
 #include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/qt/Rasterbild.h"
 
@@ -17,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -145,6 +149,12 @@ void kopieren(benchmark::State& state, Rahmen r) {
 }
 
 const bool angemeldet = [] {
+  if (const char* satz = std::getenv("ZEICHENPULT_BEFEHLSSATZ")) {
+    const std::string name = satz;
+    zeichenpult::befehlssatzBegrenzen(name == "grund"  ? zeichenpult::Befehlssatz::Grund
+                                      : name == "avx2" ? zeichenpult::Befehlssatz::Avx2
+                                                       : zeichenpult::Befehlssatz::Avx512);
+  }
   std::string vorige;
   for (const Rahmen r : rahmen) {
     const std::string mitZoom = groesse(r) + "/" + std::to_string(r.zoom10);
