@@ -63,8 +63,12 @@ struct Fenster {
     mal->SetzeRaster(nullptr);
     bild.repaint();
   }
-  // The frame the window's timer would bring: what changed, painted.
+  // The frame the window's timer would bring: what changed, painted. What
+  // the step posted (the surface's refresh request) is delivered first, as
+  // the event loop would: left queued, a little more each step, Qt's list
+  // of posted events would grow and be searched at every send.
   bool bildZeigen() {
+    QCoreApplication::sendPostedEvents();
     bild.erneuern();
     QCoreApplication::sendPostedEvents(&bild, QEvent::UpdateRequest);
     return bild.GezeigteGeneration() == mal->Generation();
