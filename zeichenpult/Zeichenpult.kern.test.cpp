@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -130,7 +131,8 @@ template <class Basis>
 class OhneFensterLaufAuf : public Basis {
 protected:
   ~OhneFensterLaufAuf() override { std::filesystem::remove(bild); }
-  // One file per test: CTest runs them side by side.
+  // One file per test and run: CTest runs them side by side, and two test
+  // runs may share the folder.
   std::string bild = dateiname();
 
 private:
@@ -138,7 +140,7 @@ private:
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(test->test_suite_name()) + "_" + test->name();
     std::replace(name.begin(), name.end(), '/', '_');  // from a table's name
-    return testing::TempDir() + "zeichenpult_" + name + ".pbm";
+    return testing::TempDir() + "zeichenpult_" + name + "_" + std::to_string(std::random_device{}()) + ".pbm";
   }
 };
 using OhneFensterLauf = OhneFensterLaufAuf<testing::Test>;

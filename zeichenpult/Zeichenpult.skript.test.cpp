@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ protected:
     for (const auto& d : {bild, a, b, erwartet}) std::filesystem::remove(d);
   }
   static std::string datei(const std::string& endung) {
-    return testing::TempDir() + "zeichenpult_" + testing::UnitTest::GetInstance()->current_test_info()->name() + endung;
+    return testing::TempDir() + "zeichenpult_" + testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+           std::to_string(std::random_device{}()) + endung;
   }
   std::shared_ptr<Zeichenpult> laufen(const std::string& skript, Zeichenpult::Lauf f) {
     Eingabeskript gelesen = Eingabeskript::pruefen(skript, "s.txt");

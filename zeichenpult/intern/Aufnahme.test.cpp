@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -242,7 +243,8 @@ protected:
   }
   std::filesystem::path ordner = [] {
     auto o = std::filesystem::temp_directory_path() /
-             ("aufnahme-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("aufnahme-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+              std::to_string(std::random_device{}()));
     std::filesystem::remove_all(o);
     std::filesystem::create_directories(o);
     return o;

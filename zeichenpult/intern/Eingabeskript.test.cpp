@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace zeichenpult {
@@ -127,7 +128,8 @@ TEST(Eingabeskript, NamesEveryBadLineInOrder) {
 
 TEST(Eingabeskript, ReadsAFileAndNamesOneItCannot) {
   const auto ordner = std::filesystem::temp_directory_path();
-  const std::string datei = (ordner / "zeichenpult_skript_test.txt").string();
+  const std::string datei =
+      (ordner / ("zeichenpult_skript_test_" + std::to_string(std::random_device{}()) + ".txt")).string();
   std::ofstream(datei, std::ios::binary) << "tippen 1 2\nzoom 2";
   const Eingabeskript gelesen = Eingabeskript::lesen(datei);
   std::filesystem::remove(datei);

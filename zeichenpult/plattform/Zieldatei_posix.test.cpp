@@ -17,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,7 @@ protected:
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(test->test_suite_name()) + "-" + test->name();
     std::replace(name.begin(), name.end(), '/', '-');
-    ordner = fs::temp_directory_path() / ("zieldatei-" + name);
+    ordner = fs::temp_directory_path() / ("zieldatei-" + name + "-" + std::to_string(std::random_device{}()));
     fs::remove_all(ordner);
     fs::create_directories(ordner);
   }

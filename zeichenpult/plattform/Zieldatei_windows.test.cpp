@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,8 @@ class ZieldateiWindowsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ordner = fs::temp_directory_path() /
-             ("zieldatei-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("zieldatei-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+              std::to_string(std::random_device{}()));
     fs::remove_all(ordner);
     fs::create_directories(ordner);
   }
