@@ -11,8 +11,8 @@
 #include "Anwendung.h"
 #include "stabgrafik/Stabgrafik.h"
 #include "zeichenpult/Rechteckflaeche.h"
-#include "zeichenpult/intern/Befehlssatz.h"
-#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/bild/Befehlssatz.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
 #include "zeichenpult/qt/Rasterbild.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // the window's thread.
 #include "Anwendung.h"
 #include "stabgrafik/Stabgrafik.h"
-#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
 #include "zeichenpult/qt/Rasterbild.h"
 
 #include <QApplication>

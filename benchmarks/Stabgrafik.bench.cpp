@@ -1,6 +1,6 @@
 #include "stabgrafik/Stabgrafik.h"
-#include "zeichenpult/intern/Brettbild.h"
-#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/bild/Brettbild.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // program and one draggable rectangle), beside its floor: a copy of the blank
 // picture and the moved figure drawn into it.
 #include "stabgrafik/Stabgrafik.h"
-#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
 #include "zeichenpult/Rechteck.h"
 
 #include <benchmark/benchmark.h>

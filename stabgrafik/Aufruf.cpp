@@ -1,6 +1,6 @@
 #include "stabgrafik/Aufruf.h"
 
-#include "zeichenpult/intern/Fensteroptionen.h"
+#include "zeichenpult/intern/fenster/Fensteroptionen.h"
 
 namespace stabgrafik {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "stabgrafik/Aufzeichnungsbrett.testhilfe.h"
 #include "stabgrafik/Stabgrafik.testhilfe.h"
-#include "zeichenpult/Gebietsschema.testhilfe.h"
-#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/fenster/Gebietsschema.testhilfe.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
 #include "zeichenpult/Matrix.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Text.h"

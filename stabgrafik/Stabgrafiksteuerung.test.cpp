@@ -3,7 +3,7 @@
 #include "einUndAusgabe/Terminal.testhilfe.h"
 #include "stabgrafik/Aufzeichnungsbrett.testhilfe.h"
 #include "stabgrafik/Stabgrafik.testhilfe.h"
-#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "stabgrafik/Aufruf.h"
 #include "stabgrafik/Stabgrafiksteuerung.h"
 #include "zeichenpult/Zeichenpult.h"
-#include "zeichenpult/intern/Fensteroptionen.h"
+#include "zeichenpult/intern/fenster/Fensteroptionen.h"
 
 #include <cstdio>
 

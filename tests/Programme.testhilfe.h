@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "vergleich/Schwarzweissbild.h"
-#include "zeichenpult/intern/Bilddatei.h"
+#include "zeichenpult/intern/bild/Bilddatei.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // drawn here from the examples' rules, or with a checked-in picture.
 #include "vergleich/Bildleser.h"
 #include "vergleich/Bildvergleich.h"
-#include "zeichenpult/intern/Brettbild.h"
-#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/bild/Brettbild.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -2,7 +2,7 @@
 
 #include "einUndAusgabe/Terminal.testhilfe.h"
 #include "stabgrafik/Stabgrafik.h"
-#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <QFileInfo>
 #include <QTest>

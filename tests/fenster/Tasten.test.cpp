@@ -1,7 +1,7 @@
 #include "Xsitzung.h"
 #include "tests/Last.testhilfe.h"
 
-#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Text.h"
 

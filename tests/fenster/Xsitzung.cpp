@@ -1,6 +1,6 @@
 #include "Xsitzung.h"
 
-#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

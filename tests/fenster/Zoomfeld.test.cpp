@@ -1,7 +1,7 @@
 #include "Xsitzung.h"
 #include "tests/Programme.testhilfe.h"
 
-#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "stabgrafik/Stabgrafik.h"
-#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Version.h"
 

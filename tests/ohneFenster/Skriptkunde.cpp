@@ -1,7 +1,7 @@
 // The scripted game (Skriptspiel) as a program of its own, for runs with
 // ZEICHENPULT_OHNE_FENSTER and ZEICHENPULT_EINGABE: after the run it says on
 // standard output how many frames it counted and what the keys did.
-#include "zeichenpult/Skriptspiel.testhilfe.h"
+#include "zeichenpult/brett/Skriptspiel.testhilfe.h"
 
 #include <functional>
 #include <iostream>

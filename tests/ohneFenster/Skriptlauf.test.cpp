@@ -1,7 +1,7 @@
 #include "tests/Last.testhilfe.h"
-#include "zeichenpult/intern/Bilddatei.h"
-#include "zeichenpult/intern/Brettbild.h"
-#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/bild/Bilddatei.h"
+#include "zeichenpult/intern/bild/Brettbild.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Zeichenpult.h"
-#include "zeichenpult/intern/Brettzugang.h"
+#include "zeichenpult/brett/Brettzugang.h"
 #include "zeichenpult/qt/Brettfenster.h"
 #include "zeichenpult/qt/Rasterbild.h"
 #include "zeichenpult/qt/Zoomfeld.h"

@@ -1,6 +1,6 @@
 #include "Westonbild.h"
 
-#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <QDir>
 #include <QProcess>

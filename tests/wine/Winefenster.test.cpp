@@ -13,7 +13,7 @@
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Text.h"
 #include "zeichenpult/Verschiebbar.h"
-#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

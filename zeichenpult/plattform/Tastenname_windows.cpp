@@ -1,6 +1,6 @@
 #include "zeichenpult/plattform/Tastenname_windows.h"
 
-#include "zeichenpult/intern/Tastenname.h"
+#include "zeichenpult/intern/eingabe/Tastenname.h"
 
 #include <array>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "zeichenpult/qt/Brettfenster.h"
 
-#include "zeichenpult/intern/Malflaeche.h"
-#include "zeichenpult/intern/Zoomregler.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
+#include "zeichenpult/intern/fenster/Zoomregler.h"
 #include "zeichenpult/qt/Rasterbild.h"
 #include "zeichenpult/qt/Tastenleser.h"
 #include "zeichenpult/qt/Zoomfeld.h"

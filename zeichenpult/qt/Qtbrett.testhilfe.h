@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zeichenpult/intern/Malflaeche.h"
-#include "zeichenpult/intern/Zoomregler.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
+#include "zeichenpult/intern/fenster/Zoomregler.h"
 #include "zeichenpult/qt/Brettfenster.h"
 #include "zeichenpult/qt/Qtfenster.h"
 

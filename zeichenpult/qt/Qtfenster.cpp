@@ -1,6 +1,6 @@
 #include "zeichenpult/qt/Qtfenster.h"
 
-#include "zeichenpult/intern/Fensteroptionen.h"
+#include "zeichenpult/intern/fenster/Fensteroptionen.h"
 #include "zeichenpult/plattform/Bildschirmskala.h"
 #include "zeichenpult/qt/Anwendungsstart.h"
 #include "zeichenpult/qt/Brettfenster.h"

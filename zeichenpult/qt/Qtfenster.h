@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zeichenpult/intern/Fenster.h"
+#include "zeichenpult/intern/fenster/Fenster.h"
 
 #include <atomic>
 #include <memory>

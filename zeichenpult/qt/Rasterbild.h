@@ -1,9 +1,9 @@
 #pragma once
 
-#include "zeichenpult/intern/Bildanforderung.h"
-#include "zeichenpult/intern/Bildstand.h"
-#include "zeichenpult/intern/Malflaeche.h"
-#include "zeichenpult/intern/Zeigergeste.h"
+#include "zeichenpult/intern/fenster/Bildanforderung.h"
+#include "zeichenpult/intern/bild/Bildstand.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
+#include "zeichenpult/intern/eingabe/Zeigergeste.h"
 #include "zeichenpult/qt/Tastenleser.h"
 
 #include <QElapsedTimer>

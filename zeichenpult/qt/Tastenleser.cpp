@@ -1,7 +1,7 @@
 #include "zeichenpult/qt/Tastenleser.h"
 
-#include "zeichenpult/intern/Tastenname.h"
-#include "zeichenpult/qt/Tastaturquelle.h"
+#include "zeichenpult/intern/eingabe/Tastenname.h"
+#include "zeichenpult/plattform/Tastaturquelle.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

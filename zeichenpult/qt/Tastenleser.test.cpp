@@ -1,6 +1,6 @@
 #include "zeichenpult/qt/Tastenleser.h"
 
-#include "zeichenpult/qt/Tastaturquelle.h"
+#include "zeichenpult/plattform/Tastaturquelle.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "zeichenpult/win32/Bildflaeche.h"
 
-#include "zeichenpult/intern/Malflaeche.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <cstddef>
 

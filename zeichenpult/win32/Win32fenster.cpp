@@ -1,8 +1,8 @@
 #include "zeichenpult/win32/Win32fenster.h"
 
-#include "zeichenpult/intern/Fensteroptionen.h"
-#include "zeichenpult/intern/Malflaeche.h"
-#include "zeichenpult/intern/Zoomregler.h"
+#include "zeichenpult/intern/fenster/Fensteroptionen.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
+#include "zeichenpult/intern/fenster/Zoomregler.h"
 #include "zeichenpult/plattform/Tastenname_windows.h"
 #include "zeichenpult/win32/Dpibewusstsein.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zeichenpult/intern/Fenster.h"
-#include "zeichenpult/intern/Zeigergeste.h"
+#include "zeichenpult/intern/fenster/Fenster.h"
+#include "zeichenpult/intern/eingabe/Zeigergeste.h"
 #include "zeichenpult/win32/Bildflaeche.h"
 #include "zeichenpult/win32/Zoomeingabe.h"
 

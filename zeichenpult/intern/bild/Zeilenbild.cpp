@@ -1,0 +1,534 @@
+#include "zeichenpult/intern/bild/Zeilenbild.h"
+
+#include "zeichenpult/intern/bild/Befehlssatz.h"
+#include "zeichenpult/intern/bild/Vektorzeile.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#ifdef ZEICHENPULT_X86_VEKTOREN
+#include <immintrin.h>
+#endif
+
+namespace zeichenpult {
+namespace {
+
+constexpr std::size_t spalten = static_cast<std::size_t>(Breite);
+constexpr std::size_t reihen = static_cast<std::size_t>(Hoehe);
+
+// A row's words are read as bytes, eight columns each, lowest column first.
+static_assert(std::endian::native == std::endian::little);
+
+// Where the next cell of the other colour lies in a row, from column `ab`
+// on; `grenze` when none does before it.
+std::size_t wechsel(const Zeilenbild::Zeile& zeile, std::size_t ab, bool schwarz, std::size_t grenze) {
+  const std::uint64_t umkehr = schwarz ? ~std::uint64_t{0} : 0;
+  std::size_t wort = ab / 64;
+  std::uint64_t bits = (zeile[wort] ^ umkehr) & (~std::uint64_t{0} << (ab % 64));
+  while (bits == 0) {
+    if (++wort == zeile.size()) return grenze;
+    bits = zeile[wort] ^ umkehr;
+  }
+  return std::min(wort * 64 + static_cast<std::size_t>(std::countr_zero(bits)), grenze);
+}
+
+bool zelle(const Zeilenbild::Zeile& zeile, std::size_t x) { return (zeile[x / 64] >> (x % 64)) & 1; }
+
+// A board row with its frame columns 0 and 399, which are black in every row.
+Zeilenbild::Zeile mitRand(const Zeilenbild::Zeile& zeile) {
+  Zeilenbild::Zeile mit = zeile;
+  mit[0] |= 1;
+  mit[(spalten - 1) / 64] |= std::uint64_t{1} << ((spalten - 1) % 64);
+  return mit;
+}
+
+// n pixels of one colour, `reihe` a row of that colour at least n wide: a
+// copy from it, the library's block copy being faster than a loop of
+// stores; the window's four-byte pixels with AVX-512's masked stores, which
+// read nothing.
+template <class Pixel>
+void einfarbig(Pixel* ziel, const Pixel* reihe, std::size_t n) {
+  if constexpr (std::is_same_v<Pixel, std::uint32_t>) {
+    if (Vektorzeile::mitMasken()) {
+      Vektorzeile::fuellen(ziel, *reihe, n);
+      return;
+    }
+  }
+  std::memcpy(ziel, reihe, n * sizeof(Pixel));
+}
+
+// A run of one colour, device columns von .. bis - 1 of a row that begins
+// at column x0.
+template <class Pixel>
+void fuellen(Pixel* zeile, int x0, int von, int bis, const Pixel* farbe) {
+  if (von < bis) einfarbig(zeile + (von - x0), farbe, static_cast<std::size_t>(bis - von));
+}
+
+// `zeilen` device rows from `ziel` on, `zeilenabstand` bytes apart, as
+// copies of n pixels of `quelle`: the window's four-byte pixels with the
+// vector rows' copy.
+void zeilenkopien(std::uint8_t* ziel, std::ptrdiff_t zeilenabstand, const std::uint8_t* quelle, std::size_t n,
+                  std::size_t zeilen) {
+  for (std::size_t i = 0; i < zeilen; ++i, ziel += zeilenabstand) std::memcpy(ziel, quelle, n);
+}
+void zeilenkopien(std::uint32_t* ziel, std::ptrdiff_t zeilenabstand, const std::uint32_t* quelle, std::size_t n,
+                  std::size_t zeilen) {
+  Vektorzeile::vervielfaeltigen(ziel, zeilenabstand, quelle, n, zeilen);
+}
+
+bool gleicheZellen(const Zeilenbild::Zeile& a, const Zeilenbild::Zeile& b) {
+  std::uint64_t anders = 0;
+  for (std::size_t w = 0; w < a.size(); ++w) anders |= a[w] ^ b[w];
+  return anders == 0;
+}
+
+// Eight pixels for each eight cells, indexed by the cells' bits.
+template <class Pixel>
+using Achter = std::array<std::array<Pixel, 8>, 256>;
+
+// What the rows of two colours are drawn from: the table, and a row of each
+// colour as wide as the widest part drawn so far, the sources of runs of one
+// colour. Made once for each thread and pair of colours (a window's paints
+// all use the same) and widened as needed.
+template <class Pixel>
+struct Farben {
+  Pixel schwarz{}, weiss{};
+  Achter<Pixel> acht{};
+  std::vector<Pixel> schwarze, weisse;
+};
+
+template <class Pixel>
+const Farben<Pixel>& farben(Pixel schwarz, Pixel weiss, std::size_t breite) {
+  thread_local struct {
+    bool gemacht = false;
+    Farben<Pixel> f;
+  } letzte;
+  Farben<Pixel>& f = letzte.f;
+  if (!letzte.gemacht || f.schwarz != schwarz || f.weiss != weiss) {
+    for (unsigned bits = 0; bits < 256; ++bits)
+      for (unsigned i = 0; i < 8; ++i) f.acht[bits][i] = (bits >> i) & 1 ? schwarz : weiss;
+    f.schwarz = schwarz;
+    f.weiss = weiss;
+    f.schwarze.assign(breite, schwarz);
+    f.weisse.assign(breite, weiss);
+    letzte.gemacht = true;
+  } else if (f.schwarze.size() < breite) {
+    f.schwarze.resize(breite, schwarz);
+    f.weisse.resize(breite, weiss);
+  }
+  return f;
+}
+
+static_assert((spalten - 1) / 8 + 4 <= sizeof(Zeilenbild::Zeile));  // what Vektorzeile::zellen reads
+
+// Board columns x0 .. x1 - 1 of a row where device column and board column
+// are one (zoom 1): eight cells' pixels at a time from the table, one byte
+// of the row its index, with no branch on the colours, however often they
+// change (a line of text); with AVX-512 sixteen at a time, the cells' bits
+// a mask that picks each pixel's colour.
+
+template <class Pixel>
+void einsZuEins(Pixel* ziel, const Zeilenbild::Zeile& zeile, int x0, int x1, const Achter<Pixel>& acht) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(zeile.data());
+  if constexpr (std::is_same_v<Pixel, std::uint32_t>) {
+    if (Vektorzeile::mitMasken()) {
+      Vektorzeile::zellen(ziel, bytes, x0, x1, acht[1][0], acht[0][0]);
+      return;
+    }
+  }
+  int x = x0;
+  const auto einzeln = [&](int bis) {
+    for (; x < bis; ++x) ziel[x - x0] = acht[zelle(zeile, static_cast<std::size_t>(x))][0];
+  };
+  einzeln(std::min((x0 + 7) / 8 * 8, x1));
+  if (x + 8 <= x1) {
+    const std::uint8_t* von = bytes + x / 8;
+    const std::uint8_t* bis = bytes + x1 / 8;
+    for (Pixel* p = ziel + (x - x0); von < bis; ++von, p += 8) std::memcpy(p, acht[*von].data(), sizeof acht[0]);
+    x = x1 / 8 * 8;
+  }
+  einzeln(x1);
+}
+
+// Device columns x0 .. x1 - 1 of a device row that shows board row `zeile`
+// (frame columns included). Where each board column is shown (zoom 1 and
+// more) a run of cells of one colour is one fill; else each stretch of
+// device columns looks its cell up.
+template <class Pixel>
+void brettzeile(Pixel* ziel, const Abbildung& karte, const Zeilenbild::Zeile& zeile, int x0, int x1,
+                const Pixel* schwarz, const Pixel* weiss, const Achter<Pixel>& acht) {
+  const std::vector<int>& anfang = karte.Spaltenanfaenge();
+  if (anfang.empty()) {
+    for (const Abbildung::Strecke& s : karte.Spalten()) {
+      if (s.ende <= x0) continue;
+      if (s.anfang >= x1) break;
+      const bool dunkel =
+          s.brett == Abbildung::rand || (s.brett >= 0 && zelle(zeile, static_cast<std::size_t>(s.brett)));
+      fuellen(ziel, x0, std::max(s.anfang, x0), std::min(s.ende, x1), dunkel ? schwarz : weiss);
+    }
+    return;
+  }
+  const std::size_t sichtbar = anfang.size() - 1;
+  const int brettende = anfang[sichtbar];
+  if (brettende == static_cast<int>(sichtbar)) {  // each board column one device column
+    einsZuEins(ziel, zeile, x0, std::min(x1, brettende), acht);
+  } else if (x0 < brettende) {
+    // The board column at x0: the last whose first device column is <= x0.
+    std::size_t x =
+        static_cast<std::size_t>(std::upper_bound(anfang.begin(), anfang.end() - 1, x0) - anfang.begin()) - 1;
+    bool dunkel = zelle(zeile, x);
+    while (x < sichtbar) {
+      const std::size_t naechste = wechsel(zeile, x + 1, dunkel, sichtbar);
+      const int bis = std::min(anfang[naechste], x1);
+      fuellen(ziel, x0, std::max(anfang[x], x0), bis, dunkel ? schwarz : weiss);
+      if (bis >= x1) return;
+      x = naechste;
+      dunkel = !dunkel;
+    }
+  }
+  fuellen(ziel, x0, std::max(brettende, x0), x1, weiss);
+}
+
+// The row copy is made word by word: 64 columns of a number of rows at a
+// time. The cells are bytes of 0 or 1, so the cells of eight neighbouring
+// columns, each shifted by its place among them, add up to bytes that hold
+// the eight columns' bits of one row each; the words of the rows are those
+// bytes, eight groups of columns side by side.
+static_assert(spalten % 8 == 0);
+
+#ifdef __SSE2__
+// N of a column's cells from row y on (N <= 16; fewer only at the last rows).
+template <std::size_t N>
+__m128i zellen16(const Matrix& bild, std::size_t x, std::size_t y) {
+  const bool* zellen = &bild.Punkte[x][y];
+  if constexpr (N == 16) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(zellen));
+  } else if constexpr (N <= 4) {
+    std::uint32_t teil = 0;
+    std::memcpy(&teil, zellen, N);
+    return _mm_cvtsi32_si128(static_cast<int>(teil));
+  } else {
+    std::uint64_t vorne = 0, hinten = 0;
+    std::memcpy(&vorne, zellen, std::min<std::size_t>(N, 8));
+    if constexpr (N > 8) std::memcpy(&hinten, zellen + 8, N - 8);
+    return _mm_set_epi64x(static_cast<long long>(hinten), static_cast<long long>(vorne));
+  }
+}
+
+// Word `wort` of rows y .. y + N - 1, its first `breite` columns (a multiple
+// of 8) taken from the matrix, the others white: byte r of a group's vector
+// is the group's bits of row y + r, and three rounds of interleaving turn
+// the eight groups' vectors into the rows' words.
+template <std::size_t breite, std::size_t N>
+void woerter16(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild::Zeile* zeilen) {
+  __m128i gruppe[8];
+#pragma GCC unroll 8
+  for (std::size_t g = 0; g < 8; ++g) {
+    gruppe[g] = _mm_setzero_si128();
+    if (8 * g >= breite) continue;
+    const std::size_t x = wort * 64 + 8 * g;
+    __m128i bits = zellen16<N>(bild, x, y);
+    bits = _mm_or_si128(bits, _mm_slli_epi64(zellen16<N>(bild, x + 1, y), 1));
+    bits = _mm_or_si128(bits, _mm_slli_epi64(zellen16<N>(bild, x + 2, y), 2));
+    bits = _mm_or_si128(bits, _mm_slli_epi64(zellen16<N>(bild, x + 3, y), 3));
+    bits = _mm_or_si128(bits, _mm_slli_epi64(zellen16<N>(bild, x + 4, y), 4));
+    bits = _mm_or_si128(bits, _mm_slli_epi64(zellen16<N>(bild, x + 5, y), 5));
+    bits = _mm_or_si128(bits, _mm_slli_epi64(zellen16<N>(bild, x + 6, y), 6));
+    gruppe[g] = _mm_or_si128(bits, _mm_slli_epi64(zellen16<N>(bild, x + 7, y), 7));
+  }
+  // Pairs of groups (rows 0-7, 8-15), then fours (rows 0-3, 4-7, ...), then
+  // all eight: two rows a vector.
+  __m128i paar[8], vier[8], acht[8];
+  for (std::size_t i = 0; i < 4; ++i) {
+    paar[2 * i] = _mm_unpacklo_epi8(gruppe[2 * i], gruppe[2 * i + 1]);
+    paar[2 * i + 1] = _mm_unpackhi_epi8(gruppe[2 * i], gruppe[2 * i + 1]);
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    vier[4 * i] = _mm_unpacklo_epi16(paar[4 * i], paar[4 * i + 2]);          // rows 0-3
+    vier[4 * i + 1] = _mm_unpackhi_epi16(paar[4 * i], paar[4 * i + 2]);      // rows 4-7
+    vier[4 * i + 2] = _mm_unpacklo_epi16(paar[4 * i + 1], paar[4 * i + 3]);  // rows 8-11
+    vier[4 * i + 3] = _mm_unpackhi_epi16(paar[4 * i + 1], paar[4 * i + 3]);  // rows 12-15
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    acht[2 * i] = _mm_unpacklo_epi32(vier[i], vier[i + 4]);
+    acht[2 * i + 1] = _mm_unpackhi_epi32(vier[i], vier[i + 4]);
+  }
+  for (std::size_t r = 0; r < N; r += 2) {
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&zeilen[y + r][wort]), acht[r / 2]);
+    if (r + 1 < N) _mm_storeh_pd(reinterpret_cast<double*>(&zeilen[y + r + 1][wort]), _mm_castsi128_pd(acht[r / 2]));
+  }
+}
+
+template <std::size_t breite>
+void spaltenwort(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild::Zeile* zeilen) {
+  for (; y + 16 <= reihen; y += 16) woerter16<breite, 16>(bild, wort, y, zeilen);
+  if constexpr (reihen % 16 != 0) woerter16<breite, reihen % 16>(bild, wort, y, zeilen);
+}
+
+#ifdef ZEICHENPULT_X86_VEKTOREN
+// The same 32 rows at a time where the processor has AVX2: each 128-bit lane
+// does what woerter16 does, the low one for rows y .. y + 15, the high one
+// for rows y + 16 .. y + 31, as AVX2's interleaving stays within its lanes.
+[[gnu::target("avx2")]] inline __m256i zellen32(const Matrix& bild, std::size_t x, std::size_t y) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&bild.Punkte[x][y]));
+}
+
+template <std::size_t breite>
+[[gnu::target("avx2")]] void woerter32(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild::Zeile* zeilen) {
+  __m256i gruppe[8];
+#pragma GCC unroll 8
+  for (std::size_t g = 0; g < 8; ++g) {
+    gruppe[g] = _mm256_setzero_si256();
+    if (8 * g >= breite) continue;
+    const std::size_t x = wort * 64 + 8 * g;
+    __m256i bits = zellen32(bild, x, y);
+    bits = _mm256_or_si256(bits, _mm256_slli_epi64(zellen32(bild, x + 1, y), 1));
+    bits = _mm256_or_si256(bits, _mm256_slli_epi64(zellen32(bild, x + 2, y), 2));
+    bits = _mm256_or_si256(bits, _mm256_slli_epi64(zellen32(bild, x + 3, y), 3));
+    bits = _mm256_or_si256(bits, _mm256_slli_epi64(zellen32(bild, x + 4, y), 4));
+    bits = _mm256_or_si256(bits, _mm256_slli_epi64(zellen32(bild, x + 5, y), 5));
+    bits = _mm256_or_si256(bits, _mm256_slli_epi64(zellen32(bild, x + 6, y), 6));
+    gruppe[g] = _mm256_or_si256(bits, _mm256_slli_epi64(zellen32(bild, x + 7, y), 7));
+  }
+  __m256i paar[8], vier[8], acht[8];
+  for (std::size_t i = 0; i < 4; ++i) {
+    paar[2 * i] = _mm256_unpacklo_epi8(gruppe[2 * i], gruppe[2 * i + 1]);
+    paar[2 * i + 1] = _mm256_unpackhi_epi8(gruppe[2 * i], gruppe[2 * i + 1]);
+  }
+  for (std::size_t i = 0; i < 2; ++i) {
+    vier[4 * i] = _mm256_unpacklo_epi16(paar[4 * i], paar[4 * i + 2]);
+    vier[4 * i + 1] = _mm256_unpackhi_epi16(paar[4 * i], paar[4 * i + 2]);
+    vier[4 * i + 2] = _mm256_unpacklo_epi16(paar[4 * i + 1], paar[4 * i + 3]);
+    vier[4 * i + 3] = _mm256_unpackhi_epi16(paar[4 * i + 1], paar[4 * i + 3]);
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    acht[2 * i] = _mm256_unpacklo_epi32(vier[i], vier[i + 4]);
+    acht[2 * i + 1] = _mm256_unpackhi_epi32(vier[i], vier[i + 4]);
+  }
+  for (std::size_t r = 0; r < 16; r += 2) {
+    const __m128i unten = _mm256_castsi256_si128(acht[r / 2]);
+    const __m128i oben = _mm256_extracti128_si256(acht[r / 2], 1);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&zeilen[y + r][wort]), unten);
+    _mm_storeh_pd(reinterpret_cast<double*>(&zeilen[y + r + 1][wort]), _mm_castsi128_pd(unten));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&zeilen[y + 16 + r][wort]), oben);
+    _mm_storeh_pd(reinterpret_cast<double*>(&zeilen[y + 17 + r][wort]), _mm_castsi128_pd(oben));
+  }
+}
+
+template <std::size_t breite>
+[[gnu::target("avx2")]] void spaltenwortAvx2(const Matrix& bild, std::size_t wort, std::size_t y,
+                                             Zeilenbild::Zeile* zeilen) {
+  for (; y + 32 <= reihen; y += 32) woerter32<breite>(bild, wort, y, zeilen);
+  spaltenwort<breite>(bild, wort, y, zeilen);
+}
+#endif
+#else
+// The same eight rows at a time in 64-bit words.
+template <std::size_t N>
+std::uint64_t zellen8(const Matrix& bild, std::size_t x, std::size_t y) {
+  std::uint64_t zellen = 0;
+  std::memcpy(&zellen, &bild.Punkte[x][y], N);
+  return zellen;
+}
+
+template <std::size_t breite, std::size_t N>
+void woerter8(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild::Zeile* zeilen) {
+  std::uint64_t gruppe[8] = {};
+  for (std::size_t g = 0; g < breite / 8; ++g)
+    for (std::size_t c = 0; c < 8; ++c) gruppe[g] |= zellen8<N>(bild, wort * 64 + 8 * g + c, y) << c;
+  for (std::size_t r = 0; r < N; ++r) {
+    std::uint64_t bits = 0;
+    for (std::size_t g = 0; g < 8; ++g) bits |= ((gruppe[g] >> (8 * r)) & 0xFF) << (8 * g);
+    zeilen[y + r][wort] = bits;
+  }
+}
+
+template <std::size_t breite>
+void spaltenwort(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild::Zeile* zeilen) {
+  for (; y + 8 <= reihen; y += 8) woerter8<breite, 8>(bild, wort, y, zeilen);
+  if constexpr (reihen % 8 != 0) woerter8<breite, reihen % 8>(bild, wort, y, zeilen);
+}
+#endif
+
+}  // namespace
+
+// Every word is written once: no cell is left to an earlier value.
+Zeilenbild::Zeilenbild(const Matrix& bild) {
+  zeilenAus(bild);
+  gleichOben[0] = false;
+  for (std::size_t y = 1; y < reihen; ++y) gleichOben[y] = gleicheZellen(zeilen[y], zeilen[y - 1]);
+}
+
+void Zeilenbild::zeilenAus(const Matrix& bild) {
+#if defined(__SSE2__) && defined(ZEICHENPULT_X86_VEKTOREN)
+  switch (befehlssatz()) {
+    case Befehlssatz::Avx512:  // no faster here: its shifts and shuffles take AVX2's time twice
+    case Befehlssatz::Avx2:
+      for (std::size_t wort = 0; wort < spalten / 64; ++wort) spaltenwortAvx2<64>(bild, wort, 0, zeilen.data());
+      if constexpr (spalten % 64 != 0) spaltenwortAvx2<spalten % 64>(bild, spalten / 64, 0, zeilen.data());
+      return;
+    case Befehlssatz::Grund: break;
+  }
+#endif
+  for (std::size_t wort = 0; wort < spalten / 64; ++wort) spaltenwort<64>(bild, wort, 0, zeilen.data());
+  if constexpr (spalten % 64 != 0) spaltenwort<spalten % 64>(bild, spalten / 64, 0, zeilen.data());
+}
+
+Bereich Zeilenbild::unterschied(const Zeilenbild& anderes) const {
+  Zeile spaltenAnders{};
+  int erste = -1, letzte = -1;
+  for (std::size_t y = 0; y < reihen; ++y) {
+    std::uint64_t anders = 0;
+    for (std::size_t w = 0; w < woerter; ++w) {
+      const std::uint64_t d = zeilen[y][w] ^ anderes.zeilen[y][w];
+      spaltenAnders[w] |= d;
+      anders |= d;
+    }
+    if (anders == 0) continue;
+    if (erste < 0) erste = static_cast<int>(y);
+    letzte = static_cast<int>(y);
+  }
+  if (erste < 0) return {};
+  std::size_t links = 0, rechts = woerter - 1;
+  while (spaltenAnders[links] == 0) ++links;
+  while (spaltenAnders[rechts] == 0) --rechts;
+  return {static_cast<int>(links * 64) + std::countr_zero(spaltenAnders[links]), erste,
+          static_cast<int>(rechts * 64) + 64 - std::countl_zero(spaltenAnders[rechts]), letzte + 1};
+}
+
+template <class Pixel>
+void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbildung& karte, Bereich bereich,
+                         Pixel schwarz, Pixel weiss) const {
+  const Bereich b{std::max(bereich.x0, 0), std::max(bereich.y0, 0), std::min(bereich.x1, karte.GetBreite()),
+                  std::min(bereich.y1, karte.GetHoehe())};
+  if (b.leer()) return;
+  ziel = reinterpret_cast<Pixel*>(reinterpret_cast<std::uint8_t*>(ziel) + (b.y0 - bereich.y0) * zeilenabstand) +
+         (b.x0 - bereich.x0);
+  const auto zeileBei = [&](int yy) {
+    return reinterpret_cast<Pixel*>(reinterpret_cast<std::uint8_t*>(ziel) + (yy - b.y0) * zeilenabstand);
+  };
+  const std::size_t breite = static_cast<std::size_t>(b.x1 - b.x0);
+  const Farben<Pixel>& f = farben(schwarz, weiss, breite);
+  const std::vector<Pixel>&schwarze = f.schwarze, &weisse = f.weisse;
+  const Achter<Pixel>& acht = f.acht;
+  // Beyond the board's last column every board row is white. Where white's
+  // bytes are all alike (RGB32's 0xFFFFFFFF, grey's 255) it is written as a
+  // memset, which writes past the caches without first reading each line,
+  // unless AVX-512's stores are at hand.
+  const std::size_t innen = static_cast<std::size_t>(std::clamp(karte.Brettende() - b.x0, 0, static_cast<int>(breite)));
+  std::uint8_t weissesByte;
+  std::memcpy(&weissesByte, &weiss, 1);
+  const bool weissGleich = [&] {
+    Pixel probe;
+    std::memset(&probe, weissesByte, sizeof probe);
+    return probe == weiss;
+  }();
+  const bool mitMasken = std::is_same_v<Pixel, std::uint32_t> && Vektorzeile::mitMasken();
+  const auto weissFuellen = [&](Pixel* p, std::size_t n) {
+    if (weissGleich && !mitMasken)
+      std::memset(p, weissesByte, n * sizeof(Pixel));
+    else
+      einfarbig(p, weisse.data(), n);
+  };
+  // A device row beyond the board's last row: white but for the frame columns.
+  // Written from left to right: a pixel written twice would cost more.
+  const auto daneben = [&](Pixel* zeile) {
+    int weissAb = b.x0;
+    for (const Abbildung::Strecke& s : karte.Randspalten()) {
+      if (s.ende <= b.x0 || s.anfang >= b.x1) continue;
+      const int von = std::max(s.anfang, b.x0);
+      weissFuellen(zeile + (weissAb - b.x0), static_cast<std::size_t>(von - weissAb));
+      weissAb = std::min(s.ende, b.x1);
+      fuellen(zeile, b.x0, von, weissAb, schwarze.data());
+    }
+    weissFuellen(zeile + (weissAb - b.x0), static_cast<std::size_t>(b.x1 - weissAb));
+  };
+  // The device row drawn last and what it shows: a board row (its cells),
+  // a frame row or a row beyond the board. A row that shows the same cells
+  // again copies the part within the board's columns from it.
+  const Pixel* vorige = nullptr;
+  const Zeile* vorigeZellen = nullptr;
+  const int innenEnde = b.x0 + static_cast<int>(innen);
+  // Where device and board columns are one, a row's cells are drawn as they
+  // are and the frame columns' two pixels put on top, without a copy of the
+  // row that holds them.
+  const bool einsZuEinsZeilen = karte.Spaltenanfaenge().size() == spalten + 1 && karte.Brettende() == Breite;
+  const auto randpixel = [&](Pixel* zeile, int x) {
+    if (x >= b.x0 && x < innenEnde) zeile[x - b.x0] = schwarz;
+  };
+  // Mostly the next board row, whose likeness the constructor found.
+  const auto wieDie = [&](const Zeile* zellen, const Zeile* andere) {
+    if (zellen == andere) return true;
+    if (zellen == andere + 1) return wieVorige(static_cast<std::size_t>(zellen - zeilen.data()));
+    return gleicheZellen(*zellen, *andere);
+  };
+  // A device row that shows a board row's cells anew.
+  const auto zeichneZellen = [&](Pixel* zeile, const Zeile& zellen) {
+    if (einsZuEinsZeilen) {
+      einsZuEins(zeile, zellen, b.x0, innenEnde, acht);
+      randpixel(zeile, 0);
+      randpixel(zeile, static_cast<int>(spalten) - 1);
+    } else {
+      brettzeile(zeile, karte, mitRand(zellen), b.x0, innenEnde, schwarze.data(), weisse.data(), acht);
+    }
+    if (innen < breite) weissFuellen(zeile + innen, breite - innen);
+  };
+  // The device rows that show the cells drawn last wait for the next row
+  // that does not, and are then copied from it together.
+  int laufAnfang = 0;
+  int laufZeilen = 0;
+  const auto laufEnde = [&] {
+    if (laufZeilen == 0) return;
+    if (innen == breite) {
+      zeilenkopien(zeileBei(laufAnfang), zeilenabstand, vorige, innen, static_cast<std::size_t>(laufZeilen));
+    } else {  // row by row, each written from left to right
+      for (int yy = laufAnfang; yy < laufAnfang + laufZeilen; ++yy) {
+        zeilenkopien(zeileBei(yy), zeilenabstand, vorige, innen, 1);
+        weissFuellen(zeileBei(yy) + innen, breite - innen);
+      }
+    }
+    laufZeilen = 0;
+  };
+  for (const Abbildung::Strecke& s : karte.Zeilen()) {
+    if (s.ende <= b.y0) continue;
+    if (s.anfang >= b.y1) break;
+    int yy = std::max(s.anfang, b.y0);
+    const int bis = std::min(s.ende, b.y1);
+    if (s.brett < 0) {  // a frame row or one beyond the board
+      laufEnde();
+      for (; yy < bis; ++yy) {
+        Pixel* zeile = zeileBei(yy);
+        if (s.brett == Abbildung::daneben)
+          daneben(zeile);
+        else
+          std::memcpy(zeile, schwarze.data(), breite * sizeof(Pixel));
+      }
+      vorigeZellen = nullptr;
+      continue;
+    }
+    const Zeile* zellen = &zeilen[static_cast<std::size_t>(s.brett)];
+    if (!vorigeZellen || !wieDie(zellen, vorigeZellen)) {
+      laufEnde();
+      vorige = zeileBei(yy);
+      zeichneZellen(zeileBei(yy), *zellen);
+      ++yy;
+    }
+    vorigeZellen = zellen;
+    if (laufZeilen == 0) laufAnfang = yy;
+    laufZeilen += bis - yy;
+  }
+  laufEnde();
+}
+
+template void Zeilenbild::zeichne<std::uint8_t>(std::uint8_t*, std::ptrdiff_t, const Abbildung&, Bereich, std::uint8_t,
+                                                std::uint8_t) const;
+template void Zeilenbild::zeichne<std::uint32_t>(std::uint32_t*, std::ptrdiff_t, const Abbildung&, Bereich,
+                                                 std::uint32_t, std::uint32_t) const;
+
+}  // namespace zeichenpult

@@ -1,0 +1,78 @@
+#include "zeichenpult/intern/eingabe/Zeigergeste.h"
+
+#include "zeichenpult/intern/skript/Aufnahme.h"
+
+#include <cmath>
+
+namespace zeichenpult {
+
+double geraetepixel(double einheiten, double skala) {
+  const double geraet = einheiten * skala;
+  const double naechstes = std::round(geraet);
+  return std::abs(geraet - naechstes) < 1.0 / 64 ? naechstes : geraet;
+}
+
+Zeigerlage zeigerlage(double x, double y, double skala, int breite, int hoehe) {
+  return {geraetepixel(x, skala), geraetepixel(y, skala), breite, hoehe};
+}
+
+namespace {
+
+Zeigerbewegung bewegung(Zeigerlage lage, unsigned gehalten) {
+  return {static_cast<float>(lage.X), static_cast<float>(lage.Y), lage.ueber(), (gehalten & KnopfLinks) != 0};
+}
+
+}  // namespace
+
+Zeigergeste::Zeigergeste(Zeigerziel& ziel) : ziel(ziel) {}
+
+void Zeigergeste::druecken(Knopf knopf, unsigned gehalten, Zeigerlage lage, bool anderesZiel) {
+  if (gehalten == knopf) {  // the first button of a gesture
+    zieht = false;
+    andererZug = anderesZiel;
+    anfang = lage;
+  }
+  ziel.MouseMoved(bewegung(lage, gehalten));
+  if (knopf == KnopfLinks) {
+    druckUeber = lage.ueber();
+    gezogen = false;
+  }
+  letzteUeber = lage.ueber();
+}
+
+void Zeigergeste::bewegen(unsigned gehalten, Zeigerlage lage) {
+  ziel.MouseMoved(bewegung(lage, gehalten));
+  if (gehalten & (KnopfLinks | KnopfRechts | KnopfMitte) && !zieht && !andererZug && letzteUeber) {
+    zieht = true;
+    zugSchritte = 0;
+  }
+  gezogen = gezogen || zieht;
+  if (zieht) {
+    ++zugSchritte;
+    zugEnde = lage;
+    ziel.Dragged({static_cast<float>(lage.X), static_cast<float>(lage.Y)});
+  }
+  letzteUeber = lage.ueber();
+}
+
+void Zeigergeste::loslassen(Knopf knopf, unsigned gehalten, Zeigerlage lage) {
+  ziel.MouseMoved(bewegung(lage, gehalten));
+  Aufnahme* const aufnahme = ziel.aufnahme();
+  const bool tippt = knopf == KnopfLinks && druckUeber && lage.ueber();
+  if (zieht) {
+    zieht = false;
+    // The script's drag releases where it ended and taps there as this one.
+    if (aufnahme) aufnahme->ziehen(anfang.X, anfang.Y, zugEnde.X, zugEnde.Y, zugSchritte);
+    ziel.DragEnd();
+  } else if (tippt && aufnahme) {
+    aufnahme->tippen(lage.X, lage.Y);
+  }
+  if (tippt) ziel.Tapped({static_cast<float>(lage.X), static_cast<float>(lage.Y), gezogen});
+  if (knopf == KnopfLinks) druckUeber = false;
+  if (gehalten == KeinKnopf) andererZug = false;
+  letzteUeber = lage.ueber();
+}
+
+void Zeigergeste::verlassen() { ziel.MouseOut(); }
+
+}  // namespace zeichenpult

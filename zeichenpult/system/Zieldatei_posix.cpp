@@ -1,0 +1,209 @@
+#include "zeichenpult/system/Zieldatei.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+
+namespace zeichenpult::plattform {
+namespace {
+
+// A descriptor closed on every way out; schliessen() closes it earlier and
+// tells whether that worked (a delayed write error shows there).
+class Deskriptor {
+public:
+  explicit Deskriptor(int fd) : fd(fd) {}
+  ~Deskriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  Deskriptor(const Deskriptor&) = delete;
+  Deskriptor& operator=(const Deskriptor&) = delete;
+
+  int nummer() const { return fd; }
+  int schliessen() {
+    const int ergebnis = ::close(fd);
+    fd = -1;
+    return ergebnis == 0 ? 0 : errno;
+  }
+
+private:
+  int fd;
+};
+
+std::string fehlertext(int nummer) {
+  switch (nummer) {
+    case EACCES: return "keine Schreiberlaubnis";
+    case EPERM: return "Aenderung nicht erlaubt (die Datei ist gesperrt)";
+    case EROFS: return "das Dateisystem ist nur lesbar";
+    case ENOENT: return "den Ordner gibt es nicht";
+    case ENOTDIR: return "ein Teil des Pfades ist kein Ordner";
+    case ENAMETOOLONG: return "der Name ist zu lang";
+    case ELOOP: return "die Verknuepfung fuehrt im Kreis";
+    case ENOSPC: return "kein Platz mehr auf dem Datentraeger";
+    case EDQUOT: return "das Speicherkontingent ist erschoepft";
+    case ETXTBSY: return "die Datei ist ein laufendes Programm";
+    default: return std::generic_category().message(nummer);
+  }
+}
+
+const char* artText(mode_t art) {
+  if (S_ISDIR(art)) return "dort steht ein Ordner";
+  if (S_ISFIFO(art)) return "dort steht eine Pipe (FIFO)";
+  if (S_ISSOCK(art)) return "dort steht ein Socket";
+  if (S_ISCHR(art) || S_ISBLK(art)) return "dort steht ein Geraet";
+  return "dort steht keine gewoehnliche Datei";
+}
+
+// A short name for the new file, so that the target's own name may have the
+// full 255 bytes; hidden, and picked anew when it is taken. The names need
+// only differ between processes and threads, not be hard to guess (a name
+// taken is never followed or overwritten, only passed by): the clock, the
+// process and the thread mixed, where a random device costs tens of
+// microseconds to open.
+std::string kurzerName() {
+  static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::uint64_t stand = [] {
+    const auto jetzt = std::chrono::steady_clock::now().time_since_epoch().count();
+    int hier = 0;
+    return static_cast<std::uint64_t>(jetzt) ^ static_cast<std::uint64_t>(::getpid()) << 40 ^
+           reinterpret_cast<std::uintptr_t>(&hier);
+  }();
+  // splitmix64: each step a well-mixed word.
+  stand += 0x9E3779B97F4A7C15u;
+  std::uint64_t z = stand;
+  z = (z ^ z >> 30) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ z >> 27) * 0x94D049BB133111EBu;
+  z ^= z >> 31;
+  std::string name = ".zp";
+  for (int i = 0; i < 8; ++i, z /= sizeof zeichen - 1) name += zeichen[z % (sizeof zeichen - 1)];
+  return name;
+}
+
+constexpr int namensversuche = 100;
+
+// Owner and mode of the replaced file (the owner only where the process may
+// give it), then the data.
+int fuellen(int fd, const struct stat* alt, std::span<const std::uint8_t> daten) {
+  if (alt) {
+    // The owner first: giving one clears the setuid and setgid bits, which
+    // the mode then sets again.
+    [[maybe_unused]] const int egal = ::fchown(fd, alt->st_uid, alt->st_gid);
+    if (::fchmod(fd, alt->st_mode & 07777) != 0) return errno;
+  }
+  while (!daten.empty()) {
+    const ssize_t n = ::write(fd, daten.data(), daten.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    daten = daten.subspan(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+#ifdef O_TMPFILE
+// The data in a file that has no name until it is complete, which then gets
+// a short one: a process that ends meanwhile leaves nothing. Answers -1 when
+// the file system or the system has no such files.
+int unbenanntSchreiben(int ordner, const struct stat* alt, std::span<const std::uint8_t> daten, std::string& name) {
+  Deskriptor datei(::openat(ordner, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+  if (datei.nummer() < 0) return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? -1 : errno;
+  if (const int fehler = fuellen(datei.nummer(), alt, daten)) return fehler;
+  char quelle[32] = "/proc/self/fd/";
+  const std::size_t laenge = sizeof "/proc/self/fd/" - 1;
+  *std::to_chars(quelle + laenge, quelle + sizeof quelle - 1, datei.nummer()).ptr = '\0';
+  for (int versuch = 0; versuch < namensversuche; ++versuch) {
+    name = kurzerName();
+    if (::linkat(AT_FDCWD, quelle, ordner, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      if (const int fehler = datei.schliessen()) {
+        ::unlinkat(ordner, name.c_str(), 0);
+        return fehler;
+      }
+      return 0;
+    }
+    if (errno != EEXIST) return -1;  // no /proc to name it through
+  }
+  return EEXIST;
+}
+#endif
+
+// The data in a new file of a short name, removed again when writing fails.
+int benanntSchreiben(int ordner, const struct stat* alt, std::span<const std::uint8_t> daten, std::string& name) {
+  int fd = -1;
+  for (int versuch = 0; versuch < namensversuche && fd < 0; ++versuch) {
+    name = kurzerName();
+    fd = ::openat(ordner, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return errno;
+  }
+  if (fd < 0) return EEXIST;
+  Deskriptor datei(fd);
+  int fehler = fuellen(fd, alt, daten);
+  if (!fehler) fehler = datei.schliessen();
+  if (fehler) ::unlinkat(ordner, name.c_str(), 0);
+  return fehler;
+}
+
+// Folder and name of a path; the folder "." for a bare name.
+std::pair<std::string, std::string> teilen(const std::string& pfad) {
+  const std::size_t strich = pfad.rfind('/');
+  if (strich == std::string::npos) return {".", pfad};
+  return {strich == 0 ? "/" : pfad.substr(0, strich), pfad.substr(strich + 1)};
+}
+
+}  // namespace
+
+std::string dateiErsetzen(const std::string& pfad, std::span<const std::uint8_t> daten) {
+  if (pfad.empty()) return "kein Dateiname";
+  std::string ziel = pfad;
+  struct stat stand {};
+  bool vorhanden = true;
+  if (::lstat(pfad.c_str(), &stand) != 0) {
+    if (errno != ENOENT) return fehlertext(errno);
+    vorhanden = false;  // a new file; a missing folder shows when the file is made
+  } else if (S_ISLNK(stand.st_mode)) {
+    if (::stat(pfad.c_str(), &stand) != 0)
+      return errno == ENOENT ? "die Verknuepfung zeigt ins Leere" : fehlertext(errno);
+    // Before the link is resolved: /dev/stdout on a pipe leads to no path.
+    if (!S_ISREG(stand.st_mode)) return artText(stand.st_mode);
+    const std::unique_ptr<char, decltype(&std::free)> endziel(::realpath(pfad.c_str(), nullptr), &std::free);
+    if (!endziel) return errno == ENOENT ? "die Verknuepfung zeigt ins Leere" : fehlertext(errno);
+    ziel = endziel.get();
+  }
+  if (vorhanden && !S_ISREG(stand.st_mode)) return artText(stand.st_mode);
+  // Write permission as the kernel grants it to this process's effective
+  // ids: mode bits, ownership, a read-only mount, an immutable file.
+  if (vorhanden && ::faccessat(AT_FDCWD, ziel.c_str(), W_OK, AT_EACCESS) != 0) return fehlertext(errno);
+
+  const auto [ordnerpfad, zielname] = teilen(ziel);
+  if (zielname.empty()) return "kein Dateiname";
+#ifdef O_PATH
+  Deskriptor ordner(::open(ordnerpfad.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+#else
+  Deskriptor ordner(::open(ordnerpfad.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+#endif
+  if (ordner.nummer() < 0) return fehlertext(errno);
+
+  const struct stat* alt = vorhanden ? &stand : nullptr;
+  std::string name;
+  int fehler = -1;
+#ifdef O_TMPFILE
+  fehler = unbenanntSchreiben(ordner.nummer(), alt, daten, name);
+#endif
+  if (fehler < 0) fehler = benanntSchreiben(ordner.nummer(), alt, daten, name);
+  if (fehler) return fehlertext(fehler);
+  if (::renameat(ordner.nummer(), name.c_str(), ordner.nummer(), zielname.c_str()) != 0) {
+    fehler = errno;
+    ::unlinkat(ordner.nummer(), name.c_str(), 0);
+    return fehlertext(fehler);
+  }
+  return {};
+}
+
+}  // namespace zeichenpult::plattform

@@ -1,0 +1,245 @@
+#include "zeichenpult/system/Zieldatei.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace zeichenpult::plattform {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::uint8_t> bild{'P', '4', '\n', '1', ' ', '1', '\n', 0x80};
+
+std::string lesen(const fs::path& pfad) {
+  std::ifstream datei(pfad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(datei), {}};
+}
+
+std::string bildtext() { return {bild.begin(), bild.end()}; }
+
+// Every entry below a folder, with its kind and, for a link, where it points:
+// what a save must leave as it was, temp files included.
+std::vector<std::string> inhalt(const fs::path& ordner, const fs::path& wurzel) {
+  std::vector<std::string> eintraege;
+  for (const auto& e : fs::directory_iterator(ordner)) {
+    const fs::file_type art = e.symlink_status().type();
+    std::string zeile = e.path().lexically_relative(wurzel).string() + " " + std::to_string(static_cast<int>(art));
+    if (art == fs::file_type::symlink) zeile += " -> " + fs::read_symlink(e.path()).string();
+    eintraege.push_back(zeile);
+    if (art == fs::file_type::directory) {
+      const std::vector<std::string> darin = inhalt(e.path(), wurzel);
+      eintraege.insert(eintraege.end(), darin.begin(), darin.end());
+    }
+  }
+  std::sort(eintraege.begin(), eintraege.end());
+  return eintraege;
+}
+
+std::vector<std::string> inhalt(const fs::path& ordner) { return inhalt(ordner, ordner); }
+
+class ZieldateiTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    ordner = fs::temp_directory_path() / ("zieldatei-" + name + "-" + std::to_string(std::random_device{}()));
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+  }
+  void TearDown() override { fs::remove_all(ordner); }
+
+  fs::path ordner;
+};
+
+// What stands at the path, made by the test, and a word the reason must hold.
+struct Verweigerung {
+  const char* fall;
+  std::function<void(const fs::path& ordner, const fs::path& ziel)> aufbauen;
+  const char* grund;
+};
+
+void socketAnlegen(const fs::path&, const fs::path& ziel) {
+  const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un adresse{};
+  adresse.sun_family = AF_UNIX;
+  std::strncpy(adresse.sun_path, ziel.c_str(), sizeof adresse.sun_path - 1);
+  ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse), 0) << std::strerror(errno);
+  ::close(s);
+}
+
+const Verweigerung verweigerungen[] = {
+    {"directory",
+     [](const fs::path&, const fs::path& ziel) {
+       fs::create_directory(ziel);
+       std::ofstream(ziel / "drin") << "x";
+     },
+     "Ordner"},
+    {"fifo", [](const fs::path&, const fs::path& ziel) { ASSERT_EQ(::mkfifo(ziel.c_str(), 0644), 0); }, "FIFO"},
+    {"socket", socketAnlegen, "Socket"},
+    {"link_to_dev_null", [](const fs::path&, const fs::path& ziel) { fs::create_symlink("/dev/null", ziel); },
+     "Geraet"},
+    {"link_to_a_pipe",  // as /dev/stdout is, on a pipe: the link leads to no path
+     [](const fs::path&, const fs::path& ziel) {
+       static int rohr[2] = {-1, -1};
+       if (rohr[0] < 0) {
+         ASSERT_EQ(::pipe(rohr), 0);
+       }
+       fs::create_symlink("/proc/self/fd/" + std::to_string(rohr[1]), ziel);
+     },
+     "Pipe (FIFO)"},
+    {"link_to_a_directory",
+     [](const fs::path& ordner, const fs::path& ziel) {
+       fs::create_directory(ordner / "d");
+       fs::create_symlink("d", ziel);
+     },
+     "Ordner"},
+    {"dangling_link", [](const fs::path&, const fs::path& ziel) { fs::create_symlink("fehlt.png", ziel); },
+     "ins Leere"},
+    {"link_to_a_missing_folder",
+     [](const fs::path&, const fs::path& ziel) { fs::create_symlink("fehlt/bild.png", ziel); }, "ins Leere"},
+    {"link_loop",
+     [](const fs::path& ordner, const fs::path& ziel) {
+       fs::create_symlink(ziel.filename(), ordner / "zurueck");
+       fs::create_symlink("zurueck", ziel);
+     },
+     "im Kreis"},
+};
+
+void PrintTo(const Verweigerung& v, std::ostream* aus) { *aus << v.fall; }
+
+class VerweigerungTest : public ZieldateiTest, public ::testing::WithParamInterface<Verweigerung> {};
+
+// Nothing is written to what stands there, and nothing is left beside it.
+TEST_P(VerweigerungTest, RefusedAndLeftAsItWas) {
+  const fs::path ziel = ordner / "bild.png";
+  GetParam().aufbauen(ordner, ziel);
+  const std::vector<std::string> vorher = inhalt(ordner);
+  // A FIFO with a reader: anything written would arrive here.
+  const int leser = fs::is_fifo(fs::symlink_status(ziel)) ? ::open(ziel.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+
+  const std::string grund = dateiErsetzen(ziel.string(), bild);
+  EXPECT_NE(grund.find(GetParam().grund), std::string::npos) << grund;
+  EXPECT_EQ(grund.find('\n'), std::string::npos);
+  EXPECT_EQ(inhalt(ordner), vorher);
+  if (leser >= 0) {
+    char puffer[16];
+    EXPECT_LE(::read(leser, puffer, sizeof puffer), 0);
+    ::close(leser);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WhatStandsThere, VerweigerungTest, ::testing::ValuesIn(verweigerungen),
+                         [](const auto& info) { return std::string(info.param.fall); });
+
+TEST_F(ZieldateiTest, AMissingFolderIsNamed) {
+  EXPECT_EQ(dateiErsetzen((ordner / "fehlt" / "bild.png").string(), bild), "den Ordner gibt es nicht");
+  EXPECT_TRUE(inhalt(ordner).empty());
+}
+
+// Through a chain of links, relative and in other folders: the file at the
+// end gets the picture and keeps its mode, the links stay links, and no
+// folder keeps anything more.
+TEST_F(ZieldateiTest, WritesThroughLinksToTheFileAtTheEnd) {
+  fs::create_directories(ordner / "a");
+  fs::create_directories(ordner / "b");
+  const fs::path datei = ordner / "a" / "bild.png";
+  std::ofstream(datei) << "alt";
+  ASSERT_EQ(::chmod(datei.c_str(), 0640), 0);
+  fs::create_symlink("../a/bild.png", ordner / "b" / "verweis");
+  fs::create_symlink(ordner / "b" / "verweis", ordner / "weiter");
+  const std::vector<std::string> vorher = inhalt(ordner);
+
+  EXPECT_EQ(dateiErsetzen((ordner / "weiter").string(), bild), "");
+  EXPECT_EQ(lesen(datei), bildtext());
+  EXPECT_EQ(inhalt(ordner), vorher);
+  struct stat stand {};
+  ASSERT_EQ(::stat(datei.c_str(), &stand), 0);
+  EXPECT_EQ(stand.st_mode & 07777, 0640u);
+}
+
+// A replaced file keeps its mode and, where the process may give it, its owner.
+TEST_F(ZieldateiTest, AReplacedFileKeepsModeAndOwner) {
+  const fs::path datei = ordner / "bild.png";
+  std::ofstream(datei) << "alt";
+  ASSERT_EQ(::chmod(datei.c_str(), 0604), 0);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(datei.c_str(), 12345, 23456), 0);
+  }
+  struct stat vorher {};
+  ASSERT_EQ(::stat(datei.c_str(), &vorher), 0);
+
+  EXPECT_EQ(dateiErsetzen(datei.string(), bild), "");
+  EXPECT_EQ(lesen(datei), bildtext());
+  struct stat nachher {};
+  ASSERT_EQ(::stat(datei.c_str(), &nachher), 0);
+  EXPECT_NE(nachher.st_ino, vorher.st_ino);  // replaced, not written into
+  EXPECT_EQ(nachher.st_mode & 07777, 0604u);
+  EXPECT_EQ(nachher.st_uid, vorher.st_uid);
+  EXPECT_EQ(nachher.st_gid, vorher.st_gid);
+}
+
+// A file the process may not write, in a folder where it may make files:
+// refused, as the kernel would refuse writing into it. Root may write any
+// file, so as root the save runs in a child under an unprivileged user id.
+TEST_F(ZieldateiTest, AFileTheProcessMayNotWriteIsRefused) {
+  const fs::path datei = ordner / "bild.png";
+  std::ofstream(datei) << "alt";
+  ASSERT_EQ(::chmod(ordner.c_str(), 0777), 0);
+  const auto speichernUndPruefen = [&] {
+    const std::string grund = dateiErsetzen(datei.string(), bild);
+    return grund.empty() ? 1 : grund.find("Schreiberlaubnis") == std::string::npos ? 2 : 0;
+  };
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chmod(datei.c_str(), 0644), 0);  // root's own file, which others may only read
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      constexpr uid_t niemand = 65534;
+      if (::setgroups(0, nullptr) != 0 || ::setgid(niemand) != 0 || ::setuid(niemand) != 0) ::_exit(3);
+      ::_exit(speichernUndPruefen());
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved, 2: another reason, 3: no unprivileged user";
+  } else {
+    ASSERT_EQ(::chmod(datei.c_str(), 0444), 0);
+    EXPECT_EQ(speichernUndPruefen(), 0);
+  }
+  EXPECT_EQ(lesen(datei), "alt");
+  EXPECT_EQ(inhalt(ordner), std::vector<std::string>{"bild.png 1"});
+}
+
+// The longest name a folder takes, 255 bytes: the temp file's name is short.
+TEST_F(ZieldateiTest, ANameOf255BytesIsWrittenAndReplaced) {
+  const std::string name = std::string(251, 'n') + ".png";
+  ASSERT_EQ(name.size(), 255u);
+  for (int mal = 0; mal < 2; ++mal) {
+    EXPECT_EQ(dateiErsetzen((ordner / name).string(), bild), "") << mal;
+    EXPECT_EQ(lesen(ordner / name), bildtext());
+    EXPECT_EQ(inhalt(ordner), std::vector<std::string>{name + " 1"});
+  }
+}
+
+}  // namespace
+}  // namespace zeichenpult::plattform

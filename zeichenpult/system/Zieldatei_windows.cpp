@@ -1,0 +1,71 @@
+#include "zeichenpult/system/Zieldatei.h"
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <random>
+
+namespace zeichenpult::plattform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A short, hidden-looking name beside the target, picked anew when it is taken.
+fs::path kurzerName(const fs::path& ordner) {
+  static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937_64 zufall{std::random_device{}()};
+  for (;;) {
+    std::string name = ".zp";
+    for (int i = 0; i < 8; ++i) name += zeichen[zufall() % (sizeof zeichen - 1)];
+    fs::path neben = ordner / name;
+    std::error_code fehler;
+    if (!fs::exists(neben, fehler)) return neben;
+  }
+}
+
+bool schreiben(const fs::path& pfad, std::span<const std::uint8_t> daten) {
+  std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
+  datei.write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
+  datei.close();
+  return !datei.fail();
+}
+
+}  // namespace
+
+std::string dateiErsetzen(const std::string& pfad, std::span<const std::uint8_t> daten) {
+  if (pfad.empty()) return "kein Dateiname";
+  std::error_code fehler;
+  fs::path ziel(pfad);
+  fs::file_status stand = fs::symlink_status(ziel, fehler);
+  if (fs::is_symlink(stand)) {
+    ziel = fs::canonical(ziel, fehler);
+    if (fehler) return "die Verknuepfung zeigt ins Leere oder fuehrt im Kreis";
+    stand = fs::status(ziel, fehler);
+  }
+  if (fs::exists(stand)) {
+    if (fs::is_directory(stand)) return "dort steht ein Ordner";
+    if (!fs::is_regular_file(stand)) return "dort steht keine gewoehnliche Datei";
+    if ((stand.permissions() & fs::perms::owner_write) == fs::perms::none) return "die Datei ist schreibgeschuetzt";
+  }
+  if (!ziel.has_filename()) return "kein Dateiname";
+  const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
+  if (!fs::is_directory(ordner, fehler)) return "den Ordner gibt es nicht";
+  const fs::path neben = kurzerName(ordner);
+  if (!schreiben(neben, daten)) {
+    fs::remove(neben, fehler);
+    return "die Datei liess sich nicht schreiben";
+  }
+  {
+    // Renames in this process take turns: Windows refuses to replace a file
+    // that another rename is replacing at the same moment.
+    static std::mutex umbenennen;
+    std::lock_guard sperre(umbenennen);
+    fs::rename(neben, ziel, fehler);
+  }
+  if (!fehler) return {};
+  const std::string grund = "die Datei liess sich nicht ersetzen: " + fehler.message();
+  fs::remove(neben, fehler);
+  return grund;
+}
+
+}  // namespace zeichenpult::plattform

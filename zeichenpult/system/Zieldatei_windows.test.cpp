@@ -1,0 +1,66 @@
+#include "zeichenpult/system/Zieldatei.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace zeichenpult::plattform {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::uint8_t> bild{'P', '4', '\n', '1', ' ', '1', '\n', 0x80};
+
+std::string lesen(const fs::path& pfad) {
+  std::ifstream datei(pfad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(datei), {}};
+}
+
+std::vector<std::string> namen(const fs::path& ordner) {
+  std::vector<std::string> n;
+  for (const auto& e : fs::directory_iterator(ordner)) n.push_back(e.path().filename().string());
+  return n;
+}
+
+class ZieldateiWindowsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ordner = fs::temp_directory_path() /
+             ("zieldatei-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+              std::to_string(std::random_device{}()));
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+  }
+  void TearDown() override {
+    for (const auto& e : fs::directory_iterator(ordner))
+      fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::add);
+    fs::remove_all(ordner);
+  }
+  fs::path ordner;
+};
+
+// A read-only file is refused and keeps its content; a writable one is
+// replaced, with nothing left beside it.
+TEST_F(ZieldateiWindowsTest, AReadOnlyFileIsRefusedAWritableOneReplaced) {
+  const fs::path gesperrt = ordner / "gesperrt.png", frei = ordner / "frei.png";
+  std::ofstream(gesperrt) << "alt";
+  std::ofstream(frei) << "alt";
+  fs::permissions(gesperrt, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  EXPECT_EQ(dateiErsetzen(gesperrt.string(), bild), "die Datei ist schreibgeschuetzt");
+  EXPECT_EQ(lesen(gesperrt), "alt");
+  EXPECT_EQ(dateiErsetzen(frei.string(), bild), "");
+  EXPECT_EQ(lesen(frei), std::string(bild.begin(), bild.end()));
+  std::vector<std::string> n = namen(ordner);
+  std::sort(n.begin(), n.end());
+  EXPECT_EQ(n, (std::vector<std::string>{"frei.png", "gesperrt.png"}));
+}
+
+}  // namespace
+}  // namespace zeichenpult::plattform
