@@ -1,5 +1,5 @@
 #include "stabgrafik/Stabgrafik.h"
-#include "zeichenpult/intern/bild/Brettbild.h"
+#include "zeichenpult/intern/flaeche/Brettbild.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // drawn here from the examples' rules, or with a checked-in picture.
 #include "vergleich/Bildleser.h"
 #include "vergleich/Bildvergleich.h"
-#include "zeichenpult/intern/bild/Brettbild.h"
+#include "zeichenpult/intern/flaeche/Brettbild.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <gtest/gtest.h>

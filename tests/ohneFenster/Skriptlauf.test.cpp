@@ -1,6 +1,6 @@
 #include "tests/Last.testhilfe.h"
 #include "zeichenpult/intern/bild/Bilddatei.h"
-#include "zeichenpult/intern/bild/Brettbild.h"
+#include "zeichenpult/intern/flaeche/Brettbild.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "zeichenpult/brett/Brettzugang.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
-#include "zeichenpult/intern/fenster/OhneFenster.h"
+#include "zeichenpult/intern/skript/OhneFenster.h"
 #include "zeichenpult/intern/fenster/Probefenster.testhilfe.h"
 
 #include <gtest/gtest.h>

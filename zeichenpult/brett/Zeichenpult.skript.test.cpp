@@ -1,10 +1,10 @@
 #include "zeichenpult/Zeichenpult.h"
 
 #include "zeichenpult/intern/bild/Bilddatei.h"
-#include "zeichenpult/intern/bild/Brettbild.h"
+#include "zeichenpult/intern/flaeche/Brettbild.h"
 #include "zeichenpult/brett/Brettzugang.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
-#include "zeichenpult/intern/fenster/OhneFenster.h"
+#include "zeichenpult/intern/skript/OhneFenster.h"
 #include "zeichenpult/brett/Skriptspiel.testhilfe.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zeichenpult/intern/fenster/Bildanforderung.h"
-#include "zeichenpult/intern/bild/Bildstand.h"
+#include "zeichenpult/intern/fenster/Bildstand.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 #include "zeichenpult/intern/eingabe/Zeigergeste.h"
 #include "zeichenpult/qt/Tastenleser.h"

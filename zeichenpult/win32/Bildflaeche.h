@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zeichenpult/intern/fenster/Bildanforderung.h"
-#include "zeichenpult/intern/bild/Bildstand.h"
+#include "zeichenpult/intern/fenster/Bildstand.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include "zeichenpult/intern/eingabe/Zeigergeste.h"
 
-#include "zeichenpult/intern/skript/Aufnahme.h"
+#include "zeichenpult/intern/eingabe/Aufnahme.h"
 
 #include <cmath>
 

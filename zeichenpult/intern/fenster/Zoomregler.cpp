@@ -1,6 +1,6 @@
 #include "zeichenpult/intern/fenster/Zoomregler.h"
 
-#include "zeichenpult/intern/skript/Aufnahme.h"
+#include "zeichenpult/intern/eingabe/Aufnahme.h"
 #include "zeichenpult/intern/fenster/Fenster.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 #include "zeichenpult/intern/fenster/Zoomtext.h"

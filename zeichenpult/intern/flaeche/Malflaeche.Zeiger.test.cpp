@@ -1,6 +1,6 @@
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
-#include "zeichenpult/intern/bild/Bildstand.h"
+#include "zeichenpult/intern/fenster/Bildstand.h"
 #include "zeichenpult/figuren/Figuren.testhilfe.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Text.h"

@@ -6,7 +6,7 @@
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Rechteckflaeche.h"
 #include "zeichenpult/intern/bild/Abbildung.h"
-#include "zeichenpult/intern/skript/Aufnahme.h"
+#include "zeichenpult/intern/eingabe/Aufnahme.h"
 #include "zeichenpult/intern/flaeche/Grundschicht.h"
 #include "zeichenpult/figuren/Saettigung.h"
 #include "zeichenpult/intern/bild/Zeilenbild.h"

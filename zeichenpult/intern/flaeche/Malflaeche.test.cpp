@@ -1,8 +1,8 @@
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include "zeichenpult/intern/bild/Befehlssatz.h"
-#include "zeichenpult/intern/bild/Bildstand.h"
-#include "zeichenpult/intern/bild/Brettbild.h"
+#include "zeichenpult/intern/fenster/Bildstand.h"
+#include "zeichenpult/intern/flaeche/Brettbild.h"
 #include "zeichenpult/figuren/Figuren.testhilfe.h"
 #include "zeichenpult/Kreis.h"
 #include "zeichenpult/Kreisflaeche.h"

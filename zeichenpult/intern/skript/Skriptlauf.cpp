@@ -1,8 +1,8 @@
 #include "zeichenpult/intern/skript/Skriptlauf.h"
 
-#include "zeichenpult/intern/bild/Brettbild.h"
+#include "zeichenpult/intern/flaeche/Brettbild.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
-#include "zeichenpult/intern/skript/Scheinuhr.h"
+#include "zeichenpult/intern/uhr/Scheinuhr.h"
 #include "zeichenpult/intern/bild/Speicherwache.h"
 
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "zeichenpult/intern/skript/Aufnahme.h"
+#include "zeichenpult/intern/eingabe/Aufnahme.h"
 
-#include "zeichenpult/intern/skript/Takt.h"
+#include "zeichenpult/intern/uhr/Takt.h"
 #include "zeichenpult/system/Zieldatei.h"
 
 #include <algorithm>

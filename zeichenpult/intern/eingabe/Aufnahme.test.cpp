@@ -1,4 +1,4 @@
-#include "zeichenpult/intern/skript/Aufnahme.h"
+#include "zeichenpult/intern/eingabe/Aufnahme.h"
 
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 #include "zeichenpult/intern/fenster/Probefenster.testhilfe.h"

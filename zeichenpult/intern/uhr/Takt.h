@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zeichenpult/intern/skript/Uhr.h"
+#include "zeichenpult/intern/uhr/Uhr.h"
 
 namespace zeichenpult {
 

@@ -1,7 +1,7 @@
-#include "zeichenpult/intern/fenster/OhneFenster.h"
+#include "zeichenpult/intern/skript/OhneFenster.h"
 
-#include "zeichenpult/intern/bild/Brettbild.h"
-#include "zeichenpult/intern/skript/Scheinuhr.h"
+#include "zeichenpult/intern/flaeche/Brettbild.h"
+#include "zeichenpult/intern/uhr/Scheinuhr.h"
 #include "zeichenpult/intern/skript/Skriptlauf.h"
 #include "zeichenpult/intern/fenster/Zoomregler.h"
 

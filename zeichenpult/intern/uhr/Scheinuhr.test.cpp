@@ -1,7 +1,7 @@
-#include "zeichenpult/intern/skript/Scheinuhr.h"
+#include "zeichenpult/intern/uhr/Scheinuhr.h"
 
-#include "zeichenpult/intern/skript/Echtuhr.h"
-#include "zeichenpult/intern/skript/Takt.h"
+#include "zeichenpult/intern/uhr/Echtuhr.h"
+#include "zeichenpult/intern/uhr/Takt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "zeichenpult/intern/skript/Takt.h"
+#include "zeichenpult/intern/uhr/Takt.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "zeichenpult/intern/bild/Brettbild.h"
+#include "zeichenpult/intern/flaeche/Brettbild.h"
 
 #include "zeichenpult/Matrix.h"
 #include "zeichenpult/intern/bild/Bildaufnahme.h"

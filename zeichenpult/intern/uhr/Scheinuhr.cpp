@@ -1,4 +1,4 @@
-#include "zeichenpult/intern/skript/Scheinuhr.h"
+#include "zeichenpult/intern/uhr/Scheinuhr.h"
 
 #include <algorithm>
 

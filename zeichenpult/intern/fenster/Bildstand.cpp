@@ -1,4 +1,4 @@
-#include "zeichenpult/intern/bild/Bildstand.h"
+#include "zeichenpult/intern/fenster/Bildstand.h"
 
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 #include "zeichenpult/intern/bild/Zeilenbild.h"

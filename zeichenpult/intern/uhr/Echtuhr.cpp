@@ -1,4 +1,4 @@
-#include "zeichenpult/intern/skript/Echtuhr.h"
+#include "zeichenpult/intern/uhr/Echtuhr.h"
 
 namespace zeichenpult {
 
