@@ -9,7 +9,7 @@
 // ZEICHENPULT_BEFEHLSSATZ=grund or avx2 times the paths of a processor
 // without AVX-512 (or without AVX2) on this one.
 #include "Anwendung.h"
-#include "stabgrafik/Stabgrafik.h"
+#include "stabgrafik/Stabgrafik.testhilfe.h"
 #include "zeichenpult/Rechteckflaeche.h"
 #include "zeichenpult/intern/bild/Befehlssatz.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
@@ -80,6 +80,7 @@ struct Fenster {
   }
   QApplication& app = anwendung();  // before the widget
   std::shared_ptr<zeichenpult::Malflaeche> mal = zeichenpult::NewMalflaeche();
+  stabgrafik::test::Flaechenbrett brett{*mal};
   zeichenpult::Rasterbild bild{mal, nullptr};
 };
 
@@ -88,7 +89,7 @@ void bildwechsel(benchmark::State& state, Rahmen r) {
   const stabgrafik::Stabgrafik diagramme[] = {diagramm(0), diagramm(1)};
   int welches = 0;
   for (auto _ : state) {
-    diagramme[welches].zeichnen(*f.mal);
+    diagramme[welches].zeichnen(f.brett);
     welches ^= 1;
     bool gezeigt = false;
     messen(state, [&] { gezeigt = f.ganzZeigen(); });
@@ -106,7 +107,7 @@ struct Zustimmung : zeichenpult::MausInterface {
 // The box goes to and fro by five board pixels across and down.
 void ziehschritt(benchmark::State& state, Rahmen r) {
   Fenster f(r);
-  diagramm(0).zeichnen(*f.mal);
+  diagramm(0).zeichnen(f.brett);
   f.mal->VerschiebbarHinzu(std::make_shared<zeichenpult::Verschiebbar>(
       zeichenpult::Verschiebbar{zeichenpult::NewRechteckflaeche(150, 150, 40, 40), "kasten",
                                 std::make_shared<Zustimmung>()}));

@@ -2,7 +2,7 @@
 // Qt's offscreen platform, from a client thread against the same redraw on
 // the window's thread.
 #include "Anwendung.h"
-#include "stabgrafik/Stabgrafik.h"
+#include "stabgrafik/Stabgrafik.testhilfe.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 #include "zeichenpult/qt/Rasterbild.h"
 
@@ -41,13 +41,15 @@ double saeulenZeichnen(const stabgrafik::Stabgrafik& sd, zeichenpult::Malflaeche
   if (vomKlienten) {
     QEventLoop schleife;
     std::thread klient([&] {
-      sd.zeichnen(mal);
+      stabgrafik::test::Flaechenbrett brett(mal);
+      sd.zeichnen(brett);
       QMetaObject::invokeMethod(&schleife, &QEventLoop::quit, Qt::QueuedConnection);
     });
     schleife.exec();
     klient.join();
   } else {
-    sd.zeichnen(mal);
+    stabgrafik::test::Flaechenbrett brett(mal);
+    sd.zeichnen(brett);
   }
   bisGezeigt(bild, mal);
   return static_cast<double>(uhr.nsecsElapsed()) / 1e6;

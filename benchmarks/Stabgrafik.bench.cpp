@@ -1,4 +1,5 @@
 #include "stabgrafik/Stabgrafik.h"
+#include "stabgrafik/Stabgrafik.testhilfe.h"
 #include "zeichenpult/intern/flaeche/Brettbild.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
@@ -24,8 +25,9 @@ void ZeichnenAufMalflaeche(benchmark::State& state) {
   const std::int64_t n = state.range(0);
   const stabgrafik::Stabgrafik sd = grafikMit(n);
   const auto mal = zeichenpult::NewMalflaeche();
+  stabgrafik::test::Flaechenbrett brett(*mal);
   for (auto _ : state) {
-    sd.zeichnen(*mal);
+    sd.zeichnen(brett);
     benchmark::ClobberMemory();
   }
   state.counters["saeulen"] = static_cast<double>(n);
@@ -39,7 +41,8 @@ BENCHMARK(ZeichnenAufMalflaeche)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmar
 // first iteration) and encoded.
 void PngEinesDiagramms(benchmark::State& state) {
   const auto mal = zeichenpult::NewMalflaeche();
-  grafikMit(state.range(0)).zeichnen(*mal);
+  stabgrafik::test::Flaechenbrett brett(*mal);
+  grafikMit(state.range(0)).zeichnen(brett);
   std::size_t groesse = 0;
   for (auto _ : state) {
     const std::vector<std::uint8_t> png = zeichenpult::brettBitbild(*mal).png();

@@ -1,7 +1,7 @@
 // The surface's side of one drag step (no image) on a board of n figures (n - 1 plain ones from the chart
 // program and one draggable rectangle), beside its floor: a copy of the blank
 // picture and the moved figure drawn into it.
-#include "stabgrafik/Stabgrafik.h"
+#include "stabgrafik/Stabgrafik.testhilfe.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 #include "zeichenpult/Rechteck.h"
 
@@ -21,9 +21,10 @@ struct Zustimmung : zeichenpult::MausInterface {
 void diagramm(zeichenpult::Malflaeche& mal, std::int64_t figuren) {
   stabgrafik::Stabgrafik sd = stabgrafik::NewStabgrafik();
   for (std::int64_t i = 0; i < (figuren - 2) / 3; ++i) sd.hinzufuegen(std::to_string(i), (i * 7919) % 10000);
-  sd.zeichnen(mal);
+  stabgrafik::test::Flaechenbrett brett(mal);
+  sd.zeichnen(brett);
   for (std::int64_t i = static_cast<std::int64_t>(mal.GetObjekte().size()); i < figuren; ++i)
-    mal.NeuesRechteck(i % 400, i % 500, 3, 3);
+    brett.NeuesRechteck(i % 400, i % 500, 3, 3);
 }
 
 void Ziehmodell(benchmark::State& state) {

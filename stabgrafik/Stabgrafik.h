@@ -11,7 +11,7 @@ namespace stabgrafik {
 
 // A column chart: its bars, oldest first, owned by the chart. It draws itself
 // onto any board with Abwischen, NeuesRechteck and NeuerText, such as
-// zeichenpult::Zeichenpult or zeichenpult::Malflaeche. One thread at a time.
+// zeichenpult::Zeichenpult. One thread at a time.
 class Stabgrafik {
 public:
   void hinzufuegen(std::string titel, std::int64_t wert);  // appends the bar as the newest

@@ -230,8 +230,9 @@ TEST(StabgrafikHinzufuegen, KeepsOrderAndTitleBytes) {
 // The real surface: the chart's picture is exactly that of its figures.
 class StabgrafikAufMalflaeche : public testing::Test {
 protected:
-  StabgrafikAufMalflaeche() { mal->NeuesRechteck(5, 5, 50, 50); }  // left over from before
+  StabgrafikAufMalflaeche() { mal->Hinzu(zeichenpult::NewRechteck(5, 5, 50, 50)); }  // left over from before
   std::shared_ptr<zeichenpult::Malflaeche> mal = zeichenpult::NewMalflaeche();
+  test::Flaechenbrett brett{*mal};
 };
 
 TEST_F(StabgrafikAufMalflaeche, PictureMatchesItsFigures) {
@@ -239,7 +240,7 @@ TEST_F(StabgrafikAufMalflaeche, PictureMatchesItsFigures) {
   sd.hinzufuegen("A", 10);
   sd.hinzufuegen("B", 20);
   sd.hinzufuegen("C", 30);
-  sd.zeichnen(*mal);
+  sd.zeichnen(brett);
 
   const std::vector<std::shared_ptr<zeichenpult::Geo>> figuren{
       zeichenpult::NewText(3, 396, "10"),          zeichenpult::NewText(3, 96, "30"),
@@ -260,7 +261,7 @@ TEST_F(StabgrafikAufMalflaeche, PictureMatchesItsFigures) {
 TEST_F(StabgrafikAufMalflaeche, UmlautTitleShowsItsGlyph) {
   Stabgrafik sd = NewStabgrafik();
   sd.hinzufuegen("\xC3\x84pfel", 10);
-  sd.zeichnen(*mal);
+  sd.zeichnen(brett);
   const zeichenpult::Matrix bild = mal->GetMatrix();
   const auto& ae = zeichenpult::umlautfont[0];
   ASSERT_EQ(ae.Zeichen, U'\u00C4');
@@ -273,7 +274,7 @@ TEST_F(StabgrafikAufMalflaeche, UmlautTitleShowsItsGlyph) {
 }
 
 TEST_F(StabgrafikAufMalflaeche, EmptyChartLeavesTheBoardBlank) {
-  NewStabgrafik().zeichnen(*mal);
+  NewStabgrafik().zeichnen(brett);
   EXPECT_TRUE(mal->GetObjekte().empty());
   EXPECT_TRUE(mal->GetMatrix().Punkte == zeichenpult::basis.Punkte);
 }

@@ -20,6 +20,7 @@ namespace {
 using test::Aufzeichnungsbrett;
 using test::Balken;
 using test::balken;
+using test::Flaechenbrett;
 
 // A scripted console: the input waits in a pipe whose writing end is already
 // closed, so that reading past it meets end of input; the output collects in
@@ -174,11 +175,13 @@ TEST(StabgrafiksteuerungDialog, AtATerminalCtrlDIsAnEmptyLine) {
 TEST(StabgrafiksteuerungDialog, DrawsOntoTheRealSurface) {
   Konsole konsole("1\nA\n10\n1\nB\n20\n");
   const std::shared_ptr<zeichenpult::Malflaeche> mal = zeichenpult::NewMalflaeche();
-  auto steuerung = NewStabgrafiksteuerung(*mal, konsole.io());
+  Flaechenbrett brett(*mal);
+  auto steuerung = NewStabgrafiksteuerung(brett, konsole.io());
   steuerung.dialog();
 
   const std::shared_ptr<zeichenpult::Malflaeche> vergleich = zeichenpult::NewMalflaeche();
-  steuerung.sd.zeichnen(*vergleich);
+  Flaechenbrett vergleichsbrett(*vergleich);
+  steuerung.sd.zeichnen(vergleichsbrett);
   EXPECT_EQ(mal->GetObjekte().size(), 8u);
   EXPECT_TRUE(mal->GetMatrix().Punkte == vergleich->GetMatrix().Punkte);
 }

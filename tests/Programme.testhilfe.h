@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zeichenpult/Rechteck.h"
+#include "zeichenpult/Text.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <QByteArray>
@@ -15,12 +17,12 @@ namespace programme {
 // The demo's figures, drawn by the board's own rules.
 inline std::shared_ptr<zeichenpult::Malflaeche> demobrett() {
   auto mal = zeichenpult::NewMalflaeche();
-  mal->NeuesRechteck(20, 20, 100, 60);
-  mal->NeuesRechteck(60, 50, 200, 120);
-  mal->NeuesRechteck(300, 400, 80, 80);
-  mal->NeuerText(30, 40, "Zeichenpult");
-  mal->NeuerText(70, 190, "Hallo, Welt!");
-  mal->NeuerText(305, 445, "x = 300");
+  mal->Hinzu(zeichenpult::NewRechteck(20, 20, 100, 60));
+  mal->Hinzu(zeichenpult::NewRechteck(60, 50, 200, 120));
+  mal->Hinzu(zeichenpult::NewRechteck(300, 400, 80, 80));
+  mal->Hinzu(zeichenpult::NewText(30, 40, "Zeichenpult"));
+  mal->Hinzu(zeichenpult::NewText(70, 190, "Hallo, Welt!"));
+  mal->Hinzu(zeichenpult::NewText(305, 445, "x = 300"));
   return mal;
 }
 

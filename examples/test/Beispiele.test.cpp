@@ -4,6 +4,7 @@
 #include "vergleich/Bildleser.h"
 #include "vergleich/Bildvergleich.h"
 #include "zeichenpult/intern/flaeche/Brettbild.h"
+#include "zeichenpult/Zeichenpult.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +119,7 @@ class Uhr : public Beispiel, public testing::WithParamInterface<Uhrzeit> {};
 // 140 (130 at 12, 3, 6 and 9) to 148.
 std::shared_ptr<zeichenpult::Malflaeche> zifferblatt() {
   auto mal = zeichenpult::NewMalflaeche();
-  mal->NeuerKreis(200, 220, 150);
+  mal->Hinzu(zeichenpult::NewKreis(200, 220, 150));
   const auto punkt = [](int stunde, double laenge) {
     const double w = std::numbers::pi * stunde / 6;
     return std::pair{200 + std::lround(laenge * std::sin(w)), 220 - std::lround(laenge * std::cos(w))};
@@ -126,9 +127,9 @@ std::shared_ptr<zeichenpult::Malflaeche> zifferblatt() {
   for (int i = 0; i < 12; ++i) {
     const auto [x1, y1] = punkt(i, i % 3 == 0 ? 130 : 140);
     const auto [x2, y2] = punkt(i, 148);
-    mal->NeueLinie(x1, y1, x2, y2);
+    mal->Hinzu(zeichenpult::NewLinie(x1, y1, x2, y2));
   }
-  mal->NeueKreisflaeche(200, 220, 4);
+  mal->Hinzu(zeichenpult::NewKreisflaeche(200, 220, 4));
   return mal;
 }
 
@@ -137,10 +138,10 @@ TEST_P(Uhr, showsTheTime) {
   const Lauf l = laufen(UHR, z.start, "uhr.pbm", z.skript);
   ASSERT_EQ(l.status, 0);
   auto mal = zifferblatt();
-  mal->NeueLinie(200, 220, z.stundeX, z.stundeY);
-  mal->NeueLinie(200, 220, z.minuteX, z.minuteY);
-  mal->NeueLinie(200, 220, z.sekundeX, z.sekundeY);
-  mal->NeuerText(172, 400, z.zeigt);
+  mal->Hinzu(zeichenpult::NewLinie(200, 220, z.stundeX, z.stundeY));
+  mal->Hinzu(zeichenpult::NewLinie(200, 220, z.minuteX, z.minuteY));
+  mal->Hinzu(zeichenpult::NewLinie(200, 220, z.sekundeX, z.sekundeY));
+  mal->Hinzu(zeichenpult::NewText(172, 400, z.zeigt));
   EXPECT_EQ(abweichung(pfad("uhr.pbm"), bildVon(*mal)), "");
 }
 
@@ -185,10 +186,10 @@ TEST_F(Beispiel, zeichnungFailsWhenItCannotSave) {
 std::shared_ptr<zeichenpult::Malflaeche> spielfeld(std::int64_t ballX, std::int64_t ballY, std::int64_t schlaegerX,
                                                    const std::string& punkte) {
   auto mal = zeichenpult::NewMalflaeche();
-  mal->NeuesRechteck(20, 40, 359, 439);
-  mal->NeueKreisflaeche(ballX, ballY, 5);
-  mal->NeueRechteckflaeche(schlaegerX, 458, 60, 5);
-  mal->NeuerText(21, 29, punkte);
+  mal->Hinzu(zeichenpult::NewRechteck(20, 40, 359, 439));
+  mal->Hinzu(zeichenpult::NewKreisflaeche(ballX, ballY, 5));
+  mal->Hinzu(zeichenpult::NewRechteckflaeche(schlaegerX, 458, 60, 5));
+  mal->Hinzu(zeichenpult::NewText(21, 29, punkte));
   return mal;
 }
 
@@ -299,10 +300,10 @@ TEST_F(Beispiel, schritt4FollowsThePagesScript) {
                         "taste Space\nhalten Left\nwarten 500\nloslassen Left\n");
   ASSERT_EQ(l.status, 0);
   auto mal = zeichenpult::NewMalflaeche();
-  mal->NeueRechteckflaeche(90, 400, 40, 20);
-  mal->NeuerText(20, 40,
-                 "Leertaste gedr\xC3\xBC"
-                 "ckt.");
+  mal->Hinzu(zeichenpult::NewRechteckflaeche(90, 400, 40, 20));
+  mal->Hinzu(zeichenpult::NewText(20, 40,
+                                  "Leertaste gedr\xC3\xBC"
+                                  "ckt."));
   EXPECT_EQ(abweichung(pfad("kasten.pbm"), bildVon(*mal)), "");
 }
 

@@ -1,5 +1,6 @@
 #include "Xsitzung.h"
 
+#include "zeichenpult/Rechteck.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ QByteArray lesenBis(QProcess& p, QProcess::ProcessChannel kanal, const QByteArra
 // What the test client draws before anything else.
 std::shared_ptr<zeichenpult::Malflaeche> rechteck() {
   auto mal = zeichenpult::NewMalflaeche();
-  mal->NeuesRechteck(10, 20, 30, 40);
+  mal->Hinzu(zeichenpult::NewRechteck(10, 20, 30, 40));
   return mal;
 }
 

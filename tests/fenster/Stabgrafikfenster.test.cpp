@@ -1,7 +1,7 @@
 #include "Xsitzung.h"
 #include "tests/Programme.testhilfe.h"
 
-#include "stabgrafik/Stabgrafik.h"
+#include "stabgrafik/Stabgrafik.testhilfe.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <QFile>
@@ -14,8 +14,7 @@ using programme::ausgabeBis;
 
 // The chart drawn onto a surface by the chart's own rule.
 std::shared_ptr<zeichenpult::Malflaeche> brettMit(const stabgrafik::Stabgrafik& grafik) {
-  auto mal = zeichenpult::NewMalflaeche();
-  grafik.zeichnen(*mal);
+  auto mal = stabgrafik::test::aufFlaeche(grafik);
   return mal;
 }
 

@@ -1,7 +1,7 @@
 #include "Xsitzung.h"
 
 #include "einUndAusgabe/Terminal.testhilfe.h"
-#include "stabgrafik/Stabgrafik.h"
+#include "stabgrafik/Stabgrafik.testhilfe.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <QFileInfo>
@@ -15,8 +15,7 @@ namespace {
 std::shared_ptr<zeichenpult::Malflaeche> brettMitBalkenA5() {
   stabgrafik::Stabgrafik grafik;
   grafik.hinzufuegen("A", 5);
-  auto mal = zeichenpult::NewMalflaeche();
-  grafik.zeichnen(*mal);
+  auto mal = stabgrafik::test::aufFlaeche(grafik);
   return mal;
 }
 

@@ -1,4 +1,4 @@
-#include "stabgrafik/Stabgrafik.h"
+#include "stabgrafik/Stabgrafik.testhilfe.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Version.h"
@@ -78,7 +78,7 @@ int abweichungen(const QString& datei, const QImage& soll) {
 
 QImage rechteckBild(bool mitRechteck) {
   auto mal = zeichenpult::NewMalflaeche();
-  if (mitRechteck) mal->NeuesRechteck(10, 20, 30, 40);
+  if (mitRechteck) mal->Hinzu(zeichenpult::NewRechteck(10, 20, 30, 40));
   return erwartet(*mal);
 }
 
@@ -120,8 +120,7 @@ private slots:
 
     stabgrafik::Stabgrafik grafik;
     for (const QString& b : balken) grafik.hinzufuegen(b.section('=', 0, 0).toStdString(), b.section('=', 1).toInt());
-    auto mal = zeichenpult::NewMalflaeche();
-    grafik.zeichnen(*mal);
+    auto mal = stabgrafik::test::aufFlaeche(grafik);
     QCOMPARE(abweichungen(pfad, erwartet(*mal)), 0);
     QCOMPARE(QDir(ordner->path()).entryList(QDir::Files), QStringList{datei});  // nothing left beside it
   }
@@ -149,8 +148,7 @@ private slots:
     stabgrafik::Stabgrafik grafik;
     const std::pair<const char*, int> balken[] = {{"Nord", 30}, {"Ost", -12}, {"Sued", 55}, {"West", 18}};
     for (const auto& [titel, wert] : balken) grafik.hinzufuegen(titel, wert);
-    auto mal = zeichenpult::NewMalflaeche();
-    grafik.zeichnen(*mal);
+    auto mal = stabgrafik::test::aufFlaeche(grafik);
     const QImage soll = erwartet(*mal);
     QCOMPARE(abweichungen(ordner->filePath("erster.png"), soll), 0);
     QVERIFY(abweichungen(ordner->filePath("erster.png"), rechteckBild(false)) > 0);  // the chart, not a blank board

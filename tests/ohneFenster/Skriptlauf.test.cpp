@@ -1,6 +1,8 @@
 #include "tests/Last.testhilfe.h"
 #include "zeichenpult/intern/bild/Bilddatei.h"
 #include "zeichenpult/intern/flaeche/Brettbild.h"
+#include "zeichenpult/Rechteck.h"
+#include "zeichenpult/Rechteckflaeche.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <QDir>
@@ -64,9 +66,9 @@ QByteArray lesen(const QString& pfad) {
 QByteArray vorhergesagt(const QString& pfad, std::int64_t kisteY, std::int64_t ziehX, std::int64_t ziehY,
                         std::int64_t punktX) {
   const auto mal = zeichenpult::NewMalflaeche();
-  mal->NeuesRechteck(50, kisteY, 20, 20);
-  mal->NeuesRechteck(punktX, 400, 0, 0);
-  mal->NeueRechteckflaeche(ziehX, ziehY, 30, 30);
+  mal->Hinzu(zeichenpult::NewRechteck(50, kisteY, 20, 20));
+  mal->Hinzu(zeichenpult::NewRechteck(punktX, 400, 0, 0));
+  mal->Hinzu(zeichenpult::NewRechteckflaeche(ziehX, ziehY, 30, 30));
   if (!zeichenpult::brettbild(*mal).speichern(pfad.toStdString())) return {};
   return lesen(pfad);
 }

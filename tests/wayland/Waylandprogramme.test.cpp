@@ -1,7 +1,7 @@
 #include "Westonbild.h"
 #include "tests/Programme.testhilfe.h"
 
-#include "stabgrafik/Stabgrafik.h"
+#include "stabgrafik/Stabgrafik.testhilfe.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <QElapsedTimer>
@@ -78,8 +78,7 @@ private slots:
     stabgrafik::Stabgrafik erwartet;
     erwartet.hinzufuegen("Alpha", 10);
     erwartet.hinzufuegen("Beta", -25);
-    auto mal = zeichenpult::NewMalflaeche();
-    erwartet.zeichnen(*mal);
+    auto mal = stabgrafik::test::aufFlaeche(erwartet);
     zeigtEinsZuEins(*mal);
   }
 };

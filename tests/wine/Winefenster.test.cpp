@@ -8,7 +8,7 @@
 #include "Xsitzung.h"
 #include "tests/Programme.testhilfe.h"
 
-#include "stabgrafik/Stabgrafik.h"
+#include "stabgrafik/Stabgrafik.testhilfe.h"
 #include "zeichenpult/Funktionsempfaenger.h"
 #include "zeichenpult/Rechteck.h"
 #include "zeichenpult/Text.h"
@@ -154,13 +154,12 @@ QByteArray zeilen(QByteArray text) { return text.replace("\r\n", "\n"); }
 // What the test client draws before anything else.
 std::shared_ptr<zeichenpult::Malflaeche> probekundenbild() {
   auto mal = zeichenpult::NewMalflaeche();
-  mal->NeuesRechteck(10, 20, 30, 40);
+  mal->Hinzu(zeichenpult::NewRechteck(10, 20, 30, 40));
   return mal;
 }
 
 std::shared_ptr<zeichenpult::Malflaeche> diagramm(const stabgrafik::Stabgrafik& grafik) {
-  auto mal = zeichenpult::NewMalflaeche();
-  grafik.zeichnen(*mal);
+  auto mal = stabgrafik::test::aufFlaeche(grafik);
   return mal;
 }
 

@@ -141,23 +141,25 @@ Zeichenpult::~Zeichenpult() = default;
 void Zeichenpult::Abwischen() { Mal->Abwischen(); }
 
 void Zeichenpult::NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) {
-  Mal->NeuesRechteck(x, y, b, h);
+  Mal->Hinzu(NewRechteck(x, y, b, h));
 }
 
-void Zeichenpult::NeuerText(std::int64_t x, std::int64_t y, std::string text) { Mal->NeuerText(x, y, std::move(text)); }
+void Zeichenpult::NeuerText(std::int64_t x, std::int64_t y, std::string text) {
+  Mal->Hinzu(NewText(x, y, std::move(text)));
+}
 
 void Zeichenpult::NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
-  Mal->NeueLinie(x1, y1, x2, y2);
+  Mal->Hinzu(NewLinie(x1, y1, x2, y2));
 }
 
-void Zeichenpult::NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r) { Mal->NeuerKreis(mx, my, r); }
+void Zeichenpult::NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r) { Mal->Hinzu(NewKreis(mx, my, r)); }
 
 void Zeichenpult::NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r) {
-  Mal->NeueKreisflaeche(mx, my, r);
+  Mal->Hinzu(NewKreisflaeche(mx, my, r));
 }
 
 void Zeichenpult::NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) {
-  Mal->NeueRechteckflaeche(x, y, b, h);
+  Mal->Hinzu(NewRechteckflaeche(x, y, b, h));
 }
 
 void Zeichenpult::Hinzu(std::shared_ptr<Geo> figur) { Mal->Hinzu(std::move(figur)); }

@@ -42,9 +42,9 @@ protected:
   std::string vorhergesagt(std::int64_t kisteX, std::int64_t kisteY, std::int64_t ziehX, std::int64_t ziehY,
                            std::int64_t punktX) {
     const auto mal = NewMalflaeche();
-    mal->NeuesRechteck(kisteX, kisteY, 20, 20);
-    mal->NeuesRechteck(punktX, 400, 0, 0);
-    mal->NeueRechteckflaeche(ziehX, ziehY, 30, 30);
+    mal->Hinzu(NewRechteck(kisteX, kisteY, 20, 20));
+    mal->Hinzu(NewRechteck(punktX, 400, 0, 0));
+    mal->Hinzu(NewRechteckflaeche(ziehX, ziehY, 30, 30));
     EXPECT_TRUE(brettbild(*mal).speichern(erwartet));
     return inhalt(erwartet);
   }
@@ -118,7 +118,7 @@ TEST_F(Skriptlauf, AWaitInAListenerReturnsAtOnce) {
 TEST_F(Skriptlauf, TheFinalPictureIsTakenBeforeTheClientRunsOn) {
   const std::string soll = [&] {
     const auto mal = NewMalflaeche();
-    for (int x = 1; x <= 6; ++x) mal->NeuesRechteck(x, 10, 0, 0);
+    for (int x = 1; x <= 6; ++x) mal->Hinzu(NewRechteck(x, 10, 0, 0));
     EXPECT_TRUE(brettbild(*mal).speichern(erwartet));
     return inhalt(erwartet);
   }();

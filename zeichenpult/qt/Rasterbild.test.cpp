@@ -1,6 +1,7 @@
 #include "zeichenpult/qt/Rasterbild.h"
 
 #include "zeichenpult/Rechteckflaeche.h"
+#include "zeichenpult/Text.h"
 
 #include <QBackingStore>
 #include <QElapsedTimer>
@@ -92,8 +93,8 @@ private slots:
     bild.resize(groesse);
     bild.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bild));
-    mal->NeuesRechteck(10, 20, 100, 50);
-    mal->NeuerText(30, 60, "Zeichenpult gjpqy");
+    mal->Hinzu(NewRechteck(10, 20, 100, 50));
+    mal->Hinzu(NewText(30, 60, "Zeichenpult gjpqy"));
     mal->SetZoom(zoom);
     bild.erneuern();
     gleichDemPixelgenerator(bild, *mal);
@@ -113,7 +114,7 @@ private slots:
     uhr.start();
     std::thread client([&] {
       for (int i = 0; i < 10000; ++i) {
-        mal->NeuesRechteck(i % 400, i % 500, 3, 3);
+        mal->Hinzu(NewRechteck(i % 400, i % 500, 3, 3));
         if (i % 20 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
       fertig = true;
@@ -145,7 +146,7 @@ private slots:
     QElapsedTimer uhr;
     uhr.start();
     std::thread client([&] {
-      for (int i = 0; i < 20000; ++i) mal->NeuesRechteck(i % 400, i / 400, 0, 0);
+      for (int i = 0; i < 20000; ++i) mal->Hinzu(NewRechteck(i % 400, i / 400, 0, 0));
       fertig = true;
     });
     while (!fertig) QTest::qWait(1);
@@ -170,7 +171,7 @@ private slots:
     Aufrufzaehler zaehler;
     bild.installEventFilter(&zaehler);
     mal->Repaint();
-    mal->NeuesRechteck(-9, -9, 3, 3);  // a new generation that changes no pixel
+    mal->Hinzu(NewRechteck(-9, -9, 3, 3));  // a new generation that changes no pixel
     bild.erneuern();
     QTest::qWait(50);
     QCOMPARE(zaehler.bilder, 0);
@@ -195,7 +196,7 @@ private slots:
     QVERIFY(zeigeBisRuhig(bild, *mal));
     Aufrufzaehler zaehler;
     bild.installEventFilter(&zaehler);
-    mal->NeuerText(20, 60, "Zeichenpult gjpqy");
+    mal->Hinzu(NewText(20, 60, "Zeichenpult gjpqy"));
     bild.repaint();
     QCOMPARE(zaehler.bilder, 1);
     QCOMPARE(bild.GezeigteGeneration(), mal->Generation());
@@ -223,7 +224,7 @@ private slots:
     bild.resize(1000, 700);
     bild.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bild));
-    mal->NeuerText(20, 60, "Zeichenpult gjpqy");
+    mal->Hinzu(NewText(20, 60, "Zeichenpult gjpqy"));
     QTRY_COMPARE(bild.GezeigteGeneration(), mal->Generation());
     QTest::qWait(30);
     Aufrufzaehler zaehler;
@@ -256,10 +257,10 @@ private slots:
     {
       Rasterbild bild(mal, nullptr);
       bild.show();
-      mal->NeuesRechteck(1, 1, 5, 5);  // a request still queued when the widget goes
+      mal->Hinzu(NewRechteck(1, 1, 5, 5));  // a request still queued when the widget goes
     }
     std::thread client([&] {
-      for (int i = 0; i < 1000; ++i) mal->NeuerText(5, 20, "nach dem Ende");
+      for (int i = 0; i < 1000; ++i) mal->Hinzu(NewText(5, 20, "nach dem Ende"));
     });
     client.join();
     QTest::qWait(50);

@@ -54,7 +54,7 @@ Matrix vollerNeubau(const Malflaeche& mal) {
 
 struct Szene {
   Szene() {
-    for (std::int64_t i = 0; i < 20; ++i) mal->NeuesRechteck(i * 19, 100 + i * 7, 12, 30);
+    for (std::int64_t i = 0; i < 20; ++i) mal->Hinzu(NewRechteck(i * 19, 100 + i * 7, 12, 30));
     mal->Hinzu(kasten);
     mal->Hinzu(text);
     mal->VerschiebbarHinzu(
@@ -111,28 +111,28 @@ INSTANTIATE_TEST_SUITE_P(
                           *s.kasten = Rechteck(s.kasten->GetX(), s.kasten->GetY(), 5 + i * 9, 20);
                         }},
         Zwischenschritt{"ClientAddsAPlainFigure", nichts,
-                        [](Szene& s, int i) { s.mal->NeuesRechteck(10 * i, 450, 4, 4); }},
+                        [](Szene& s, int i) { s.mal->Hinzu(NewRechteck(10 * i, 450, 4, 4)); }},
         Zwischenschritt{"ClientSetsAPlainRectanglesExtents", nichts,
                         [](Szene& s, int i) {
                           s.kasten->SetBreite(5 + i * 9);
                           s.kasten->SetHoehe(30 - i);
                         }},
-        Zwischenschritt{"ClientChangesAPlainLinesEnds", [](Szene& s) { s.mal->NeueLinie(10, 20, 200, 90); },
+        Zwischenschritt{"ClientChangesAPlainLinesEnds", [](Szene& s) { s.mal->Hinzu(NewLinie(10, 20, 200, 90)); },
                         [](Szene& s, int i) {
                           auto& l = dynamic_cast<Linie&>(*s.mal->GetObjekte().back());
                           i % 2 ? l.SetX2(300 - 20 * i) : l.SetY2(40 * i);
                           if (i % 3 == 2) l.SetX(5 * i);
                         }},
-        Zwischenschritt{"ClientSetsAPlainCirclesRadius", [](Szene& s) { s.mal->NeuerKreis(100, 400, 5); },
+        Zwischenschritt{"ClientSetsAPlainCirclesRadius", [](Szene& s) { s.mal->Hinzu(NewKreis(100, 400, 5)); },
                         [](Szene& s, int i) {
                           dynamic_cast<Kreis&>(*s.mal->GetObjekte().back()).SetRadius(5 + 7 * i);
                         }},
-        Zwischenschritt{"ClientSetsAPlainDiscsRadius", [](Szene& s) { s.mal->NeueKreisflaeche(100, 400, 5); },
+        Zwischenschritt{"ClientSetsAPlainDiscsRadius", [](Szene& s) { s.mal->Hinzu(NewKreisflaeche(100, 400, 5)); },
                         [](Szene& s, int i) {
                           dynamic_cast<Kreisflaeche&>(*s.mal->GetObjekte().back()).SetRadius(i % 2 ? -1 : 3 * i);
                         }},
         Zwischenschritt{"ClientSetsAPlainFilledRectanglesExtents",
-                        [](Szene& s) { s.mal->NeueRechteckflaeche(20, 420, 5, 5); },
+                        [](Szene& s) { s.mal->Hinzu(NewRechteckflaeche(20, 420, 5, 5)); },
                         [](Szene& s, int i) {
                           auto& r = dynamic_cast<Rechteckflaeche&>(*s.mal->GetObjekte().back());
                           i % 2 ? r.SetBreite(5 + 9 * i) : r.SetHoehe(10 - 3 * i);

@@ -1,5 +1,6 @@
 // Key releases and held keys, taps for the board's tap functions, the
 // pointer's state, and removing figures: the surface's side of each.
+#include "zeichenpult/Text.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include "zeichenpult/figuren/Figuren.testhilfe.h"
@@ -297,8 +298,8 @@ TEST_P(Entfernen, TakesOutThePlainFigureAndRedrawsOnlyWhenThere) {
   auto mal = NewMalflaeche();
   auto raster = std::make_shared<ZaehlendesRaster>();
   mal->SetzeRaster(raster);
-  mal->NeuesRechteck(10, 10, 30, 30);
-  mal->NeuerText(50, 100, "bleibt");
+  mal->Hinzu(NewRechteck(10, 10, 30, 30));
+  mal->Hinzu(NewText(50, 100, "bleibt"));
   const auto figur = NewRechteck(12, 12, 40, 5);  // overlaps the first rectangle's edge
   GetParam().vorbereiten(*mal, figur);
   const std::size_t eintraege = mal->GetKlickbar().size();
@@ -329,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Entfernfall{"addedTwice",
                                 [](Malflaeche& m, const std::shared_ptr<Geo>& f) {
                                   m.Hinzu(f);
-                                  m.NeuesRechteck(300, 300, 5, 5);
+                                  m.Hinzu(NewRechteck(300, 300, 5, 5));
                                   m.Hinzu(f);
                                 },
                                 3, true},
@@ -353,8 +354,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](Malflaeche& m, const std::shared_ptr<Geo>& f) {
                                   m.Hinzu(f);
                                   m.Abwischen();
-                                  m.NeuesRechteck(10, 10, 30, 30);
-                                  m.NeuerText(50, 100, "bleibt");
+                                  m.Hinzu(NewRechteck(10, 10, 30, 30));
+                                  m.Hinzu(NewText(50, 100, "bleibt"));
                                 },
                                 2, false}));
 
@@ -381,7 +382,7 @@ TEST(Entfernen, WhileTheWindowDragsAndRegenerates) {
   for (int i = 0; i < 300; ++i) {
     const auto figur = NewRechteck(i % 300, 50, 10, 10);
     mal->Hinzu(figur);
-    mal->NeuesRechteck(i % 200, 100, 3, 3);
+    mal->Hinzu(NewRechteck(i % 200, 100, 3, 3));
     mal->Entfernen(figur);
     if (i % 50 == 49) mal->Entfernen(mal->GetObjekte().back());
   }
@@ -397,7 +398,7 @@ TEST(Entfernen, WhileTheWindowDragsAndRegenerates) {
 
 TEST(Entfernen, AnAbsentPointerChangesNothing) {
   auto mal = NewMalflaeche();
-  mal->NeuesRechteck(1, 1, 3, 3);
+  mal->Hinzu(NewRechteck(1, 1, 3, 3));
   const auto generation = mal->Generation();
   mal->Entfernen(nullptr);
   EXPECT_EQ(mal->GetObjekte().size(), 1u);

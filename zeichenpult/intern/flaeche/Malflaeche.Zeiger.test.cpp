@@ -380,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(Rueckrufe, WischenImRueckruf, testing::Combine(testing:
 TEST(MalflaecheZeiger, CallbackMayAddFiguresDuringTheGesture) {
   Zeigerbrett brett({{"A", 100, 200, 50, 20}});
   Malflaeche& mal = *brett.mal;
-  brett.empfaenger->nebenbei = [&](const std::string&) { mal.NeuesRechteck(300, 400, 0, 0); };
+  brett.empfaenger->nebenbei = [&](const std::string&) { mal.Hinzu(NewRechteck(300, 400, 0, 0)); };
 
   for (const auto& s : {ziehen(110, 205), ziehen(150, 300), ende, tippen(0, 0), tippen(145, 300)}) fuehreAus(mal, s);
 
@@ -418,7 +418,7 @@ struct Eingreifer : Punkt {
     }
     for (std::int64_t i = 0; i < 8; ++i)  // enough for either list to move its storage
       if (eingriff == Eingriff::Hinzu)
-        mal.NeuesRechteck(300 + i, 10, 0, 0);
+        mal.Hinzu(NewRechteck(300 + i, 10, 0, 0));
       else
         mal.VerschiebbarHinzu(std::make_shared<Verschiebbar>(
             Verschiebbar{NewRechteck(300 + i, 20, 0, 0), "neu", std::make_shared<Protokollant>()}));
@@ -459,8 +459,8 @@ TEST_P(FigurGreiftEin, TheWalkSurvivesAndTheResultIsDefined) {
   // The figure is walked before the others: a redraw walks forwards, a hit
   // test backwards.
   if (w.imZeichnen) hinzu();
-  mal.NeuesRechteck(10, 10, 2, 2);
-  mal.NeuesRechteck(20, 10, 2, 2);
+  mal.Hinzu(NewRechteck(10, 10, 2, 2));
+  mal.Hinzu(NewRechteck(20, 10, 2, 2));
   mal.VerschiebbarHinzu(
       std::make_shared<Verschiebbar>(Verschiebbar{NewRechteck(100, 200, 50, 20), "A", brett.empfaenger}));
   if (!w.imZeichnen) hinzu();
@@ -648,7 +648,7 @@ struct Ungestempelt : Punkt {
 // armed, a draggable entry's or a plain one.
 struct Wurfbrett {
   explicit Wurfbrett(bool alsEintrag) {
-    mal->NeuesRechteck(20, 20, 30, 30);
+    mal->Hinzu(NewRechteck(20, 20, 30, 30));
     mal->Hinzu(kasten);
     if (alsEintrag)
       mal->VerschiebbarHinzu(
@@ -874,7 +874,7 @@ TEST(MalflaecheZeigerThreads, GesturesWhileClientRebuildsAndImageRegenerates) {
     start.ankommen();
     for (int runde = 0; runde < runden; ++runde) {
       mal->Abwischen();
-      for (int i = 0; i < figuren; ++i) mal->NeuesRechteck(i * 50, runde, 20, 20);
+      for (int i = 0; i < figuren; ++i) mal->Hinzu(NewRechteck(i * 50, runde, 20, 20));
       for (int i = 0; i < eintraege; ++i)
         mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(
             Verschiebbar{NewRechteck(i * 30, i * 30, 29, 29), "v" + std::to_string(i), zaehler}));
@@ -926,7 +926,7 @@ TEST(MalflaecheZeigerThreads, CallbackMayWaitForAThreadThatDraws) {
   std::vector<std::future<void>> zeichner;  // joined only after the handlers returned
   int fertig = 0;
   brett.empfaenger->nebenbei = [&](const std::string&) {
-    zeichner.push_back(std::async(std::launch::async, [&mal] { mal.NeuesRechteck(300, 10, 5, 5); }));
+    zeichner.push_back(std::async(std::launch::async, [&mal] { mal.Hinzu(NewRechteck(300, 10, 5, 5)); }));
     fertig += zeichner.back().wait_for(std::chrono::seconds(2)) == std::future_status::ready;
   };
 

@@ -1,16 +1,10 @@
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
-#include "zeichenpult/Kreis.h"
-#include "zeichenpult/Kreisflaeche.h"
-#include "zeichenpult/Linie.h"
-#include "zeichenpult/Rechteck.h"
-#include "zeichenpult/Rechteckflaeche.h"
 #include "zeichenpult/intern/bild/Abbildung.h"
 #include "zeichenpult/intern/eingabe/Aufnahme.h"
 #include "zeichenpult/intern/flaeche/Grundschicht.h"
 #include "zeichenpult/figuren/Saettigung.h"
 #include "zeichenpult/intern/bild/Zeilenbild.h"
-#include "zeichenpult/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,26 +83,6 @@ void Malflaeche::Hinzu(std::shared_ptr<Geo> o) {
   if (!o) return;
   Sperre sperre(zustand);
   hinzufuegen(Objekte, std::move(o), [](const std::shared_ptr<Geo>& g) -> const Geo& { return *g; });
-}
-
-void Malflaeche::NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) {
-  Hinzu(NewRechteck(x, y, b, h));
-}
-
-void Malflaeche::NeuerText(std::int64_t x, std::int64_t y, std::string text) { Hinzu(NewText(x, y, std::move(text))); }
-
-void Malflaeche::NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
-  Hinzu(NewLinie(x1, y1, x2, y2));
-}
-
-void Malflaeche::NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r) { Hinzu(NewKreis(mx, my, r)); }
-
-void Malflaeche::NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r) {
-  Hinzu(NewKreisflaeche(mx, my, r));
-}
-
-void Malflaeche::NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) {
-  Hinzu(NewRechteckflaeche(x, y, b, h));
 }
 
 // Appended first, so that a clear from inside its Zeichnen drops it too. A

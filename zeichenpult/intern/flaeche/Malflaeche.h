@@ -41,13 +41,7 @@ public:
   // Zeichnen throws passes to the caller: Hinzu then keeps no figure, and a
   // redraw leaves picture, generation and kept layer as they were.
   void Hinzu(std::shared_ptr<Geo> o);  // appends o, draws it, refreshes
-  void NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
-  void NeuerText(std::int64_t x, std::int64_t y, std::string text);
-  void NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
-  void NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r);
-  void NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r);
-  void NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
-  void Abwischen();  // drops figures and entries, blank picture, refreshes
+  void Abwischen();                    // drops figures and entries, blank picture, refreshes
   // Takes every place of o out of Objekte and redraws; an entry whose figure
   // it is stays registered and drawn. An absent or unknown figure changes
   // nothing, not even the generation.

@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(MalflaecheTest, NeuesRechteckDrawsAndRequestsOneRefresh) {
-  mal->NeuesRechteck(10, 20, 5, 3);
+  mal->Hinzu(NewRechteck(10, 20, 5, 3));
   EXPECT_EQ(mal->GetObjekte().size(), 1u);
   EXPECT_EQ(schwarzePixel(mal->GetMatrix()).size(), 16u);
   EXPECT_EQ(raster->aufrufe, 1);
@@ -68,10 +68,10 @@ TEST_F(MalflaecheTest, NeuesRechteckDrawsAndRequestsOneRefresh) {
 // NeuesRechteck.
 TEST_F(MalflaecheTest, FigureShortcutsDrawTheirFigureAndRequestOneRefresh) {
   const std::vector<std::pair<std::function<void(Malflaeche&)>, std::shared_ptr<Geo>>> faelle{
-      {[](Malflaeche& m) { m.NeueLinie(3, 4, 60, 30); }, NewLinie(3, 4, 60, 30)},
-      {[](Malflaeche& m) { m.NeuerKreis(100, 120, 30); }, NewKreis(100, 120, 30)},
-      {[](Malflaeche& m) { m.NeueKreisflaeche(100, 120, 30); }, NewKreisflaeche(100, 120, 30)},
-      {[](Malflaeche& m) { m.NeueRechteckflaeche(10, 20, 5, 3); }, NewRechteckflaeche(10, 20, 5, 3)},
+      {[](Malflaeche& m) { m.Hinzu(NewLinie(3, 4, 60, 30)); }, NewLinie(3, 4, 60, 30)},
+      {[](Malflaeche& m) { m.Hinzu(NewKreis(100, 120, 30)); }, NewKreis(100, 120, 30)},
+      {[](Malflaeche& m) { m.Hinzu(NewKreisflaeche(100, 120, 30)); }, NewKreisflaeche(100, 120, 30)},
+      {[](Malflaeche& m) { m.Hinzu(NewRechteckflaeche(10, 20, 5, 3)); }, NewRechteckflaeche(10, 20, 5, 3)},
   };
   for (const auto& [aufruf, figur] : faelle) {
     mal->Abwischen();
@@ -89,7 +89,7 @@ TEST_F(MalflaecheTest, FigureShortcutsDrawTheirFigureAndRequestOneRefresh) {
 }
 
 TEST_F(MalflaecheTest, FigureOffTheBoardIsStillAddedAndRefreshed) {
-  mal->NeuerText(-100, -100, "weg");
+  mal->Hinzu(NewText(-100, -100, "weg"));
   EXPECT_EQ(mal->GetObjekte().size(), 1u);
   EXPECT_TRUE(schwarzePixel(mal->GetMatrix()).empty());
   EXPECT_EQ(raster->aufrufe, 1);
@@ -98,7 +98,7 @@ TEST_F(MalflaecheTest, FigureOffTheBoardIsStillAddedAndRefreshed) {
 TEST_F(MalflaecheTest, AbwischenClearsFiguresEntriesAndPictureButKeepsListeners) {
   std::vector<std::string> protokoll;
   mal->TastaturHinzu(std::make_shared<Leser>(protokoll, "1"));
-  mal->NeuesRechteck(1, 1, 3, 3);
+  mal->Hinzu(NewRechteck(1, 1, 3, 3));
   auto figur = NewRechteck(50, 50, 2, 2);
   mal->VerschiebbarHinzu(std::make_shared<Verschiebbar>(Verschiebbar{figur, "f", std::make_shared<Stumm>()}));
   mal->SetZoom(2.0f);
@@ -278,7 +278,7 @@ TEST_P(ZoomGrenzen, SetZoomTakesOnlyTheValidRange) {
 
 TEST_P(ZoomGrenzen, GreyImageAtAZoomGivenTakesOnlyTheValidRange) {
   auto mal = NewMalflaeche();
-  mal->NeuesRechteck(0, 0, 30, 30);
+  mal->Hinzu(NewRechteck(0, 0, 30, 30));
   constexpr std::uint8_t unberuehrt = 0x7F;
   std::vector<std::uint8_t> bild(40 * 50, unberuehrt);
   EXPECT_EQ(mal->zeichneBild(bild.data(), 40, 50, 40, GetParam().zoom), GetParam().angenommen);
@@ -295,14 +295,14 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ZoomGrenzen,
 
 TEST(PixelgeneratorZoom, DividesInSinglePrecision) {
   auto mal = NewMalflaeche();
-  mal->NeuesRechteck(10, 100, 0, 0);  // board pixel (10, 100)
-  mal->NeuesRechteck(9, 200, 0, 0);   // board pixel (9, 200)
+  mal->Hinzu(NewRechteck(10, 100, 0, 0));  // board pixel (10, 100)
+  mal->Hinzu(NewRechteck(9, 200, 0, 0));   // board pixel (9, 200)
   mal->SetZoom(1.1f);
   // 11 / 1.1f is exactly 10 in single precision (a double quotient would give 9).
   EXPECT_EQ(mal->zeichnen(11, 110, 0, 0), 0);
   EXPECT_EQ(mal->zeichnen(11, 220, 0, 0), 65535);
   mal->SetZoom(0.1f);
-  mal->NeuesRechteck(10, 1, 0, 0);
+  mal->Hinzu(NewRechteck(10, 1, 0, 0));
   EXPECT_EQ(mal->zeichnen(1, 0, 0, 0), 0);  // row 0 is frame anyway
   EXPECT_EQ(mal->zeichnen(1, 0, 0, 0), 0);
   EXPECT_EQ(mal->zeichnen(40, 10, 0, 0), 65535);  // column 400: off the board
@@ -311,8 +311,8 @@ TEST(PixelgeneratorZoom, DividesInSinglePrecision) {
 
 TEST(PixelgeneratorZoom, HalfZoomHidesOddPixels) {
   auto mal = NewMalflaeche();
-  mal->NeuesRechteck(101, 101, 0, 0);
-  mal->NeuesRechteck(6, 8, 0, 0);
+  mal->Hinzu(NewRechteck(101, 101, 0, 0));
+  mal->Hinzu(NewRechteck(6, 8, 0, 0));
   mal->SetZoom(0.5f);
   std::vector<std::uint8_t> bild(300 * 300);
   mal->zeichneBild(bild.data(), 300, 300, 300);
@@ -345,10 +345,10 @@ protected:
   void zeichnen() {
     if (groesse().rauschen) {
       std::mt19937 zufall(17);
-      for (int i = 0; i < 40000; ++i) mal->NeuesRechteck(zufall() % 400, zufall() % 500, 0, 0);
+      for (int i = 0; i < 40000; ++i) mal->Hinzu(NewRechteck(zufall() % 400, zufall() % 500, 0, 0));
     } else {
-      for (std::int64_t i = 0; i < 40; ++i) mal->NeuesRechteck(i * 9 - 20, i * 13 - 30, 7 + i % 5, 11 + i % 3);
-      mal->NeuerText(5, 60, "Zoom 1.5 gjpqy");
+      for (std::int64_t i = 0; i < 40; ++i) mal->Hinzu(NewRechteck(i * 9 - 20, i * 13 - 30, 7 + i % 5, 11 + i % 3));
+      mal->Hinzu(NewText(5, 60, "Zoom 1.5 gjpqy"));
     }
     mal->SetZoom(groesse().zoom);
   }
@@ -427,8 +427,8 @@ void BildGleichPixel::fensterbildPruefen(std::uint32_t schwarz, std::uint32_t we
     EXPECT_EQ(bild[abstand - 1], 77u);  // the row padding is left alone
   }
   auto kasten = NewRechteckflaeche(150, 150, 40, 40);
-  const std::vector<std::function<void()>> aenderungen = {[&] { mal->NeuesRechteck(2, 3, 150, 200); },
-                                                          [&] { mal->NeuerText(100, 498, "unten am Rand"); },
+  const std::vector<std::function<void()>> aenderungen = {[&] { mal->Hinzu(NewRechteck(2, 3, 150, 200)); },
+                                                          [&] { mal->Hinzu(NewText(100, 498, "unten am Rand")); },
                                                           [&] { mal->Hinzu(kasten); },
                                                           [&] {
                                                             kasten->Verschieben(5, -3);
@@ -463,12 +463,12 @@ TEST(Bildstand, AnswersTheDevicePixelsOfTheChangedBoardPixels) {
     return geraet;
   };
   EXPECT_EQ(stand.folgen(*mal, 3840, 2160), (Bereich{erstes(150), erstes(150), erstes(196), erstes(196)}));
-  mal->NeuesRechteck(-9, -9, 0, 0);  // a new generation that changes no pixel
+  mal->Hinzu(NewRechteck(-9, -9, 0, 0));  // a new generation that changes no pixel
   EXPECT_TRUE(stand.folgen(*mal, 3840, 2160).leer());
   EXPECT_EQ(stand.Generation(), mal->Generation());
   mal->SetZoom(0.5f);
   EXPECT_EQ(stand.folgen(*mal, 3840, 2160), (Bereich{0, 0, 3840, 2160}));
-  mal->NeuesRechteck(101, 101, 0, 0);  // an odd pixel: no device pixel shows it at zoom 0.5
+  mal->Hinzu(NewRechteck(101, 101, 0, 0));  // an odd pixel: no device pixel shows it at zoom 0.5
   EXPECT_TRUE(stand.folgen(*mal, 3840, 2160).leer());
   EXPECT_EQ(stand.folgen(*mal, 300, 2160), (Bereich{0, 0, 300, 2160}));  // another size
 }
@@ -479,13 +479,13 @@ TEST(Bildstand, ComparesWithThePictureTakenForAWholeDrawing) {
   auto mal = NewMalflaeche();
   Bildstand stand;
   stand.folgen(*mal, 400, 500);
-  mal->NeuesRechteck(10, 10, 20, 20);
+  mal->Hinzu(NewRechteck(10, 10, 20, 20));
   mal->SetZoom(2.0f);
   stand.uebernehmen(*mal, 900, 1100);
   EXPECT_EQ(stand.Generation(), mal->Generation());
   EXPECT_EQ(stand.Ganz(), (Bereich{0, 0, 900, 1100}));
   EXPECT_TRUE(stand.folgen(*mal, 900, 1100).leer());
-  mal->NeuesRechteck(100, 200, 0, 0);
+  mal->Hinzu(NewRechteck(100, 200, 0, 0));
   EXPECT_EQ(stand.folgen(*mal, 900, 1100), (Bereich{200, 400, 202, 402}));
 }
 
@@ -520,7 +520,7 @@ TEST(Bildgeneration, ChangesWithThePictureAndTheZoomAlone) {
   EXPECT_GT(mal->Generation(), anfang);
   EXPECT_EQ(mal->Momentaufnahme().Zoom, 2.0f);
   for (const auto aendern :
-       {+[](Malflaeche& m) { m.NeuesRechteck(-9, -9, 0, 0); }, +[](Malflaeche& m) { m.Abwischen(); },
+       {+[](Malflaeche& m) { m.Hinzu(NewRechteck(-9, -9, 0, 0)); }, +[](Malflaeche& m) { m.Abwischen(); },
         +[](Malflaeche& m) { m.NeuZeichen(); }, +[](Malflaeche& m) { m.AlleZeichnen(); }}) {
     const auto vorher = mal->Generation();
     aendern(*mal);
@@ -539,8 +539,8 @@ TEST(MalflaecheThreads, ClientDrawsWhileImageRegeneratesAndZoomChanges) {
   std::thread client([&] {
     for (int runde = 0; runde < 100; ++runde) {
       mal->Abwischen();
-      for (int i = 0; i < 20; ++i) mal->NeuesRechteck(runde % 50 + i, i * 20, 30, 10);
-      mal->NeuerText(3, 396, std::to_string(runde));
+      for (int i = 0; i < 20; ++i) mal->Hinzu(NewRechteck(runde % 50 + i, i * 20, 30, 10));
+      mal->Hinzu(NewText(3, 396, std::to_string(runde)));
     }
   });
   std::thread zoom([&] {
