@@ -1,6 +1,7 @@
 #include "zeichenpult/intern/bild/Abbildung.h"
 
 #include "zeichenpult/Matrix.h"
+#include "zeichenpult/intern/bild/Zoomfaktor.h"
 
 #include <algorithm>
 #include <iterator>
@@ -10,7 +11,7 @@ namespace {
 
 // The board column or row that device pixel i shows, classified.
 std::int32_t einordnen(int i, float zoom, std::int64_t grenze) {
-  const auto b = static_cast<std::int64_t>(static_cast<float>(i) / zoom);
+  const auto b = aufBrett(static_cast<float>(i), zoom);
   if (b == 0 || b == grenze - 1) return Abbildung::rand;
   if (b < 0 || b >= grenze) return Abbildung::daneben;
   return static_cast<std::int32_t>(b);
@@ -34,7 +35,7 @@ std::vector<Abbildung::Strecke> strecken(int anzahl, float zoom, std::int64_t gr
 std::vector<int> anfaenge(int w, float zoom, int brettende) {
   std::vector<int> ergebnis;
   for (int i = 0; i < brettende; ++i) {
-    const auto b = static_cast<std::int64_t>(static_cast<float>(i) / zoom);
+    const auto b = aufBrett(static_cast<float>(i), zoom);
     if (b == static_cast<std::int64_t>(ergebnis.size()))
       ergebnis.push_back(i);
     else if (b != static_cast<std::int64_t>(ergebnis.size()) - 1)
@@ -49,7 +50,7 @@ std::vector<std::int32_t> brettpixel(int anzahl, float zoom, std::int64_t grenze
   std::vector<std::int32_t> ergebnis(static_cast<std::size_t>(std::max(anzahl, 0)));
   for (int i = 0; i < anzahl; ++i)
     ergebnis[static_cast<std::size_t>(i)] =
-        static_cast<std::int32_t>(std::min(static_cast<std::int64_t>(static_cast<float>(i) / zoom), grenze));
+        static_cast<std::int32_t>(std::min(aufBrett(static_cast<float>(i), zoom), grenze));
   return ergebnis;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zeichenpult/intern/bild/Zoomfaktor.h"
+
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -12,10 +14,9 @@ class Fenster;
 class Malflaeche;
 
 // The zoom rules, the same for every window layer and for the run without a
-// window: the range, the wheel's steps and the field's one-digit text.
-inline constexpr double kleinsterZoom = 0.1;  // the smallest zoom taken
-inline constexpr double zoomGrenze = 30;      // the first zoom refused
-inline constexpr float zoomSchritt = 0.1f;    // one wheel step, "plus" or "minus"
+// window: the range (Zoomfaktor.h), the wheel's steps and the field's
+// one-digit text.
+inline constexpr float zoomSchritt = 0.1f;  // one wheel step, "plus" or "minus"
 
 // Taken when 0.1 <= v < 30 also in 32-bit float: a value just below 30 that
 // rounds to 30 lies outside the range as the surface keeps it.

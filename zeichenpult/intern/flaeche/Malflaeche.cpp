@@ -5,12 +5,11 @@
 #include "zeichenpult/intern/flaeche/Grundschicht.h"
 #include "zeichenpult/figuren/Saettigung.h"
 #include "zeichenpult/intern/bild/Zeilenbild.h"
+#include "zeichenpult/intern/bild/Zoomfaktor.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <exception>
-#include <limits>
 #include <tuple>
 
 namespace zeichenpult {
@@ -18,20 +17,6 @@ namespace {
 
 constexpr std::uint16_t schwarz = 0;
 constexpr std::uint16_t weiss = 0xFFFF;
-
-// Device coordinate to board coordinate: 32-bit division, truncated. A
-// quotient beyond the 64-bit range is held at its limit; NaN gives 0.
-std::int64_t aufBrett(float geraet, float zoom) {
-  const float q = geraet / zoom;
-  constexpr float grenze = 0x1p63f;  // 2^63, exact in a float
-  if (std::isnan(q)) return 0;
-  if (q >= grenze) return std::numeric_limits<std::int64_t>::max();
-  if (q < -grenze) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(q);
-}
-
-// 0.1 <= zoom < 30, the lower end compared in double so that 0.1f counts.
-bool gueltigerZoom(float zoom) { return static_cast<double>(zoom) >= 0.1 && zoom < 30; }
 
 void melden(const char* handler, const char* was) noexcept {
   std::fprintf(stderr, "zeichenpult: %s: a client callback threw, the event is refused: %s\n", handler, was);
@@ -490,7 +475,7 @@ bool Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t ze
 }
 
 bool Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t zeilenabstand, float zoom) const {
-  if (w <= 0 || h <= 0 || !gueltigerZoom(zoom)) return false;
+  if (w <= 0 || h <= 0 || !zoomImBereich(zoom)) return false;
   const Bildaufnahme bild = Momentaufnahme();
   bild.Bild->zeichne<std::uint8_t>(ziel, zeilenabstand, Abbildung(w, h, zoom), {0, 0, w, h}, 0, 255);
   return true;
@@ -516,7 +501,7 @@ float Malflaeche::GetZoom() const {
 }
 
 void Malflaeche::SetZoom(float zoom) {
-  if (!gueltigerZoom(zoom)) return;
+  if (!zoomImBereich(zoom)) return;
   Sperre sperre(zustand);
   if (zoom == Zoom) return;
   Zoom = zoom;
