@@ -40,8 +40,6 @@ public:
                Pixel weiss) const;
 
 private:
-  void zeilenAus(const Matrix& bild);
-
   std::array<Zeile, Hoehe> zeilen;  // each word written by the constructor
   // Found once, while the rows are fresh in the cache, for the frames that
   // copy a row that repeats the one above.
