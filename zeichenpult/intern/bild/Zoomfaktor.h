@@ -26,4 +26,9 @@ inline std::int64_t aufBrett(float geraet, float zoom) {
   return static_cast<std::int64_t>(q);
 }
 
+// Whether board coordinate x lies on the board, whose size along it is `grenze`.
+inline bool aufDemBrett(std::int64_t x, std::int64_t grenze) {
+  return static_cast<std::uint64_t>(x) < static_cast<std::uint64_t>(grenze);
+}
+
 }  // namespace zeichenpult

@@ -2,15 +2,12 @@
 
 #include "zeichenpult/intern/bild/Abbildung.h"
 #include "zeichenpult/intern/eingabe/Aufnahme.h"
+#include "zeichenpult/intern/flaeche/Abschirmung.h"
 #include "zeichenpult/intern/flaeche/Grundschicht.h"
-#include "zeichenpult/figuren/Saettigung.h"
 #include "zeichenpult/intern/bild/Zeilenbild.h"
 #include "zeichenpult/intern/bild/Zoomfaktor.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <exception>
-#include <tuple>
 
 namespace zeichenpult {
 namespace {
@@ -18,29 +15,7 @@ namespace {
 constexpr std::uint16_t schwarz = 0;
 constexpr std::uint16_t weiss = 0xFFFF;
 
-void melden(const char* handler, const char* was) noexcept {
-  std::fprintf(stderr, "zeichenpult: %s: a client callback threw, the event is refused: %s\n", handler, was);
-}
-
-// The boundary between the window layer and client code: an exception from a
-// callback, a listener or a figure ends the handler's work there, reported in
-// one line; nothing of it reaches the toolkit's event handling.
-template <class Arbeit>
-void abgeschirmt(const char* handler, Arbeit&& arbeit) noexcept {
-  try {
-    arbeit();
-  } catch (const std::exception& e) {
-    melden(handler, e.what());
-  } catch (...) {
-    melden(handler, "an exception that is no std::exception");
-  }
-}
-
 bool randlinie(std::int64_t x, std::int64_t hoechstes) { return x == 0 || x == hoechstes; }
-
-bool aufDemBrett(std::int64_t x, std::int64_t grenze) {
-  return static_cast<std::uint64_t>(x) < static_cast<std::uint64_t>(grenze);
-}
 
 }  // namespace
 
@@ -144,8 +119,7 @@ void Malflaeche::Abwischen() {
   Bild = NewMatrix();
   ++Bildgeneration;
   ++Umbauten;
-  Selektiert.reset();
-  Dragging = false;
+  fuehrung.freigeben();
   Repaint();
 }
 
@@ -207,10 +181,7 @@ void Malflaeche::VerschiebbarEntfernen(const std::shared_ptr<Verschiebbar>& v) {
   Klickbar.erase(stelle);
   grund->verwerfen();
   ++Umbauten;
-  if (Selektiert == v && std::find(Klickbar.begin(), Klickbar.end(), v) == Klickbar.end()) {
-    Selektiert.reset();
-    Dragging = false;
-  }
+  if (std::find(Klickbar.begin(), Klickbar.end(), v) == Klickbar.end()) fuehrung.entfernt(v);
   NeuZeichen();
 }
 
@@ -226,171 +197,14 @@ void Malflaeche::TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t) 
   if (stelle != Tasteninteressiert.end()) Tasteninteressiert.erase(stelle);
 }
 
-std::uint64_t Malflaeche::KlickHinzu(Klick f) {
-  Sperre sperre(zustand);
-  const std::uint64_t nummer = naechsterKlick++;
-  if (f) Klicks.emplace_back(nummer, std::move(f));
-  return nummer;
-}
-
-void Malflaeche::KlickEntfernen(std::uint64_t nummer) {
-  Sperre sperre(zustand);
-  std::erase_if(Klicks, [nummer](const auto& k) { return k.first == nummer; });
-}
-
 bool Malflaeche::TasteGehalten(const std::string& name) const {
   Sperre sperre(zustand);
   return tasten.gehalten(name);
 }
 
-Zeigerstand Malflaeche::Zeiger() const {
-  Sperre sperre(zustand);
-  const Brettposition p = brettposition(zeiger.X, zeiger.Y);
-  return {p.x, p.y, zeiger.Ueber, zeiger.Gedrueckt};
-}
-
-Malflaeche::Brettposition Malflaeche::brettposition(float x, float y) const {
-  const float zoom = GetZoom();
-  return {aufBrett(x, zoom), aufBrett(y, zoom)};
-}
-
 bool Malflaeche::registriert(const std::shared_ptr<Verschiebbar>& v) const {
   Sperre sperre(zustand);
   return std::find(Klickbar.begin(), Klickbar.end(), v) != Klickbar.end();
-}
-
-std::shared_ptr<Verschiebbar> Malflaeche::gehalten() const {
-  Sperre sperre(zustand);
-  return Dragging ? Selektiert : nullptr;
-}
-
-bool Malflaeche::haelt(const std::shared_ptr<Verschiebbar>& v) const { return gehalten() == v; }
-
-std::shared_ptr<Verschiebbar> Malflaeche::treffer(Brettposition p) const {
-  // IstEnthalten runs without the lock and may change the list: the walk goes
-  // over a copy, and an entry removed meanwhile is no hit.
-  const auto klickbar = GetKlickbar();
-  for (auto v = klickbar.rbegin(); v != klickbar.rend(); ++v)
-    if ((*v)->Objekt->IstEnthalten(p.x, p.y)) return registriert(*v) ? *v : nullptr;
-  return nullptr;
-}
-
-// The handlers below call client code without the lock and look again, after
-// each callback, whether the entry is still registered and held: a callback
-// may block, wait for the client thread, or change the surface.
-
-void Malflaeche::Tapped(const Zeigerereignis& ev) {
-  bool gehalten = false;
-  {
-    Sperre sperre(zustand);
-    gehalten = std::exchange(Dragging, false);  // then the tap only ends the held state
-  }
-  const Brettposition p = brettposition(ev.X, ev.Y);
-  if (!gehalten) {
-    abgeschirmt("Tapped", [&] {
-      const auto v = treffer(p);
-      if (!v) return;
-      v->Empfaenger->MitMausAngeklickt(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
-      v->Empfaenger->MitMausLosgelassen(v->Name, v->Objekt->GetX(), v->Objekt->GetY());
-    });
-  }
-  if (ev.NachZug || !aufDemBrett(p.x, zeichenpult::Breite) || !aufDemBrett(p.y, zeichenpult::Hoehe)) return;
-  std::vector<std::pair<std::uint64_t, Klick>> klicks;
-  {
-    Sperre sperre(zustand);
-    klicks = Klicks;
-  }
-  for (const auto& k : klicks) abgeschirmt("Klick", [&] { k.second(p.x, p.y); });
-}
-
-void Malflaeche::Dragged(const Ziehereignis& ev) {
-  abgeschirmt("Dragged", [&] {
-    if (const auto v = gehalten())
-      ziehe(v, ev);
-    else
-      greife(ev);
-  });
-}
-
-void Malflaeche::greife(const Ziehereignis& ev) {
-  const Brettposition p = brettposition(ev.X, ev.Y);
-  const auto v = treffer(p);
-  if (!v) return;
-  if (!v->Empfaenger->MitMausAngeklickt(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
-  const Brettposition figur{v->Objekt->GetX(), v->Objekt->GetY()};
-  Sperre sperre(zustand);
-  if (!registriert(v)) return;  // the callback removed the entry or cleared the surface
-  const Griff vorher{Dragging, Selektiert, DragX, DragY, DragEv};
-  Dragging = true;
-  DragEv = ev;
-  Selektiert = v;
-  DragX = saettigendeDifferenz(p.x, figur.x);
-  DragY = saettigendeDifferenz(p.y, figur.y);
-  try {
-    NeuZeichen();
-  } catch (...) {  // no grab
-    std::tie(Dragging, Selektiert, DragX, DragY, DragEv) =
-        std::tie(vorher.dragging, vorher.selektiert, vorher.dragX, vorher.dragY, vorher.dragEv);
-    throw;
-  }
-}
-
-void Malflaeche::ziehe(const std::shared_ptr<Verschiebbar>& v, const Ziehereignis& ev) {
-  if (!v->Empfaenger->MitMausVerschoben(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
-  if (!haelt(v)) return;  // the callback let go of the entry
-  versetzt(*v->Objekt, ev);
-  Sperre sperre(zustand);
-  DragEv = ev;
-}
-
-void Malflaeche::DragEnd() {
-  abgeschirmt("DragEnd", [&] {
-    const auto v = gehalten();
-    if (!v) return;
-    if (!v->Empfaenger->MitMausLosgelassen(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
-    Ziehereignis letztes;
-    {
-      Sperre sperre(zustand);
-      if (!haelt(v)) return;
-      letztes = DragEv;
-    }
-    versetzt(*v->Objekt, letztes);
-  });
-}
-
-// A redraw that throws refuses the step or the placement: the figure goes
-// back to where it was.
-void Malflaeche::versetzt(Geo& figur, const Ziehereignis& ev) {
-  const Brettposition vorher{figur.GetX(), figur.GetY()};
-  try {
-    platziere(figur, ev);
-    NeuZeichen();
-  } catch (...) {
-    figur.SetX(vorher.x);
-    figur.SetY(vorher.y);
-    throw;
-  }
-}
-
-void Malflaeche::platziere(Geo& figur, const Ziehereignis& ev) {
-  Brettposition ziel{};
-  {
-    Sperre sperre(zustand);
-    const Brettposition p = brettposition(ev.X, ev.Y);
-    ziel = {saettigendeDifferenz(p.x, DragX), saettigendeDifferenz(p.y, DragY)};
-  }
-  figur.SetX(ziel.x);
-  figur.SetY(ziel.y);
-}
-
-void Malflaeche::MouseMoved(const Zeigerbewegung& ev) {
-  Sperre sperre(zustand);
-  zeiger = ev;
-}
-
-void Malflaeche::MouseOut() {
-  Sperre sperre(zustand);
-  zeiger.Ueber = false;
 }
 
 void Malflaeche::Scrolled(const Scrollereignis& ev) {
@@ -400,7 +214,7 @@ void Malflaeche::Scrolled(const Scrollereignis& ev) {
     {
       Sperre sperre(zustand);
       aendern = Zoomfeld;
-      wo = zeiger;
+      wo = fuehrung.Bewegung();
     }
     if (Aufnahmeziel) Aufnahmeziel->rad(ev.DY > 0 ? -1 : 1, wo.X, wo.Y);
     if (aendern) aendern(ev.DY > 0 ? "minus" : "plus");
@@ -523,24 +337,28 @@ std::vector<std::shared_ptr<Verschiebbar>> Malflaeche::GetKlickbar() const {
   return Klickbar;
 }
 
-std::shared_ptr<Verschiebbar> Malflaeche::GetSelektiert() const {
-  Sperre sperre(zustand);
-  return Selektiert;
-}
+std::uint64_t Malflaeche::KlickHinzu(Klick f) { return fuehrung.KlickHinzu(std::move(f)); }
 
-bool Malflaeche::GetDragging() const {
-  Sperre sperre(zustand);
-  return Dragging;
-}
+void Malflaeche::KlickEntfernen(std::uint64_t nummer) { fuehrung.KlickEntfernen(nummer); }
 
-std::int64_t Malflaeche::GetDragX() const {
-  Sperre sperre(zustand);
-  return DragX;
-}
+Zeigerstand Malflaeche::Zeiger() const { return fuehrung.Zeiger(); }
 
-std::int64_t Malflaeche::GetDragY() const {
-  Sperre sperre(zustand);
-  return DragY;
-}
+void Malflaeche::Tapped(const Zeigerereignis& ev) { fuehrung.Tapped(ev); }
+
+void Malflaeche::Dragged(const Ziehereignis& ev) { fuehrung.Dragged(ev); }
+
+void Malflaeche::DragEnd() { fuehrung.DragEnd(); }
+
+void Malflaeche::MouseMoved(const Zeigerbewegung& ev) { fuehrung.MouseMoved(ev); }
+
+void Malflaeche::MouseOut() { fuehrung.MouseOut(); }
+
+std::shared_ptr<Verschiebbar> Malflaeche::GetSelektiert() const { return fuehrung.GetSelektiert(); }
+
+bool Malflaeche::GetDragging() const { return fuehrung.GetDragging(); }
+
+std::int64_t Malflaeche::GetDragX() const { return fuehrung.GetDragX(); }
+
+std::int64_t Malflaeche::GetDragY() const { return fuehrung.GetDragY(); }
 
 }  // namespace zeichenpult

@@ -10,6 +10,7 @@
 #include "zeichenpult/intern/flaeche/Raster.h"
 #include "zeichenpult/intern/eingabe/Tastenstand.h"
 #include "zeichenpult/intern/eingabe/Zeigerziel.h"
+#include "zeichenpult/intern/flaeche/Zeigerfuehrung.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +33,7 @@ class Zeilenbild;
 // the clients that made them. Every operation may be called from any thread:
 // one lock over the whole state is held by each operation and by each image
 // regeneration.
-class Malflaeche : public Zeigerziel {
+class Malflaeche final : public Zeigerziel, public Zeigerflaeche {
 public:
   Malflaeche();
   ~Malflaeche() override;
@@ -50,7 +51,7 @@ public:
   // stamp (Geo::GetStempel), the plain figures' layer is kept between
   // redraws: a drag step then draws only the entries, and one that changed
   // nothing changes nothing.
-  void NeuZeichen();
+  void NeuZeichen() override;
   void AlleZeichnen();  // draws figures, then entries' figures, into the matrix
   void Repaint();       // asks the image for a refresh
 
@@ -71,7 +72,7 @@ public:
   // drag between its press and release, after the entries' own handling;
   // answers the number that KlickEntfernen takes (never 0). Called without
   // the lock, each shielded.
-  using Klick = std::function<void(std::int64_t x, std::int64_t y)>;
+  using Klick = Zeigerfuehrung::Klick;
   std::uint64_t KlickHinzu(Klick f);
   void KlickEntfernen(std::uint64_t nummer);  // an unknown number is ignored
 
@@ -79,12 +80,12 @@ public:
   bool TasteGehalten(const std::string& name) const;  // from KeyDown to KeyUp or FocusLost
   Zeigerstand Zeiger() const;                         // the last pointer event's board pixel at the zoom of now
 
-  float GetZoom() const;  // the surface's copy of the zoom factor
+  float GetZoom() const override;  // the surface's copy of the zoom factor
 
   // Snapshots of the state, for clients and tests.
   Matrix GetMatrix() const;
   std::vector<std::shared_ptr<Geo>> GetObjekte() const;
-  std::vector<std::shared_ptr<Verschiebbar>> GetKlickbar() const;
+  std::vector<std::shared_ptr<Verschiebbar>> GetKlickbar() const override;
   std::shared_ptr<Verschiebbar> GetSelektiert() const;
   bool GetDragging() const;
   std::int64_t GetDragX() const;
@@ -150,31 +151,13 @@ public:
   void SetZoom(float zoom);  // the surface's copy only; a zoom outside 0.1 <= z < 30 is ignored
 
 private:
-  struct Brettposition {
-    std::int64_t x;
-    std::int64_t y;
-  };
-  Brettposition brettposition(float x, float y) const;  // toolkit units to board pixel
-  bool registriert(const std::shared_ptr<Verschiebbar>& v) const;
-  std::shared_ptr<Verschiebbar> gehalten() const;  // the entry a drag holds, if any
-  bool haelt(const std::shared_ptr<Verschiebbar>& v) const;
-  std::shared_ptr<Verschiebbar> treffer(Brettposition p) const;  // topmost entry hit
-  void greife(const Ziehereignis& ev);
-  void ziehe(const std::shared_ptr<Verschiebbar>& v, const Ziehereignis& ev);
-  void platziere(Geo& figur, const Ziehereignis& ev);  // at the pointer, less the grab offset
-  void versetzt(Geo& figur, const Ziehereignis& ev);   // platziere and redraw, or neither
+  bool registriert(const std::shared_ptr<Verschiebbar>& v) const override;
 
   // Where the lists stood when a redraw began: Umbauten and their sizes.
   struct Rueckstand {
     std::uint64_t umbauten;
     std::size_t objekte;
     std::size_t eintraege;
-  };
-  struct Griff {  // the drag state a grab replaces
-    bool dragging;
-    std::shared_ptr<Verschiebbar> selektiert;
-    std::int64_t dragX, dragY;
-    Ziehereignis dragEv;
   };
   Rueckstand rueckstand() const;
   template <class Liste, class Figur>
@@ -195,15 +178,8 @@ private:
   std::vector<std::shared_ptr<Geo>> Objekte;
   std::vector<std::shared_ptr<TastaturInterface>> Tasteninteressiert;
   std::vector<std::shared_ptr<Verschiebbar>> Klickbar;
-  std::shared_ptr<Verschiebbar> Selektiert;
-  bool Dragging = false;
-  std::int64_t DragX = 0;
-  std::int64_t DragY = 0;
-  Ziehereignis DragEv;
-  Zeigerbewegung zeiger;  // the last pointer event
+  Zeigerfuehrung fuehrung{*this, zustand};  // taps, drags and the pointer's state
   Tastenstand tasten;
-  std::vector<std::pair<std::uint64_t, Klick>> Klicks;
-  std::uint64_t naechsterKlick = 1;
   float Zoom = 1.0f;
   std::uint64_t Bildgeneration = 1;                  // bumped with every change of Bild or Zoom
   std::uint64_t Umbauten = 0;                        // bumped when Bild is replaced or a list loses a member
