@@ -1,135 +1,30 @@
 #include "zeichenpult/Zeichenpult.h"
 
-#include "zeichenpult/intern/eingabe/Aufnahme.h"
-#include "zeichenpult/intern/bild/Bilddatei.h"
-#include "zeichenpult/intern/flaeche/Brettbild.h"
 #include "zeichenpult/brett/Brettzugang.h"
-#include "zeichenpult/intern/uhr/Echtuhr.h"
-#include "zeichenpult/intern/skript/Eingabeskript.h"
+#include "zeichenpult/intern/eingabe/Aufnahme.h"
 #include "zeichenpult/intern/fenster/Fenster.h"
-#include "zeichenpult/intern/flaeche/Malflaeche.h"
-#include "zeichenpult/system/Meldung.h"
-#include "zeichenpult/intern/skript/OhneFenster.h"
-#include "zeichenpult/intern/uhr/Takt.h"
 #include "zeichenpult/intern/fenster/Zoomregler.h"
+#include "zeichenpult/intern/flaeche/Brettbild.h"
+#include "zeichenpult/intern/flaeche/Malflaeche.h"
+#include "zeichenpult/intern/lauf/Ausnahmetext.h"
+#include "zeichenpult/intern/lauf/Klientfaden.h"
+#include "zeichenpult/intern/lauf/Umgebung.h"
+#include "zeichenpult/intern/lauf/Zoomauftrag.h"
+#include "zeichenpult/intern/uhr/Echtuhr.h"
+#include "zeichenpult/intern/uhr/Takt.h"
+#include "zeichenpult/system/Meldung.h"
 #include "zeichenpult/system/Standardkanaele.h"
 
 #include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
-#include <limits>
-#include <exception>
-#include <future>
 #include <mutex>
-#include <optional>
-#include <thread>
-#include <typeinfo>
 #include <utility>
-
-#if __has_include(<cxxabi.h>)
-#include <cxxabi.h>
-#endif
 
 namespace zeichenpult {
 namespace {
 
-// How long the end of a run waits for the client function to return, say to
-// save what it drew: long enough for that, short enough that a client blocked
-// on console input, or one that never looks at Offen(), cannot hold the
-// program open. A save that has begun completes however long it takes
-// (Speicherwache).
-constexpr std::chrono::milliseconds nachlauf{1000};
-
-// The client function's return, which the end of a run waits for.
-class Rueckkehr {
-public:
-  void melden() {
-    {
-      std::lock_guard sperre(zustand);
-      erreicht = true;
-    }
-    bedingung.notify_all();
-  }
-  void abwarten(std::chrono::milliseconds hoechstens) {  // or until that time has passed
-    std::unique_lock sperre(zustand);
-    bedingung.wait_for(sperre, hoechstens, [this] { return erreicht; });
-  }
-
-private:
-  std::mutex zustand;
-  std::condition_variable bedingung;
-  bool erreicht = false;
-};
-
-// A run without a window whose picture could never be saved ends before the
-// client function starts, as a wrong argument would.
-[[noreturn]] void bildnameAblehnen(const std::string& bild) {
-  meldung("das Bild liess sich nicht als " + bild + " speichern: " + Bilddatei::NurPngUndPbm);
-  std::exit(2);
-}
-
-// The file that ZEICHENPULT_AUFNAHME names, when it does: a recording asked
-// for and not to be had ends the program before the window opens, as a
-// picture name that cannot be saved does, rather than a session going
-// unrecorded with a line on a console that may be closed.
-Aufnahme::Ausgabe aufnahmeOeffnen() {
-  const char* pfad = std::getenv(aufnahmeVariable);
-  if (!pfad || !*pfad) return {};
-  std::string grund;
-  Aufnahme::Ausgabe ausgabe = aufnahmedatei(pfad, grund);
-  if (!ausgabe) {
-    meldung("die Aufnahme liess sich nicht nach " + std::string(pfad) + " schreiben: " + grund);
-    std::exit(2);
-  }
-  return ausgabe;
-}
-
-// The input script the environment names beside the run without a window,
-// read and checked; one with any bad line ends the program before the
-// client function starts, each bad line named on standard error.
-std::optional<Eingabeskript> eingabeskript() {
-  const char* datei = std::getenv(eingabeVariable);
-  if (!datei || !*datei) return std::nullopt;
-  Eingabeskript skript = Eingabeskript::lesen(datei);
-  if (skript.Gut()) return skript;
-  for (const std::string& zeile : skript.Fehler()) std::fputs((zeile + "\n").c_str(), stderr);
-  std::fflush(stderr);
-  std::exit(2);
-}
-
 // The board whose client function runs on this thread, if any: its waits
 // are the ones a scripted run takes turns with.
 thread_local const Zeichenpult* klientVon = nullptr;
-
-// A type's name as the source spells it, where the compiler can tell.
-std::string typname([[maybe_unused]] const std::type_info* typ) {
-  if (!typ) return "unbekannter Art";
-#if __has_include(<cxxabi.h>)
-  int status = 0;
-  if (char* lesbar = abi::__cxa_demangle(typ->name(), nullptr, nullptr, &status)) {
-    std::string name = lesbar;
-    std::free(lesbar);
-    return name;
-  }
-#endif
-  return typ->name();
-}
-
-// The exception being handled, as "type: what()".
-std::string ausnahmetext() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    return typname(&typeid(e)) + ": " + e.what();
-  } catch (...) {
-#if __has_include(<cxxabi.h>)
-    return typname(abi::__cxa_current_exception_type());
-#else
-    return typname(nullptr);
-#endif
-  }
-}
 
 }  // namespace
 
@@ -222,35 +117,7 @@ bool Zeichenpult::Fehlgeschlagen() const { return fehlgeschlagen; }
 
 float Zeichenpult::GetZoom() const { return Zoom->GetZoom(); }
 
-void Zeichenpult::SetZoom(float zoom) {
-  Zoomregler* const regler = Zoom.get();
-  std::promise<bool> genommen;
-  std::future<bool> antwort = genommen.get_future();
-  bool hier = false;
-  {
-    std::lock_guard sperre(fensterSperre);
-    if (fenster && fenster->aufFensterfaden()) {
-      hier = true;  // taken below, without the lock: the field's handler runs then
-    } else if (fenster) {
-      // The job alone holds the promise: dropped unrun, it breaks it.
-      auto zusage = std::make_shared<std::promise<bool>>(std::move(genommen));
-      fenster->einreihen([regler, zoom, zusage] { zusage->set_value(regler->nehmen(zoom)); });
-    } else {
-      genommen.set_value(false);
-    }
-  }
-  bool imFenster = false;
-  if (hier) {
-    imFenster = regler->nehmen(zoom);  // on the window's thread, which the window does not leave meanwhile
-  } else {
-    try {
-      imFenster = antwort.get();
-    } catch (const std::future_error&) {
-      // The window was gone before its thread came to the job, which went with it.
-    }
-  }
-  if (!imFenster) regler->ohneFeld(zoom);
-}
+void Zeichenpult::SetZoom(float zoom) { zoomAuftragen(fenster, *Zoom, zoom, std::unique_lock(fensterSperre)); }
 
 void Zeichenpult::laufen(const Lauf& f) {
   if (!f) return;
@@ -282,7 +149,6 @@ std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster,
 std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, Zeichenpult::Lauf f,
                                                std::function<void(std::string_view)> ausgabe) {
   auto brett = std::make_shared<Zeichenpult>();
-  auto zurueck = std::make_shared<Rueckkehr>();
   brett->Zoom->SetzeFenster(fenster.get());
   if (auto uhr = fenster->uhr()) brett->uhr = std::move(uhr);
   std::shared_ptr<Aufnahme> aufnahme;
@@ -293,30 +159,21 @@ std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster,
   fenster->starten(brett->Mal, *brett->Zoom);
   brett->fensterSetzen(fenster.get());
   // The client thread keeps the board alive for as long as it runs.
-  std::thread([brett, zurueck, f = std::move(f)] {
-    brett->laufen(f);
-    zurueck->melden();
-    brett->clientFertig();
-  }).detach();
+  Klientfaden klient([brett, f = std::move(f)] { brett->laufen(f); }, [brett] { brett->clientFertig(); });
   if (!fenster->zeigen()) brett->fehlgeschlagen = true;
   if (aufnahme) aufnahme->ende();  // the time the window stayed open after the last event
   brett->uhr->anhalten();          // the client's waits end with the window
   brett->fensterSetzen(nullptr);
   brett->Zoom->SetzeFenster(nullptr);
   fenster.reset();  // the window goes before the wait
-  zurueck->abwarten(nachlauf);
+  klient.abwarten();
   return brett;
 }
 
 std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
   plattform::fehlendeStandardkanaeleOeffnen();
-  const char* bild = std::getenv(ohneFensterVariable);
-  const bool ohne = bild && *bild;
-  if (ohne && !Bilddatei::unterstuetzt(bild)) bildnameAblehnen(bild);
-  // Only a session with a window is recorded.
-  Aufnahme::Ausgabe aufnahme = ohne ? Aufnahme::Ausgabe() : aufnahmeOeffnen();
-  std::unique_ptr<Fenster> fenster = ohne ? std::make_unique<OhneFenster>(bild, eingabeskript()) : NewFenster();
-  return NewZeichenpultMit(std::move(fenster), std::move(f), std::move(aufnahme));
+  Laufwahl wahl = laufwahl();
+  return NewZeichenpultMit(std::move(wahl.fenster), std::move(f), std::move(wahl.aufnahme));
 }
 
 }  // namespace zeichenpult
