@@ -23,6 +23,7 @@ public:
 
 std::shared_ptr<Tastaturquelle> x11Tastatur();      // none where Qt runs on no X server
 std::shared_ptr<Tastaturquelle> waylandTastatur();  // none where Qt runs on no Wayland compositor
+std::shared_ptr<Tastaturquelle> windowsTastatur();  // Qt on Windows
 
 // A key by its key name and its base-level keysym in the given layout.
 std::optional<std::string> benennen(xkb_keymap* karte, std::uint32_t keycode, std::uint32_t layout);

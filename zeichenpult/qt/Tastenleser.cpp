@@ -6,10 +6,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#ifdef _WIN32
-#include "zeichenpult/plattform/Tastenname_windows.h"
-#endif
-
 namespace zeichenpult {
 namespace {
 
@@ -108,7 +104,11 @@ std::shared_ptr<Tastaturquelle> tastaturOeffnen() {
 #ifdef ZEICHENPULT_WAYLAND
   if (auto wayland = waylandTastatur()) return wayland;
 #endif
+#ifdef ZEICHENPULT_WINDOWSTASTATUR
+  return windowsTastatur();
+#else
   return nullptr;
+#endif
 }
 
 // Qt's Windows key mapper sends a character that came without a key of its
@@ -129,13 +129,6 @@ Tastenleser::~Tastenleser() = default;
 
 std::optional<std::string> Tastenleser::name(const QKeyEvent& ev) const {
   if (nurZeichen(ev)) return std::nullopt;
-#ifdef _WIN32
-  // Qt keeps the message's extended flag in bit 8 of the scan code and in
-  // its native modifiers (0x01000000).
-  if (ev.nativeVirtualKey() != 0)
-    return plattform::tastennameWindows(ev.nativeVirtualKey(), ev.nativeScanCode() & 0xff,
-                                        (ev.nativeScanCode() & 0x100) || (ev.nativeModifiers() & 0x01000000));
-#endif
   if (quelle && quelle->kennt(ev)) return quelle->name(ev);
   return nachQtCode(ev);
 }
