@@ -1,13 +1,13 @@
 #include "zeichenpult/plattform/Zieldatei.h"
 
+#include "zeichenpult/plattform/Zwischendatei.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
-#include <chrono>
-#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <system_error>
@@ -61,31 +61,6 @@ const char* artText(mode_t art) {
   return "dort steht keine gewoehnliche Datei";
 }
 
-// A short name for the new file, so that the target's own name may have the
-// full 255 bytes; hidden, and picked anew when it is taken. The names need
-// only differ between processes and threads, not be hard to guess (a name
-// taken is never followed or overwritten, only passed by): the clock, the
-// process and the thread mixed, where a random device costs tens of
-// microseconds to open.
-std::string kurzerName() {
-  static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  thread_local std::uint64_t stand = [] {
-    const auto jetzt = std::chrono::steady_clock::now().time_since_epoch().count();
-    int hier = 0;
-    return static_cast<std::uint64_t>(jetzt) ^ static_cast<std::uint64_t>(::getpid()) << 40 ^
-           reinterpret_cast<std::uintptr_t>(&hier);
-  }();
-  // splitmix64: each step a well-mixed word.
-  stand += 0x9E3779B97F4A7C15u;
-  std::uint64_t z = stand;
-  z = (z ^ z >> 30) * 0xBF58476D1CE4E5B9u;
-  z = (z ^ z >> 27) * 0x94D049BB133111EBu;
-  z ^= z >> 31;
-  std::string name = ".zp";
-  for (int i = 0; i < 8; ++i, z /= sizeof zeichen - 1) name += zeichen[z % (sizeof zeichen - 1)];
-  return name;
-}
-
 constexpr int namensversuche = 100;
 
 // Owner and mode of the replaced file (the owner only where the process may
@@ -109,27 +84,43 @@ int fuellen(int fd, const struct stat* alt, std::span<const std::uint8_t> daten)
 }
 
 #ifdef O_TMPFILE
-// The data in a file that has no name until it is complete, which then gets
-// a short one: a process that ends meanwhile leaves nothing. Answers -1 when
-// the file system or the system has no such files.
-int unbenanntSchreiben(int ordner, const struct stat* alt, std::span<const std::uint8_t> daten, std::string& name) {
+// The data in a file that has no name until it is complete. A new target
+// then gets it as its own name at once, so that a process that ends
+// meanwhile leaves nothing; else it gets a temp file's name, set in `name`,
+// for the rename over the target (`name` stays empty when the file is in
+// place already). Answers -1 when the file system or the system has no such
+// files.
+int unbenanntSchreiben(int ordner, const struct stat* alt, std::span<const std::uint8_t> daten,
+                       const std::string& zielname, std::string& name) {
   Deskriptor datei(::openat(ordner, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
   if (datei.nummer() < 0) return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? -1 : errno;
   if (const int fehler = fuellen(datei.nummer(), alt, daten)) return fehler;
   char quelle[32] = "/proc/self/fd/";
   const std::size_t laenge = sizeof "/proc/self/fd/" - 1;
   *std::to_chars(quelle + laenge, quelle + sizeof quelle - 1, datei.nummer()).ptr = '\0';
-  for (int versuch = 0; versuch < namensversuche; ++versuch) {
-    name = kurzerName();
-    if (::linkat(AT_FDCWD, quelle, ordner, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      if (const int fehler = datei.schliessen()) {
-        ::unlinkat(ordner, name.c_str(), 0);
-        return fehler;
-      }
-      return 0;
+  // -1 when it cannot be named this way (no /proc to name it through).
+  const auto benennen = [&](const std::string& als) {
+    if (::linkat(AT_FDCWD, quelle, ordner, als.c_str(), AT_SYMLINK_FOLLOW) != 0) return errno == EEXIST ? EEXIST : -1;
+    if (const int fehler = datei.schliessen()) {
+      ::unlinkat(ordner, als.c_str(), 0);
+      return fehler;
     }
-    if (errno != EEXIST) return -1;  // no /proc to name it through
+    return 0;
+  };
+  // A target made meanwhile by another is replaced as an existing one is.
+  if (!alt) {
+    const int fehler = benennen(zielname);
+    if (fehler != EEXIST) return fehler;
   }
+  for (int versuch = 0; versuch < namensversuche; ++versuch) {
+    name = zwischenname();
+    const int fehler = benennen(name);
+    if (fehler != EEXIST) {
+      if (fehler) name.clear();
+      return fehler;
+    }
+  }
+  name.clear();
   return EEXIST;
 }
 #endif
@@ -138,7 +129,7 @@ int unbenanntSchreiben(int ordner, const struct stat* alt, std::span<const std::
 int benanntSchreiben(int ordner, const struct stat* alt, std::span<const std::uint8_t> daten, std::string& name) {
   int fd = -1;
   for (int versuch = 0; versuch < namensversuche && fd < 0; ++versuch) {
-    name = kurzerName();
+    name = zwischenname();
     fd = ::openat(ordner, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return errno;
   }
@@ -194,15 +185,17 @@ std::string dateiErsetzen(const std::string& pfad, std::span<const std::uint8_t>
   std::string name;
   int fehler = -1;
 #ifdef O_TMPFILE
-  fehler = unbenanntSchreiben(ordner.nummer(), alt, daten, name);
+  fehler = unbenanntSchreiben(ordner.nummer(), alt, daten, zielname, name);
 #endif
   if (fehler < 0) fehler = benanntSchreiben(ordner.nummer(), alt, daten, name);
   if (fehler) return fehlertext(fehler);
-  if (::renameat(ordner.nummer(), name.c_str(), ordner.nummer(), zielname.c_str()) != 0) {
+  if (!name.empty() && ::renameat(ordner.nummer(), name.c_str(), ordner.nummer(), zielname.c_str()) != 0) {
     fehler = errno;
     ::unlinkat(ordner.nummer(), name.c_str(), 0);
     return fehlertext(fehler);
   }
+  // A save killed between naming its file and the rename left it behind.
+  liegengebliebeneEntfernen(ordnerpfad);
   return {};
 }
 

@@ -1,5 +1,7 @@
 #include "zeichenpult/plattform/Zieldatei.h"
 
+#include "zeichenpult/plattform/Zwischendatei.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,6 +13,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +23,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zeichenpult::plattform {
@@ -239,6 +244,59 @@ TEST_F(ZieldateiTest, ANameOf255BytesIsWrittenAndReplaced) {
     EXPECT_EQ(lesen(ordner / name), bildtext());
     EXPECT_EQ(inhalt(ordner), std::vector<std::string>{name + " 1"});
   }
+}
+
+// Every file in the folder made as old as a leftover of a minute ago.
+void altern(const fs::path& ordner) {
+  using namespace std::chrono_literals;
+  for (const auto& e : fs::directory_iterator(ordner))
+    fs::last_write_time(e.path(), fs::file_time_type::clock::now() - zwischendateiAlter - 1min);
+}
+
+// A save killed at a random moment may leave its temp file (between naming
+// it and the rename); the next save into the folder removes it once it is
+// as old as no running save's file can be.
+TEST_F(ZieldateiTest, TheNextSaveRemovesWhatKilledSavesLeft) {
+  const fs::path ziel = ordner / "bild.png";
+  std::mt19937 zufall{std::random_device{}()};
+  for (int mal = 0; mal < 30; ++mal) {
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0)
+      for (;;) dateiErsetzen(ziel.string(), bild);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(500, 5000)(zufall)));
+    ASSERT_EQ(::kill(kind, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  }
+  altern(ordner);
+  EXPECT_EQ(dateiErsetzen(ziel.string(), bild), "");
+  EXPECT_EQ(lesen(ziel), bildtext());
+  EXPECT_EQ(inhalt(ordner), std::vector<std::string>{"bild.png 1"});
+}
+
+// Only a regular file of the temp files' form that is old enough goes: not a
+// look-alike of another program, not one of the form that is no file, and
+// not the fresh file of a save running meanwhile.
+TEST_F(ZieldateiTest, ASaveRemovesOnlyOldTempFilesOfItsOwn) {
+  for (const char* name :
+       {".zpabcdefgh", ".zeichenpult-abcdefghijk.tmp", ".zeichenpult-abcdefghijklm.tmp",
+        ".zeichenpult-ABCDEFGHIJKL.tmp", ".zeichenpult-abcdefghij-l.tmp", "zeichenpult-abcdefghijkl.tmp",
+        ".zeichenpult-abcdefghijkl.tmp~", ".zeichenpult-abcdefghijkl.png"})
+    std::ofstream(ordner / name) << "fremd";
+  fs::create_directory(ordner / zwischenname());
+  fs::create_symlink(".zpabcdefgh", ordner / zwischenname());
+  altern(ordner);
+  std::ofstream(ordner / zwischenname()) << "laeuft";
+  std::vector<std::string> bleibt = inhalt(ordner);
+  bleibt.push_back("bild.png 1");
+  std::sort(bleibt.begin(), bleibt.end());
+  const fs::path liegengeblieben = ordner / zwischenname();
+  std::ofstream(liegengeblieben) << "alt";
+  fs::last_write_time(liegengeblieben, fs::file_time_type::clock::now() - zwischendateiAlter - std::chrono::seconds(1));
+
+  EXPECT_EQ(dateiErsetzen((ordner / "bild.png").string(), bild), "");
+  EXPECT_EQ(inhalt(ordner), bleibt);
 }
 
 }  // namespace
