@@ -1,5 +1,6 @@
 #include "zeichenpult/plattform/Zieldatei.h"
 
+#include "zeichenpult/plattform/Fehlertext.h"
 #include "zeichenpult/plattform/Zwischendatei.h"
 
 #include <fcntl.h>
@@ -10,7 +11,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <memory>
-#include <system_error>
 
 namespace zeichenpult::plattform {
 namespace {
@@ -36,22 +36,6 @@ public:
 private:
   int fd;
 };
-
-std::string fehlertext(int nummer) {
-  switch (nummer) {
-    case EACCES: return "keine Schreiberlaubnis";
-    case EPERM: return "Aenderung nicht erlaubt (die Datei ist gesperrt)";
-    case EROFS: return "das Dateisystem ist nur lesbar";
-    case ENOENT: return "den Ordner gibt es nicht";
-    case ENOTDIR: return "ein Teil des Pfades ist kein Ordner";
-    case ENAMETOOLONG: return "der Name ist zu lang";
-    case ELOOP: return "die Verknuepfung fuehrt im Kreis";
-    case ENOSPC: return "kein Platz mehr auf dem Datentraeger";
-    case EDQUOT: return "das Speicherkontingent ist erschoepft";
-    case ETXTBSY: return "die Datei ist ein laufendes Programm";
-    default: return std::generic_category().message(nummer);
-  }
-}
 
 const char* artText(mode_t art) {
   if (S_ISDIR(art)) return "dort steht ein Ordner";
