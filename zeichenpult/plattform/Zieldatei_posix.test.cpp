@@ -275,6 +275,31 @@ TEST_F(ZieldateiTest, TheNextSaveRemovesWhatKilledSavesLeft) {
   EXPECT_EQ(inhalt(ordner), std::vector<std::string>{"bild.png 1"});
 }
 
+// Where the folder has unnamed files, a picture that did not exist gets its
+// file as its name at once: saves of new pictures killed at random moments
+// leave no temp file, not even for a moment.
+TEST_F(ZieldateiTest, KilledSavesOfNewPicturesLeaveNothing) {
+  const int probe = ::open(ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (probe < 0) GTEST_SKIP() << "no unnamed files in " << ordner;
+  ::close(probe);
+  std::mt19937 zufall{std::random_device{}()};
+  for (int mal = 0; mal < 30; ++mal) {
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0)
+      for (int i = 0;; ++i)
+        dateiErsetzen((ordner / (std::to_string(mal) + "-" + std::to_string(i) + ".png")).string(), bild);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(500, 5000)(zufall)));
+    ASSERT_EQ(::kill(kind, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  }
+  for (const auto& e : fs::directory_iterator(ordner)) {
+    EXPECT_EQ(e.path().extension(), ".png") << e.path();
+    EXPECT_EQ(lesen(e.path()), bildtext()) << e.path();
+  }
+}
+
 // Only a regular file of the temp files' form that is old enough goes: not a
 // look-alike of another program, not one of the form that is no file, and
 // not the fresh file of a save running meanwhile.
