@@ -14,9 +14,9 @@ namespace zeichenpult::plattform {
 // nowhere or round in a circle, and an existing file the process may not
 // write. The new file has no name while it is written where the file system
 // allows (Linux: O_TMPFILE), and a new target gets it as its name at once;
-// else it has a temp file's name (Zwischendatei.h) until the
-// rename. Only a process killed in that span leaves the temp file behind,
-// and each save that works removes the leftovers of its folder.
+// else it has a temp file's name (Zwischendatei.h) until the rename. Only a
+// process killed in that span leaves the temp file behind, and each save
+// that works removes the leftovers of its folder.
 // Answers an empty text when it worked, else the reason: a short German
 // phrase, no line break. Any thread.
 std::string dateiErsetzen(const std::string& pfad, std::span<const std::uint8_t> daten);
