@@ -15,11 +15,10 @@
 namespace zeichenpult::plattform {
 namespace {
 
-// A descriptor closed on every way out; schliessen() closes it earlier and
-// tells whether that worked (a delayed write error shows there).
+// A descriptor closed on every way out, or earlier by schliessen().
 class Deskriptor {
 public:
-  explicit Deskriptor(int fd) : fd(fd) {}
+  explicit Deskriptor(int fd = -1) : fd(fd) {}
   ~Deskriptor() {
     if (fd >= 0) ::close(fd);
   }
@@ -27,10 +26,19 @@ public:
   Deskriptor& operator=(const Deskriptor&) = delete;
 
   int nummer() const { return fd; }
-  int schliessen() {
-    const int ergebnis = ::close(fd);
-    fd = -1;
-    return ergebnis == 0 ? 0 : errno;
+  // Takes `neu` in place of the descriptor held so far.
+  void setzen(int neu) {
+    if (fd >= 0) ::close(fd);
+    fd = neu;
+  }
+  void schliessen() { setzen(-1); }
+  // The delayed write error that a close would tell (NFS reports it there),
+  // while the descriptor and the lock on its file stay: a duplicate of it
+  // is closed.
+  int pruefen() const {
+    const int kopie = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (kopie < 0) return errno;
+    return ::close(kopie) == 0 ? 0 : errno;
   }
 
 private:
@@ -68,28 +76,26 @@ int fuellen(int fd, const struct stat* alt, std::span<const std::uint8_t> daten)
 }
 
 #ifdef O_TMPFILE
-// The data in a file that has no name until it is complete. A new target
-// then gets it as its own name at once, so that a process that ends
-// meanwhile leaves nothing; else it gets a temp file's name, set in `name`,
-// for the rename over the target (`name` stays empty when the file is in
-// place already). Answers -1 when the file system or the system has no such
-// files.
+// The data in a file that has no name until it is complete, open and locked
+// in `datei` (Zwischendatei.h). A new target then gets it as its own name at
+// once, so that a process that ends meanwhile leaves nothing; else it gets a
+// temp file's name, set in `name`, for the rename over the target (`name`
+// stays empty when the file is in place already). Answers -1 when the file
+// system or the system has no such files.
 int unbenanntSchreiben(int ordner, const struct stat* alt, std::span<const std::uint8_t> daten,
-                       const std::string& zielname, std::string& name) {
-  Deskriptor datei(::openat(ordner, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+                       const std::string& zielname, Deskriptor& datei, std::string& name) {
+  datei.setzen(::openat(ordner, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
   if (datei.nummer() < 0) return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? -1 : errno;
+  if (const int fehler = sperren(datei.nummer())) return fehler;
   if (const int fehler = fuellen(datei.nummer(), alt, daten)) return fehler;
+  if (const int fehler = datei.pruefen()) return fehler;
   char quelle[32] = "/proc/self/fd/";
   const std::size_t laenge = sizeof "/proc/self/fd/" - 1;
   *std::to_chars(quelle + laenge, quelle + sizeof quelle - 1, datei.nummer()).ptr = '\0';
   // -1 when it cannot be named this way (no /proc to name it through).
   const auto benennen = [&](const std::string& als) {
-    if (::linkat(AT_FDCWD, quelle, ordner, als.c_str(), AT_SYMLINK_FOLLOW) != 0) return errno == EEXIST ? EEXIST : -1;
-    if (const int fehler = datei.schliessen()) {
-      ::unlinkat(ordner, als.c_str(), 0);
-      return fehler;
-    }
-    return 0;
+    if (::linkat(AT_FDCWD, quelle, ordner, als.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    return errno == EEXIST ? EEXIST : -1;
   };
   // A target made meanwhile by another is replaced as an existing one is.
   if (!alt) {
@@ -97,7 +103,7 @@ int unbenanntSchreiben(int ordner, const struct stat* alt, std::span<const std::
     if (fehler != EEXIST) return fehler;
   }
   for (int versuch = 0; versuch < namensversuche; ++versuch) {
-    name = zwischenname();
+    name = zwischenname(Zwischenart::gesperrt);
     const int fehler = benennen(name);
     if (fehler != EEXIST) {
       if (fehler) name.clear();
@@ -109,18 +115,21 @@ int unbenanntSchreiben(int ordner, const struct stat* alt, std::span<const std::
 }
 #endif
 
-// The data in a new file of a short name, removed again when writing fails.
-int benanntSchreiben(int ordner, const struct stat* alt, std::span<const std::uint8_t> daten, std::string& name) {
-  int fd = -1;
-  for (int versuch = 0; versuch < namensversuche && fd < 0; ++versuch) {
-    name = zwischenname();
-    fd = ::openat(ordner, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return errno;
+// The data in a new file of a temp file's name, open and locked in `datei`,
+// removed again when writing fails. The name comes before the lock here, so
+// it is of the form that clean-ups spare while it is young.
+int benanntSchreiben(int ordner, const struct stat* alt, std::span<const std::uint8_t> daten, Deskriptor& datei,
+                     std::string& name) {
+  datei.setzen(-1);
+  for (int versuch = 0; versuch < namensversuche && datei.nummer() < 0; ++versuch) {
+    name = zwischenname(Zwischenart::erstBenannt);
+    datei.setzen(::openat(ordner, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
+    if (datei.nummer() < 0 && errno != EEXIST) return errno;
   }
-  if (fd < 0) return EEXIST;
-  Deskriptor datei(fd);
-  int fehler = fuellen(fd, alt, daten);
-  if (!fehler) fehler = datei.schliessen();
+  if (datei.nummer() < 0) return EEXIST;
+  int fehler = sperren(datei.nummer());
+  if (!fehler) fehler = fuellen(datei.nummer(), alt, daten);
+  if (!fehler) fehler = datei.pruefen();
   if (fehler) ::unlinkat(ordner, name.c_str(), 0);
   return fehler;
 }
@@ -166,20 +175,24 @@ std::string dateiErsetzen(const std::string& pfad, std::span<const std::uint8_t>
   if (ordner.nummer() < 0) return fehlertext(errno);
 
   const struct stat* alt = vorhanden ? &stand : nullptr;
+  // The written file, locked until it has taken the target's place.
+  Deskriptor datei;
   std::string name;
   int fehler = -1;
 #ifdef O_TMPFILE
-  fehler = unbenanntSchreiben(ordner.nummer(), alt, daten, zielname, name);
+  fehler = unbenanntSchreiben(ordner.nummer(), alt, daten, zielname, datei, name);
 #endif
-  if (fehler < 0) fehler = benanntSchreiben(ordner.nummer(), alt, daten, name);
+  if (fehler < 0) fehler = benanntSchreiben(ordner.nummer(), alt, daten, datei, name);
   if (fehler) return fehlertext(fehler);
   if (!name.empty() && ::renameat(ordner.nummer(), name.c_str(), ordner.nummer(), zielname.c_str()) != 0) {
     fehler = errno;
     ::unlinkat(ordner.nummer(), name.c_str(), 0);
     return fehlertext(fehler);
   }
+  // The data were checked before the file was named; only the lock goes.
+  datei.schliessen();
   // A save killed between naming its file and the rename left it behind.
-  liegengebliebeneEntfernen(ordnerpfad);
+  liegengebliebeneEntfernen(ordner.nummer());
   return {};
 }
 
