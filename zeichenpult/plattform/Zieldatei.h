@@ -16,7 +16,8 @@ namespace zeichenpult::plattform {
 // allows (Linux: O_TMPFILE), and a new target gets it as its name at once;
 // else it has a temp file's name (Zwischendatei.h) until the rename. Only a
 // process killed in that span leaves the temp file behind, and each save
-// that works removes the leftovers of its folder.
+// that works removes the leftovers of its folder: on POSIX those whose
+// writer's lock is gone, however young; on Windows those a minute old.
 // Answers an empty text when it worked, else the reason: a short German
 // phrase, no line break. Any thread.
 std::string dateiErsetzen(const std::string& pfad, std::span<const std::uint8_t> daten);
