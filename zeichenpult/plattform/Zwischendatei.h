@@ -26,12 +26,13 @@ namespace zeichenpult::plattform {
 // spared, locked or not, while it is younger than zwischendateiAlter, which
 // covers that step.
 //
-// Windows: no lock tells; a leftover is a regular file of the form last
-// written longer ago than zwischendateiAlter, by when a save in another
-// process has long renamed its own.
+// Windows: no lock tells, since the writer closes its file before the
+// rename (MoveFileEx must open it for deletion); a leftover is a regular file
+// of the form last written longer ago than zwischendateiAlter, by when a
+// save in another process has long renamed its own.
 
-/// How a temp file got its name: as the writer's locked file (an unnamed file
-/// named when complete), or before the writer could lock it.
+// How a temp file got its name: as the writer's locked file (an unnamed file
+// named when complete), or before the writer could lock it.
 enum class Zwischenart { gesperrt, erstBenannt };
 
 // A new name, differing between threads and processes; a name that is taken
