@@ -161,6 +161,9 @@ private slots:
                                << QByteArray(
                                       "s.txt:2: unbekannter Tastenname \"Foo\"\n"
                                       "s.txt:5: \"zehn\" ist keine ganze Zahl\n");
+    QTest::newRow("waits beyond the clock")
+        << QByteArray("warten 1\nwarten 9223372036854\n")
+        << QByteArray("s.txt:2: die Wartezeiten ergeben zusammen mehr als 9223372036854 ms, die Reichweite der Uhr\n");
     QTest::newRow("missing file") << QByteArray() << QByteArray("fehlt.txt: das Skript laesst sich nicht lesen: ");
   }
   void aBadScriptEndsTheRunWithStatus2() {

@@ -1,25 +1,24 @@
 #include "zeichenpult/system/Zieldatei.h"
 
+#include "zeichenpult/system/Fehlertext.h"
+#include "zeichenpult/system/Zwischendatei.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
-#include <chrono>
-#include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <system_error>
 
 namespace zeichenpult::plattform {
 namespace {
 
-// A descriptor closed on every way out; schliessen() closes it earlier and
-// tells whether that worked (a delayed write error shows there).
+// A descriptor closed on every way out, or earlier by schliessen().
 class Deskriptor {
 public:
-  explicit Deskriptor(int fd) : fd(fd) {}
+  explicit Deskriptor(int fd = -1) : fd(fd) {}
   ~Deskriptor() {
     if (fd >= 0) ::close(fd);
   }
@@ -27,31 +26,24 @@ public:
   Deskriptor& operator=(const Deskriptor&) = delete;
 
   int nummer() const { return fd; }
-  int schliessen() {
-    const int ergebnis = ::close(fd);
-    fd = -1;
-    return ergebnis == 0 ? 0 : errno;
+  // Takes `neu` in place of the descriptor held so far.
+  void setzen(int neu) {
+    if (fd >= 0) ::close(fd);
+    fd = neu;
+  }
+  void schliessen() { setzen(-1); }
+  // The delayed write error that a close would tell (NFS reports it there),
+  // while the descriptor and the lock on its file stay: a duplicate of it
+  // is closed.
+  int pruefen() const {
+    const int kopie = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (kopie < 0) return errno;
+    return ::close(kopie) == 0 ? 0 : errno;
   }
 
 private:
   int fd;
 };
-
-std::string fehlertext(int nummer) {
-  switch (nummer) {
-    case EACCES: return "keine Schreiberlaubnis";
-    case EPERM: return "Aenderung nicht erlaubt (die Datei ist gesperrt)";
-    case EROFS: return "das Dateisystem ist nur lesbar";
-    case ENOENT: return "den Ordner gibt es nicht";
-    case ENOTDIR: return "ein Teil des Pfades ist kein Ordner";
-    case ENAMETOOLONG: return "der Name ist zu lang";
-    case ELOOP: return "die Verknuepfung fuehrt im Kreis";
-    case ENOSPC: return "kein Platz mehr auf dem Datentraeger";
-    case EDQUOT: return "das Speicherkontingent ist erschoepft";
-    case ETXTBSY: return "die Datei ist ein laufendes Programm";
-    default: return std::generic_category().message(nummer);
-  }
-}
 
 const char* artText(mode_t art) {
   if (S_ISDIR(art)) return "dort steht ein Ordner";
@@ -59,31 +51,6 @@ const char* artText(mode_t art) {
   if (S_ISSOCK(art)) return "dort steht ein Socket";
   if (S_ISCHR(art) || S_ISBLK(art)) return "dort steht ein Geraet";
   return "dort steht keine gewoehnliche Datei";
-}
-
-// A short name for the new file, so that the target's own name may have the
-// full 255 bytes; hidden, and picked anew when it is taken. The names need
-// only differ between processes and threads, not be hard to guess (a name
-// taken is never followed or overwritten, only passed by): the clock, the
-// process and the thread mixed, where a random device costs tens of
-// microseconds to open.
-std::string kurzerName() {
-  static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  thread_local std::uint64_t stand = [] {
-    const auto jetzt = std::chrono::steady_clock::now().time_since_epoch().count();
-    int hier = 0;
-    return static_cast<std::uint64_t>(jetzt) ^ static_cast<std::uint64_t>(::getpid()) << 40 ^
-           reinterpret_cast<std::uintptr_t>(&hier);
-  }();
-  // splitmix64: each step a well-mixed word.
-  stand += 0x9E3779B97F4A7C15u;
-  std::uint64_t z = stand;
-  z = (z ^ z >> 30) * 0xBF58476D1CE4E5B9u;
-  z = (z ^ z >> 27) * 0x94D049BB133111EBu;
-  z ^= z >> 31;
-  std::string name = ".zp";
-  for (int i = 0; i < 8; ++i, z /= sizeof zeichen - 1) name += zeichen[z % (sizeof zeichen - 1)];
-  return name;
 }
 
 constexpr int namensversuche = 100;
@@ -109,43 +76,60 @@ int fuellen(int fd, const struct stat* alt, std::span<const std::uint8_t> daten)
 }
 
 #ifdef O_TMPFILE
-// The data in a file that has no name until it is complete, which then gets
-// a short one: a process that ends meanwhile leaves nothing. Answers -1 when
-// the file system or the system has no such files.
-int unbenanntSchreiben(int ordner, const struct stat* alt, std::span<const std::uint8_t> daten, std::string& name) {
-  Deskriptor datei(::openat(ordner, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+// The data in a file that has no name until it is complete, open and locked
+// in `datei` (Zwischendatei.h). A new target then gets it as its own name at
+// once, so that a process that ends meanwhile leaves nothing; else it gets a
+// temp file's name, set in `name`, for the rename over the target (`name`
+// stays empty when the file is in place already). Answers -1 when the file
+// system or the system has no such files.
+int unbenanntSchreiben(int ordner, const struct stat* alt, std::span<const std::uint8_t> daten,
+                       const std::string& zielname, Deskriptor& datei, std::string& name) {
+  datei.setzen(::openat(ordner, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
   if (datei.nummer() < 0) return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? -1 : errno;
+  if (const int fehler = sperren(datei.nummer())) return fehler;
   if (const int fehler = fuellen(datei.nummer(), alt, daten)) return fehler;
+  if (const int fehler = datei.pruefen()) return fehler;
   char quelle[32] = "/proc/self/fd/";
   const std::size_t laenge = sizeof "/proc/self/fd/" - 1;
   *std::to_chars(quelle + laenge, quelle + sizeof quelle - 1, datei.nummer()).ptr = '\0';
-  for (int versuch = 0; versuch < namensversuche; ++versuch) {
-    name = kurzerName();
-    if (::linkat(AT_FDCWD, quelle, ordner, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      if (const int fehler = datei.schliessen()) {
-        ::unlinkat(ordner, name.c_str(), 0);
-        return fehler;
-      }
-      return 0;
-    }
-    if (errno != EEXIST) return -1;  // no /proc to name it through
+  // -1 when it cannot be named this way (no /proc to name it through).
+  const auto benennen = [&](const std::string& als) {
+    if (::linkat(AT_FDCWD, quelle, ordner, als.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    return errno == EEXIST ? EEXIST : -1;
+  };
+  // A target made meanwhile by another is replaced as an existing one is.
+  if (!alt) {
+    const int fehler = benennen(zielname);
+    if (fehler != EEXIST) return fehler;
   }
+  for (int versuch = 0; versuch < namensversuche; ++versuch) {
+    name = zwischenname(Zwischenart::gesperrt);
+    const int fehler = benennen(name);
+    if (fehler != EEXIST) {
+      if (fehler) name.clear();
+      return fehler;
+    }
+  }
+  name.clear();
   return EEXIST;
 }
 #endif
 
-// The data in a new file of a short name, removed again when writing fails.
-int benanntSchreiben(int ordner, const struct stat* alt, std::span<const std::uint8_t> daten, std::string& name) {
-  int fd = -1;
-  for (int versuch = 0; versuch < namensversuche && fd < 0; ++versuch) {
-    name = kurzerName();
-    fd = ::openat(ordner, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return errno;
+// The data in a new file of a temp file's name, open and locked in `datei`,
+// removed again when writing fails. The name comes before the lock here, so
+// it is of the form that clean-ups spare while it is young.
+int benanntSchreiben(int ordner, const struct stat* alt, std::span<const std::uint8_t> daten, Deskriptor& datei,
+                     std::string& name) {
+  datei.setzen(-1);
+  for (int versuch = 0; versuch < namensversuche && datei.nummer() < 0; ++versuch) {
+    name = zwischenname(Zwischenart::erstBenannt);
+    datei.setzen(::openat(ordner, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
+    if (datei.nummer() < 0 && errno != EEXIST) return errno;
   }
-  if (fd < 0) return EEXIST;
-  Deskriptor datei(fd);
-  int fehler = fuellen(fd, alt, daten);
-  if (!fehler) fehler = datei.schliessen();
+  if (datei.nummer() < 0) return EEXIST;
+  int fehler = sperren(datei.nummer());
+  if (!fehler) fehler = fuellen(datei.nummer(), alt, daten);
+  if (!fehler) fehler = datei.pruefen();
   if (fehler) ::unlinkat(ordner, name.c_str(), 0);
   return fehler;
 }
@@ -191,18 +175,24 @@ std::string dateiErsetzen(const std::string& pfad, std::span<const std::uint8_t>
   if (ordner.nummer() < 0) return fehlertext(errno);
 
   const struct stat* alt = vorhanden ? &stand : nullptr;
+  // The written file, locked until it has taken the target's place.
+  Deskriptor datei;
   std::string name;
   int fehler = -1;
 #ifdef O_TMPFILE
-  fehler = unbenanntSchreiben(ordner.nummer(), alt, daten, name);
+  fehler = unbenanntSchreiben(ordner.nummer(), alt, daten, zielname, datei, name);
 #endif
-  if (fehler < 0) fehler = benanntSchreiben(ordner.nummer(), alt, daten, name);
+  if (fehler < 0) fehler = benanntSchreiben(ordner.nummer(), alt, daten, datei, name);
   if (fehler) return fehlertext(fehler);
-  if (::renameat(ordner.nummer(), name.c_str(), ordner.nummer(), zielname.c_str()) != 0) {
+  if (!name.empty() && ::renameat(ordner.nummer(), name.c_str(), ordner.nummer(), zielname.c_str()) != 0) {
     fehler = errno;
     ::unlinkat(ordner.nummer(), name.c_str(), 0);
     return fehlertext(fehler);
   }
+  // The data were checked before the file was named; only the lock goes.
+  datei.schliessen();
+  // A save killed between naming its file and the rename left it behind.
+  liegengebliebeneEntfernen(ordner.nummer());
   return {};
 }
 

@@ -1,5 +1,7 @@
 #include "zeichenpult/system/Zieldatei.h"
 
+#include "zeichenpult/system/Zwischendatei.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,6 +13,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +23,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zeichenpult::plattform {
@@ -239,6 +244,149 @@ TEST_F(ZieldateiTest, ANameOf255BytesIsWrittenAndReplaced) {
     EXPECT_EQ(lesen(ordner / name), bildtext());
     EXPECT_EQ(inhalt(ordner), std::vector<std::string>{name + " 1"});
   }
+}
+
+bool hatUnbenannteDateien(const fs::path& ordner) {
+  const int probe = ::open(ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (probe >= 0) ::close(probe);
+  return probe >= 0;
+}
+
+// 30 times a child that saves in a loop, killed with SIGKILL at a random
+// moment; `speichern` saves the child's i-th picture.
+void dreissigMalToeten(const std::function<void(int mal, int i)>& speichern) {
+  std::mt19937 zufall{std::random_device{}()};
+  for (int mal = 0; mal < 30; ++mal) {
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0)
+      for (int i = 0;; ++i) speichern(mal, i);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(500, 5000)(zufall)));
+    ASSERT_EQ(::kill(kind, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  }
+}
+
+// Saves over a picture killed at random moments may leave temp files
+// (between naming one and the rename), the last of them a moment ago; the
+// next save into the folder, at once, removes them all, since their writers'
+// locks died with them.
+TEST_F(ZieldateiTest, TheNextSaveRemovesWhatKilledSavesLeft) {
+  if (!hatUnbenannteDateien(ordner)) GTEST_SKIP() << "no unnamed files in " << ordner;
+  const fs::path ziel = ordner / "bild.png";
+  ASSERT_EQ(dateiErsetzen(ziel.string(), bild), "");
+  dreissigMalToeten([&](int, int) { dateiErsetzen(ziel.string(), bild); });
+  EXPECT_EQ(dateiErsetzen(ziel.string(), bild), "");
+  EXPECT_EQ(lesen(ziel), bildtext());
+  EXPECT_EQ(inhalt(ordner), std::vector<std::string>{"bild.png 1"});
+}
+
+// Where the folder has unnamed files, a picture that did not exist gets its
+// file as its name at once: saves of new pictures killed at random moments
+// leave no temp file, not even for a moment.
+TEST_F(ZieldateiTest, KilledSavesOfNewPicturesLeaveNothing) {
+  if (!hatUnbenannteDateien(ordner)) GTEST_SKIP() << "no unnamed files in " << ordner;
+  dreissigMalToeten([&](int mal, int i) {
+    dateiErsetzen((ordner / (std::to_string(mal) + "-" + std::to_string(i) + ".png")).string(), bild);
+  });
+  for (const auto& e : fs::directory_iterator(ordner)) {
+    EXPECT_EQ(e.path().extension(), ".png") << e.path();
+    EXPECT_EQ(lesen(e.path()), bildtext()) << e.path();
+  }
+}
+
+// Saves over pictures in one folder at the same time, from two threads and
+// a child process: each one's clean-up passes the others' temp files, so
+// every save works and nothing but the pictures is left.
+TEST_F(ZieldateiTest, SavesAtTheSameTimeKeepEachOthersTempFiles) {
+  constexpr int mal = 300;
+  const auto speichern = [&](const char* name) {
+    int fehlschlaege = 0;
+    for (int i = 0; i < mal; ++i) fehlschlaege += !dateiErsetzen((ordner / name).string(), bild).empty();
+    return fehlschlaege;
+  };
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) ::_exit(speichern("c.png") == 0 ? 0 : 1);
+  int imFaden = -1;
+  std::thread faden([&] { imFaden = speichern("a.png"); });
+  EXPECT_EQ(speichern("b.png"), 0);
+  faden.join();
+  EXPECT_EQ(imFaden, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "failed saves in the child";
+  EXPECT_EQ(inhalt(ordner), (std::vector<std::string>{"a.png 1", "b.png 1", "c.png 1"}));
+}
+
+// A temp file of the given kind, written, then set `alter` back in time;
+// open and locked as its writer holds it when `gesperrt`.
+struct Zwischenfall {
+  const char* fall;
+  Zwischenart art;
+  bool gesperrt;
+  std::chrono::seconds alter;
+  bool bleibt;
+};
+
+const Zwischenfall zwischenfaelle[] = {
+    {"left_at_once", Zwischenart::gesperrt, false, {}, false},
+    {"left_long_ago", Zwischenart::gesperrt, false, zwischendateiAlter * 6, false},
+    {"of_a_running_save", Zwischenart::gesperrt, true, {}, true},
+    {"of_a_long_save", Zwischenart::gesperrt, true, zwischendateiAlter * 6, true},
+    // named before its lock: young ones are spared, since their writer may
+    // not hold the lock yet
+    {"named_first_young", Zwischenart::erstBenannt, false, {}, true},
+    {"named_first_old", Zwischenart::erstBenannt, false, zwischendateiAlter * 6, false},
+    {"named_first_old_locked", Zwischenart::erstBenannt, true, zwischendateiAlter * 6, true},
+};
+
+void PrintTo(const Zwischenfall& z, std::ostream* aus) { *aus << z.fall; }
+
+class ZwischendateiTest : public ZieldateiTest, public ::testing::WithParamInterface<Zwischenfall> {};
+
+// The lock is held here through another open of the file, as the writer in
+// another process or thread holds it.
+TEST_P(ZwischendateiTest, ASaveRemovesATempFileOnlyWhenItsWriterIsGone) {
+  const Zwischenfall& z = GetParam();
+  const fs::path datei = ordner / zwischenname(z.art);
+  std::ofstream(datei) << "x";
+  fs::last_write_time(datei, fs::file_time_type::clock::now() - z.alter);
+  const int fd = ::open(datei.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  if (z.gesperrt) {
+    ASSERT_EQ(sperren(fd), 0);
+  }
+  EXPECT_EQ(dateiErsetzen((ordner / "bild.png").string(), bild), "");
+  EXPECT_EQ(fs::exists(datei), z.bleibt);
+  ::close(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ZwischendateiTest, ::testing::ValuesIn(zwischenfaelle),
+                         [](const auto& info) { return std::string(info.param.fall); });
+
+// Only regular files of the temp files' form go: not a look-alike of another
+// program, nor an entry of the form that is no file (a directory, a link, a
+// FIFO), nor the file a link of the form points to.
+TEST_F(ZieldateiTest, ASaveLeavesWhatIsNoTempFileOfItsOwn) {
+  for (const char* name :
+       {".zpabcdefgh", ".zeichenpult-abcdefghijk.tmp", ".zeichenpult-abcdefghijklm.tmp",
+        ".zeichenpult-ABCDEFGHIJKL.tmp", ".zeichenpult-abcdefghij-l.tmp", "zeichenpult-abcdefghijkl.tmp",
+        ".zeichenpult-abcdefghijkl.tmp~", ".zeichenpult-abcdefghijkl.png", ".zeichenpult-abcdefghijkl.x.tmp",
+        ".zeichenpult-abcdefghijkl.n.tmp.tmp"})
+    std::ofstream(ordner / name) << "fremd";
+  fs::create_directory(ordner / zwischenname(Zwischenart::gesperrt));
+  fs::create_symlink(".zpabcdefgh", ordner / zwischenname(Zwischenart::gesperrt));
+  ASSERT_EQ(::mkfifo((ordner / zwischenname(Zwischenart::gesperrt)).c_str(), 0644), 0);
+  for (const auto& e : fs::directory_iterator(ordner))
+    fs::last_write_time(e.path(), fs::file_time_type::clock::now() - zwischendateiAlter * 6);
+  std::vector<std::string> bleibt = inhalt(ordner);
+  bleibt.push_back("bild.png 1");
+  std::sort(bleibt.begin(), bleibt.end());
+
+  EXPECT_EQ(dateiErsetzen((ordner / "bild.png").string(), bild), "");
+  EXPECT_EQ(inhalt(ordner), bleibt);
 }
 
 }  // namespace

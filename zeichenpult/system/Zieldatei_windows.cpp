@@ -1,23 +1,20 @@
 #include "zeichenpult/system/Zieldatei.h"
 
+#include "zeichenpult/system/Zwischendatei.h"
+
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <random>
 
 namespace zeichenpult::plattform {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A short, hidden-looking name beside the target, picked anew when it is taken.
+// A temp file's name beside the target, picked anew when it is taken.
 fs::path kurzerName(const fs::path& ordner) {
-  static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  thread_local std::mt19937_64 zufall{std::random_device{}()};
   for (;;) {
-    std::string name = ".zp";
-    for (int i = 0; i < 8; ++i) name += zeichen[zufall() % (sizeof zeichen - 1)];
-    fs::path neben = ordner / name;
+    fs::path neben = ordner / zwischenname();
     std::error_code fehler;
     if (!fs::exists(neben, fehler)) return neben;
   }
@@ -62,7 +59,10 @@ std::string dateiErsetzen(const std::string& pfad, std::span<const std::uint8_t>
     std::lock_guard sperre(umbenennen);
     fs::rename(neben, ziel, fehler);
   }
-  if (!fehler) return {};
+  if (!fehler) {
+    liegengebliebeneEntfernen(ordner);  // of saves killed before their rename
+    return {};
+  }
   const std::string grund = "die Datei liess sich nicht ersetzen: " + fehler.message();
   fs::remove(neben, fehler);
   return grund;

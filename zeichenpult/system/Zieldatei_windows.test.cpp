@@ -1,8 +1,11 @@
 #include "zeichenpult/system/Zieldatei.h"
 
+#include "zeichenpult/system/Zwischendatei.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,6 +63,23 @@ TEST_F(ZieldateiWindowsTest, AReadOnlyFileIsRefusedAWritableOneReplaced) {
   std::vector<std::string> n = namen(ordner);
   std::sort(n.begin(), n.end());
   EXPECT_EQ(n, (std::vector<std::string>{"frei.png", "gesperrt.png"}));
+}
+
+// A save removes the old temp files that saves killed before their rename
+// left, and neither a fresh one nor a look-alike of another program.
+TEST_F(ZieldateiWindowsTest, ASaveRemovesOnlyOldTempFilesOfItsOwn) {
+  const std::string alt = zwischenname(), frisch = zwischenname();
+  for (const std::string& name : {alt, frisch, std::string(".zpabcdefgh"), std::string(".zeichenpult-abc.tmp")})
+    std::ofstream(ordner / name) << "x";
+  const auto vorhin = fs::file_time_type::clock::now() - zwischendateiAlter - std::chrono::minutes(1);
+  for (const std::string& name : {alt, std::string(".zpabcdefgh"), std::string(".zeichenpult-abc.tmp")})
+    fs::last_write_time(ordner / name, vorhin);
+  EXPECT_EQ(dateiErsetzen((ordner / "bild.png").string(), bild), "");
+  std::vector<std::string> n = namen(ordner);
+  std::sort(n.begin(), n.end());
+  std::vector<std::string> bleibt{frisch, ".zpabcdefgh", ".zeichenpult-abc.tmp", "bild.png"};
+  std::sort(bleibt.begin(), bleibt.end());
+  EXPECT_EQ(n, bleibt);
 }
 
 }  // namespace

@@ -1,9 +1,18 @@
 #include "zeichenpult/intern/eingabe/Aufnahme.h"
 
 #include "zeichenpult/intern/uhr/Takt.h"
+#include "zeichenpult/system/Fehlertext.h"
+#include "zeichenpult/system/Meldung.h"
 #include "zeichenpult/system/Zieldatei.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -49,6 +58,15 @@ std::int64_t millisekunde(std::chrono::nanoseconds zeit) {
   const std::int64_t ms = zeit.count() / msInNs;
   const std::int64_t takt = taktVor(zeit);
   return ms * msInNs <= takt ? takt / msInNs + 1 : ms;
+}
+
+// The open file cut back to its first `laenge` bytes.
+void kuerzen(std::FILE* datei, std::uint64_t laenge) {
+#ifdef _WIN32
+  _chsize_s(_fileno(datei), static_cast<__int64>(laenge));
+#else
+  [[maybe_unused]] const int egal = ::ftruncate(::fileno(datei), static_cast<off_t>(laenge));
+#endif
 }
 
 bool traegtSkript(const std::string& text) {
@@ -126,16 +144,36 @@ void Aufnahme::schreiben(const std::string& ereignis) {
 Aufnahme::Ausgabe aufnahmedatei(const std::string& pfad, std::string& grund) {
   grund = plattform::dateiErsetzen(pfad, std::span<const std::uint8_t>());
   if (!grund.empty()) return {};
-  std::shared_ptr<std::FILE> datei(std::fopen(pfad.c_str(), "ab"), [](std::FILE* d) {
-    if (d) std::fclose(d);
-  });
-  if (!datei) {
+  struct Datei {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> strom;
+    std::string pfad;
+    std::uint64_t ganz = 0;  // the bytes of the complete lines
+    bool abgebrochen = false;
+  };
+  auto datei = std::make_shared<Datei>(
+      Datei{{std::fopen(pfad.c_str(), "ab"), [](std::FILE* d) { return std::fclose(d); }}, pfad});
+  // Unbuffered: each line goes to the system whole, and a write that fails
+  // shows at once.
+  if (!datei->strom || std::setvbuf(datei->strom.get(), nullptr, _IONBF, 0) != 0) {
     grund = "die Datei liess sich nicht oeffnen";
     return {};
   }
   return [datei](std::string_view zeile) {
-    std::fwrite(zeile.data(), 1, zeile.size(), datei.get());
-    std::fflush(datei.get());
+    if (datei->abgebrochen) return;
+    errno = 0;
+    if (std::fwrite(zeile.data(), 1, zeile.size(), datei->strom.get()) == zeile.size()) {
+      datei->ganz += zeile.size();
+      return;
+    }
+    // A full disk or a size limit: the script ends with the last complete
+    // line (the part of this one is cut off again), and the session goes on
+    // unrecorded, since a line left out would put the later ones at the
+    // wrong times.
+    const int nummer = errno;
+    datei->abgebrochen = true;
+    kuerzen(datei->strom.get(), datei->ganz);
+    meldung("die Aufnahme nach " + datei->pfad +
+            " endet hier, die Datei liess sich nicht weiter schreiben: " + plattform::fehlertext(nummer));
   };
 }
 

@@ -69,7 +69,10 @@ private:
 // its mode, refusing a directory, a device or a file that may not be
 // written), and each line is then appended and flushed at once, so that a
 // program that is killed or whose window closes keeps every line written.
-// An empty function and the reason in `grund` when the file cannot be had.
+// A line that cannot be written whole (a full disk) is cut off again and
+// ends the recording there, with one message on standard error; the
+// function then writes nothing more and the session goes on. An empty
+// function and the reason in `grund` when the file cannot be had.
 Aufnahme::Ausgabe aufnahmedatei(const std::string& pfad, std::string& grund);
 
 }  // namespace zeichenpult

@@ -7,6 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -274,6 +282,45 @@ TEST_F(Aufnahmedatei, RefusesWhatIsNoFile) {
   }
   EXPECT_TRUE(std::filesystem::is_directory(ordner));
 }
+
+#ifndef _WIN32
+// A disk that fills up, here a size limit of 20 bytes, which fails a write
+// as a full disk does: the script ends with its last complete line, one
+// message says so, and the lines after it are left out without another
+// word. In a child, which the limit binds alone.
+TEST_F(Aufnahmedatei, AFullDiskEndsTheScriptAtItsLastCompleteLine) {
+  const auto pfad = ordner / "sitzung.txt";
+  int rohr[2];
+  ASSERT_EQ(::pipe(rohr), 0);
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    ::dup2(rohr[1], STDERR_FILENO);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit grenze{20, 20};
+    if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) ::_exit(3);
+    std::string grund;
+    const Aufnahme::Ausgabe ausgabe = aufnahmedatei(pfad.string(), grund);
+    if (!ausgabe) ::_exit(4);
+    for (const char* zeile : {"warten 5\n", "taste A\n", "taste B\n", "warten 1\n", "taste C\n"}) ausgabe(zeile);
+    ::_exit(0);
+  }
+  ::close(rohr[1]);
+  std::string meldungen;
+  char puffer[512];
+  for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+    meldungen.append(puffer, static_cast<std::size_t>(n));
+  ::close(rohr[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: no limit, 4: no file";
+  EXPECT_EQ(lesen(pfad), "warten 5\ntaste A\n");
+  EXPECT_EQ(meldungen, "zeichenpult: die Aufnahme nach " + pfad.string() +
+                           " endet hier, die Datei liess sich nicht weiter schreiben: die Datei waere groesser, als "
+                           "das System erlaubt\n");
+}
+#endif
 
 }  // namespace
 }  // namespace zeichenpult

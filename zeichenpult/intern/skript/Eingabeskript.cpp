@@ -2,6 +2,7 @@
 
 #include "zeichenpult/intern/bild/Bilddatei.h"
 #include "zeichenpult/intern/eingabe/Tastenname.h"
+#include "zeichenpult/intern/uhr/Scheinuhr.h"
 
 #include <cerrno>
 #include <algorithm>
@@ -160,7 +161,8 @@ Eingabeskript Eingabeskript::pruefen(std::string_view text, const std::string& d
   if (text.substr(0, bom.size()) == bom) text.remove_prefix(bom.size());
   Eingabeskript skript;
   skript.datei = datei;
-  int nummer = 0;
+  std::int64_t nummer = 0;
+  std::int64_t gewartet = 0;  // the waits of the good lines so far, in ms
   while (!text.empty()) {
     const std::size_t ende = std::min(text.find('\n'), text.size());
     std::string_view zeile = text.substr(0, ende);
@@ -170,6 +172,13 @@ Eingabeskript Eingabeskript::pruefen(std::string_view text, const std::string& d
     zeile = zeile.substr(0, zeile.find('#'));
     if (beschnitten(zeile).empty()) continue;
     Lesart l = zeileLesen(zeile);
+    if (l.grund.empty() && l.schritt.art == Skriptschritt::Warten) {
+      if (l.schritt.Millisekunden > Scheinuhr::reichweiteMs - gewartet)
+        l.grund = "die Wartezeiten ergeben zusammen mehr als " + std::to_string(Scheinuhr::reichweiteMs) +
+                  " ms, die Reichweite der Uhr";
+      else
+        gewartet += l.schritt.Millisekunden;
+    }
     if (!l.grund.empty()) {
       skript.fehler.push_back(datei + ":" + std::to_string(nummer) + ": " + l.grund);
       continue;

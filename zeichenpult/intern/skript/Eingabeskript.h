@@ -21,7 +21,9 @@ inline constexpr const char* eingabeVariable = "ZEICHENPULT_EINGABE";
 //   warten MS                  speichern DATEI (the rest of the line, .png or .pbm)
 //
 // Numbers are decimal integers; positions and wheel steps lie in 32-bit
-// range, MS >= 0. Each bad line gives one text "datei:zeile: grund"; an
+// range, MS >= 0, and the waits add up to no more than the virtual clock's
+// range (Scheinuhr::reichweiteMs; a wait beyond it is a bad line and does
+// not count). Lines are counted in 64 bits. Each bad line gives one text "datei:zeile: grund"; an
 // unreadable file one text "datei: grund". A plain value.
 class Eingabeskript {
 public:

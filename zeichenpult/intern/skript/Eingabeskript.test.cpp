@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GuteZeile{"zoom  2 5 ", mitText(A::Zoom, "2 5")}, GuteZeile{"zoom", mitText(A::Zoom, "")},
                     GuteZeile{"warten 0", schritt(A::Warten)},
                     GuteZeile{"warten 60000", schritt(A::Warten, 0, 0, 0, 0, 0, 60000)},
+                    // The clock's whole range in one wait.
+                    GuteZeile{"warten 9223372036854", schritt(A::Warten, 0, 0, 0, 0, 0, 9223372036854)},
                     GuteZeile{"speichern Bild 1.PNG", mitText(A::Speichern, "Bild 1.PNG")},
                     GuteZeile{"\xEF\xBB\xBFspeichern a.pbm", mitText(A::Speichern, "a.pbm")}));  // UTF-8 mark
 
@@ -78,6 +80,9 @@ TEST_P(SchlechteZeilen, NameFileLineAndReason) {
   ASSERT_EQ(skript.Fehler().size(), 1u);
   EXPECT_EQ(skript.Fehler()[0], std::string("s.txt:3: ") + GetParam().fehler);
 }
+
+constexpr const char* jenseitsDerUhr =
+    "die Wartezeiten ergeben zusammen mehr als 9223372036854 ms, die Reichweite der Uhr";
 
 INSTANTIATE_TEST_SUITE_P(
     Skript, SchlechteZeilen,
@@ -105,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SchlechteZeile{"warten", "warten braucht die Form \"warten MS\""},
                     SchlechteZeile{"warten -1", "warten braucht eine Dauer >= 0"},
                     SchlechteZeile{"warten 1s", "\"1s\" ist keine ganze Zahl"},
+                    SchlechteZeile{"warten 9223372036850", jenseitsDerUhr},  // 5 ms more than the clock's range
                     SchlechteZeile{"speichern", "speichern braucht die Form \"speichern DATEI\""},
                     SchlechteZeile{"speichern  # nur ein Kommentar", "speichern braucht die Form \"speichern DATEI\""},
                     SchlechteZeile{"speichern bild.jpg", "\"bild.jpg\": nur .png und .pbm werden geschrieben"}));
@@ -124,6 +130,15 @@ TEST(Eingabeskript, NamesEveryBadLineInOrder) {
   EXPECT_FALSE(skript.Gut());
   EXPECT_EQ(skript.Fehler(),
             (std::vector<std::string>{"s:2: unbekannter Tastenname \"x\"", "s:4: \"y\" ist keine ganze Zahl"}));
+}
+
+// A wait beyond the clock's range is refused and does not count: the waits
+// after it are judged by the good ones.
+TEST(Eingabeskript, WaitsAddUpWithinTheClocksRange) {
+  const Eingabeskript skript =
+      Eingabeskript::pruefen("warten 1\nwarten 9223372036854\nwarten 9223372036853\nwarten 1\n", "s");
+  EXPECT_EQ(skript.Fehler(),
+            (std::vector<std::string>{std::string("s:2: ") + jenseitsDerUhr, std::string("s:4: ") + jenseitsDerUhr}));
 }
 
 TEST(Eingabeskript, ReadsAFileAndNamesOneItCannot) {

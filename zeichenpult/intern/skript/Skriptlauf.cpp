@@ -23,11 +23,6 @@ Zeigerlage lage(std::int64_t x, std::int64_t y) {
 // a / b rounded down, for b > 0: a drag's steps are alike in both directions.
 std::int64_t abgerundet(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
 
-Uhr::Dauer millisekunden(std::int64_t ms) {
-  constexpr std::int64_t hoechstens = std::numeric_limits<Uhr::Dauer::rep>::max() / 1'000'000;
-  return ms > hoechstens ? Uhr::Dauer::max() : std::chrono::milliseconds(ms);
-}
-
 }  // namespace
 
 Skriptlauf::Skriptlauf(Eingabeskript s, Malflaeche& m, Scheinuhr& u, std::function<void(const std::string&)> z)
@@ -36,7 +31,8 @@ Skriptlauf::Skriptlauf(Eingabeskript s, Malflaeche& m, Scheinuhr& u, std::functi
 bool Skriptlauf::laufen() {
   for (const Skriptschritt& s : skript.Schritte()) {
     if (s.art == Skriptschritt::Warten) {
-      if (!uhr.vorstellen(millisekunden(s.Millisekunden))) return true;
+      // The script's waits add up to no more than the clock's range.
+      if (!uhr.vorstellen(std::chrono::milliseconds(s.Millisekunden))) return true;
       continue;
     }
     if (!uhr.abwarten()) return true;

@@ -21,7 +21,7 @@ struct Skriptschritt {
   };
 
   Art art = Tippen;
-  int zeile = 0;  // the line number in the script, from 1
+  std::int64_t zeile = 0;  // the line number in the script, from 1
   std::int64_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
   std::int64_t Schritte = 0;
   std::int64_t Millisekunden = 0;

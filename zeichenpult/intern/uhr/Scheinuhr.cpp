@@ -64,7 +64,7 @@ bool Scheinuhr::abwarten() {
 bool Scheinuhr::vorstellen(Dauer dauer) {
   std::unique_lock gesperrt(sperre);
   treiber = std::this_thread::get_id();
-  const Dauer ende = zeit + dauer;
+  const Dauer ende = dauer > Dauer::max() - zeit ? Dauer::max() : zeit + dauer;
   for (;;) {
     bedingung.wait(gesperrt, [this] { return amZug(); });
     if (angehalten || treiberHalt) return false;

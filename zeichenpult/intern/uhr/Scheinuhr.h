@@ -2,7 +2,9 @@
 
 #include "zeichenpult/intern/uhr/Uhr.h"
 
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -26,6 +28,11 @@ namespace zeichenpult {
 // Any thread; the driver's calls on one thread.
 class Scheinuhr : public Uhr {
 public:
+  // The clock's range from its start in whole milliseconds: the most that
+  // the waits of a script may add up to.
+  static constexpr std::int64_t reichweiteMs =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Dauer::max()).count();
+
   explicit Scheinuhr(bool selbstlaufend);
 
   Dauer jetzt() const override;
@@ -43,7 +50,8 @@ public:
   bool abwarten();
   // Moves the clock on by `dauer`, stopping at every waiter's time on the
   // way and waiting for the driver's turn there and at the end; false when
-  // the clock has been stopped meanwhile.
+  // the clock has been stopped meanwhile. The clock stands still at the end
+  // of its range.
   bool vorstellen(Dauer dauer);
 
 private:

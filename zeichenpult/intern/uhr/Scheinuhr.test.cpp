@@ -73,6 +73,18 @@ TEST(Scheinuhr, StoppingEndsTheWaitsAndTheDriversTurn) {
   uhr.warteBis(3h, true);  // returns at once
 }
 
+// Driven on past the end of its range, the clock stands at its end and
+// never wraps round to before the time it had.
+TEST(Scheinuhr, StandsStillAtTheEndOfItsRange) {
+  Scheinuhr uhr(false);
+  uhr.klientFertig();
+  ASSERT_TRUE(uhr.vorstellen(1ms));
+  ASSERT_TRUE(uhr.vorstellen(Dauer::max()));
+  EXPECT_EQ(uhr.jetzt(), Dauer::max());
+  ASSERT_TRUE(uhr.vorstellen(1ms));
+  EXPECT_EQ(uhr.jetzt(), Dauer::max());
+}
+
 TEST(Echtuhr, WaitsItsTimeAndEndsAtOnceWhenStopped) {
   Echtuhr uhr;
   const Dauer ziel = uhr.jetzt() + 20ms;
