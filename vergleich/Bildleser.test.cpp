@@ -186,6 +186,30 @@ TEST_P(BildleserPngTest, ReadsEachPixelInTheFilesOwnScale) {
 INSTANTIATE_TEST_SUITE_P(Faelle, BildleserPngTest, ::testing::ValuesIn(pngfaelle),
                          [](const ::testing::TestParamInfo<Pngfall>& info) { return std::string(info.param.Name); });
 
+// Adam7 leaves passes empty in small pictures: every size up to 17 x 17
+// reads as the same pixels without interlacing.
+TEST(Bildleser, InterlacedPicturesOfEverySmallSizeReadAsTheirPlainTwins) {
+  std::uint32_t zufall = 12345;
+  for (std::uint32_t breite = 1; breite <= 17; ++breite) {
+    for (std::uint32_t hoehe = 1; hoehe <= 17; ++hoehe) {
+      PngBau bau;
+      bau.Breite = breite;
+      bau.Hoehe = hoehe;
+      bau.Bittiefe = 2;
+      Schwarzweissbild soll{static_cast<int>(breite), static_cast<int>(hoehe), {}};
+      for (std::uint32_t i = 0; i < breite * hoehe; ++i) {
+        zufall = zufall * 1103515245 + 12345;
+        bau.Werte.push_back(static_cast<std::uint16_t>(zufall >> 16 & 3));
+        soll.Schwarz.push_back(bau.Werte.back() < 2 ? 1 : 0);
+      }
+      SCOPED_TRACE(std::to_string(breite) + " x " + std::to_string(hoehe));
+      erwarteBild(BildAusBytes(bau.Datei()), soll);
+      bau.Verschraenkt = true;
+      erwarteBild(BildAusBytes(bau.Datei()), soll);
+    }
+  }
+}
+
 TEST(Bildleser, APaletteIndexBeyondThePaletteIsAFault) {
   const Gelesen gelesen = BildAusBytes(mitPalette(zeile(PngPalette, 8, {0, 2}), {0, 0, 0, 255, 255, 255}).Datei());
   EXPECT_FALSE(gelesen.Bild);

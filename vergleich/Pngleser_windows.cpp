@@ -119,8 +119,12 @@ Gelesen PngLesen(std::string_view bytes) {
   Rohformat roh{&GUID_WICPixelFormat32bppBGRA, Rohformat::Bgra, 8};
   ComPtr<IWICBitmapSource> quelle = bild;
   bool bekannt = false;
-  for (const Rohformat& f : rohformate)
-    if (*f.Format == format) roh = f, bekannt = true;
+  for (const Rohformat& f : rohformate) {
+    if (*f.Format == format) {
+      roh = f;
+      bekannt = true;
+    }
+  }
   if (!bekannt) {
     ComPtr<IWICFormatConverter> wandler;
     if (FAILED(hr = fabrik->CreateFormatConverter(&wandler)) ||
