@@ -61,8 +61,9 @@ umfangZeigen() {
   # A simulation's "Inst" lines; the archives to fetch, one a line, the size
   # third.
   neu=$($als_root "${apt[@]}" -s "$@" 2>/dev/null | grep -c '^Inst ' || true)
-  laden=$($als_root "${apt[@]}" -qq --print-uris "$@" 2>/dev/null |
-          LC_ALL=C awk -F' ' '/^'"'"'/ { n++; b += $3 } END { printf "%d packages, %.1f MB", n, b / 1e6 }')
+  # A plan apt cannot make shows when it installs.
+  laden=$({ $als_root "${apt[@]}" -qq --print-uris "$@" 2>/dev/null || true; } |
+          LC_ALL=C awk '/^'"'"'/ { n++; b += $3 } END { if (b < 1e6) printf "%d packages, %d kB", n, b / 1e3; else printf "%d packages, %.1f MB", n, b / 1e6 }')
   echo "apt-get installs $neu packages; to download: $laden" >&2
 }
 
