@@ -166,6 +166,26 @@ TEST_F(VergleichsprogrammTest, DiffWritesThePanelsAndStillReports) {
   EXPECT_TRUE(fs::exists(pfad("gleich.png")));
 }
 
+// The difference picture takes its target's place as a new file: another
+// name of the old file (a hard link) keeps the old content, and a symbolic
+// link stays a link to the file it names, which is replaced.
+TEST_F(VergleichsprogrammTest, DiffReplacesItsTargetInsteadOfWritingIntoIt) {
+  Schreiben(ordner.Pfad / "diff.png", "alt");
+  fs::create_hard_link(pfad("diff.png"), pfad("alt.png"));
+  EXPECT_EQ(laufen({"soll.png", "anders.png", "--diff", "diff.png"}).Status, PixelVerschieden);
+  EXPECT_EQ(inhalt("alt.png"), "alt");
+  const Gelesen diff = BildLesen(pfad("diff.png"));
+  ASSERT_TRUE(diff.Bild) << diff.Fehler;
+  EXPECT_EQ(diff.Bild->Breite, 3 * 5 + 2 * 4);
+
+  std::error_code fehlercode;
+  fs::create_symlink(pfad("alt.png"), pfad("verweis.png"), fehlercode);
+  if (fehlercode) GTEST_SKIP() << "no symbolic link here: " << fehlercode.message();
+  EXPECT_EQ(laufen({"soll.png", "anders.png", "--diff", "verweis.png"}).Status, PixelVerschieden);
+  EXPECT_TRUE(fs::is_symlink(pfad("verweis.png")));
+  EXPECT_EQ(inhalt("alt.png"), inhalt("diff.png"));
+}
+
 // Either input as the difference picture's target, by its own name or
 // through a link: refused before anything is written.
 struct Eingabeziel {
