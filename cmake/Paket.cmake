@@ -105,4 +105,8 @@ list(REMOVE_DUPLICATES abhaengig)
 list(SORT abhaengig)
 list(JOIN abhaengig ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 message(STATUS "Debian package depends on: ${CPACK_DEBIAN_PACKAGE_DEPENDS}")
+# Recommends: what building a client takes, which apt installs with the
+# package unless told not to: the compiler of the first-program command
+# (c++), and CMake and make for the CMake way.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "g++, cmake, make")
 include(CPack)

@@ -41,10 +41,13 @@ eintragen() {
   [ "$3" -eq 0 ] || abschnitte_gescheitert=1
 }
 
-# zaehlen PASSED FAILED [SKIPPED]: the tests a step of the running section
-# ran. Skipped tests are noted in the table; they count as neither.
+# zaehlen PASSED FAILED [SKIPPED [WHY]]: the tests a step of the running
+# section ran. Skipped tests are noted in the table, with WHY when a test
+# named its reason; they count as neither.
 zaehlen() {
-  echo "$1 $2 ${3:-0}" >>"${ABSCHNITT_ZAEHLER:?zaehlen is for a command run by abschnitt}"
+  local warum=${4:-}
+  warum=${warum//[$'\t\n']/ }
+  echo "$1 $2 ${3:-0}${warum:+ $warum}" >>"${ABSCHNITT_ZAEHLER:?zaehlen is for a command run by abschnitt}"
 }
 
 abschnitt() {
@@ -87,9 +90,10 @@ abschnitt() {
   status=$?
   [ -n "$errexit" ] && set -e
 
-  local bestanden=0 gescheitert=0 uebersprungen=0 b g u
-  while read -r b g u; do
+  local bestanden=0 gescheitert=0 uebersprungen=0 b g u warum warumAlle=()
+  while read -r b g u warum; do
     bestanden=$((bestanden + b)) gescheitert=$((gescheitert + g)) uebersprungen=$((uebersprungen + u))
+    [ -n "$warum" ] && warumAlle+=("$warum")
   done <"$zaehler"
   rm -f "$zaehler"
   local gruende=()
@@ -101,7 +105,11 @@ abschnitt() {
     gescheitert=1
     gruende+=("ran no test")
   fi
-  [ "$uebersprungen" -gt 0 ] && gruende+=("$uebersprungen skipped by the tests themselves")
+  if [ "$uebersprungen" -gt 0 ]; then
+    local uebersprungenText="$uebersprungen skipped by the tests themselves"
+    [ ${#warumAlle[@]} -gt 0 ] && uebersprungenText+=": $(printf '%s; ' "${warumAlle[@]}")" && uebersprungenText=${uebersprungenText%; }
+    gruende+=("$uebersprungenText")
+  fi
   local text=""
   if [ ${#gruende[@]} -gt 0 ]; then
     text=$(printf '%s; ' "${gruende[@]}")
@@ -119,14 +127,38 @@ ctestLaufen() {
   # The attributes of <testsuite>, before any test's output.
   local kopf tests fehler aus
   kopf=$(sed -n '/<testsuite/,/>/p' "$bericht")
-  rm -f "$bericht"
   tests=$(junitZahl tests "$kopf") fehler=$(junitZahl failures "$kopf")
   aus=$(($(junitZahl skipped "$kopf") + $(junitZahl disabled "$kopf")))
+  local warum
+  warum=$(junitGruende <"$bericht")
   # A ctest that fails with no failed test (none found, say) has still failed.
   [ "$status" -ne 0 ] && [ "$fehler" -eq 0 ] && fehler=1
+  rm -f "$bericht"
   local bestanden=$((tests - fehler - aus))
-  zaehlen $((bestanden < 0 ? 0 : bestanden)) "$fehler" "$aus"
+  zaehlen $((bestanden < 0 ? 0 : bestanden)) "$fehler" "$aus" "$warum"
   return "$status"
+}
+
+# junitGruende: from a JUnit report of ctest on standard input, the reasons
+# of the skipped tests that name one, as a test that skips itself says it,
+# "NAME: skipped, REASON" in its output: "NAME: REASON; ...", on one line.
+junitGruende() {
+  awk '
+    /<testcase / {
+      name = ""
+      if (match($0, /name="[^"]*"/)) name = substr($0, RSTART + 6, RLENGTH - 7)
+      uebersprungen = 0; genannt = 0
+    }
+    /<skipped/ { uebersprungen = 1 }
+    uebersprungen && !genannt && name != "" && (i = index($0, name ": skipped, ")) {
+      grund = substr($0, i + length(name) + 11)
+      gsub(/<[^>]*>.*/, "", grund)
+      gsub(/&lt;/, "<", grund); gsub(/&gt;/, ">", grund); gsub(/&quot;/, "\"", grund); gsub(/&apos;/, "\047", grund)
+      gsub(/&amp;/, "\\&", grund)
+      liste = liste (liste == "" ? "" : "; ") name ": " grund
+      genannt = 1
+    }
+    END { print liste }'
 }
 
 # junitZahl ATTRIBUTE TEXT: the number in ATTRIBUTE="..." in TEXT, or 0.

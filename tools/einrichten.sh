@@ -42,9 +42,29 @@ installieren() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
   done
   [ ${#fehlend[@]} -eq 0 ] && return
-  echo "Installing ${#fehlend[@]} packages with apt-get: ${fehlend[*]}" >&2
-  $als_root apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $als_root apt-get install -y -qq --no-install-recommends "${fehlend[@]}" >/dev/null
+  echo "Installing ${#fehlend[@]} packages with apt-get, and what they need: ${fehlend[*]}" >&2
+  # apt's own lines and progress go to standard error, beside these.
+  echo "Updating apt's package lists (apt-get update)" >&2
+  $als_root apt-get update >&2
+  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends)
+  umfangZeigen "${apt[@]}" -- "${fehlend[@]}"
+  $als_root "${apt[@]}" "${fehlend[@]}" >&2
+}
+
+# umfangZeigen APT-GET-INSTALL... -- PACKAGE...: says how many packages the
+# installation brings and how much it downloads, as apt plans it.
+umfangZeigen() {
+  local apt=()
+  while [ "$1" != "--" ]; do apt+=("$1"); shift; done
+  shift
+  local neu laden
+  # A simulation's "Inst" lines; the archives to fetch, one a line, the size
+  # third.
+  neu=$($als_root "${apt[@]}" -s "$@" 2>/dev/null | grep -c '^Inst ' || true)
+  # A plan apt cannot make shows when it installs.
+  laden=$({ $als_root "${apt[@]}" -qq --print-uris "$@" 2>/dev/null || true; } |
+          LC_ALL=C awk '/^'"'"'/ { n++; b += $3 } END { if (b < 1e6) printf "%d packages, %d kB", n, b / 1e3; else printf "%d packages, %.1f MB", n, b / 1e6 }')
+  echo "apt-get installs $neu packages; to download: $laden" >&2
 }
 
 # bauen DIR [cmake options...] -- [targets...]

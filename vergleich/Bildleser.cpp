@@ -1,12 +1,10 @@
 #include "vergleich/Bildleser.h"
 
-#include "vergleich/Pngcodec.h"
+#include "vergleich/Eingabedatei.h"
+#include "vergleich/Pngleser.h"
 #include "vergleich/Zahltext.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace vergleich {
 namespace {
@@ -106,16 +104,9 @@ Gelesen BildAusBytes(std::string_view bytes) {
 }
 
 Gelesen BildLesen(const std::string& pfad) {
-  namespace fs = std::filesystem;
-  std::error_code fehlercode;
-  const fs::file_status status = fs::status(pfad, fehlercode);
-  if (status.type() == fs::file_type::not_found) return fehler("die Datei fehlt");
-  if (status.type() == fs::file_type::directory) return fehler("ist ein Ordner, keine Datei");
-  std::ifstream datei(pfad, std::ios::binary);
-  if (!datei) return fehler("die Datei lässt sich nicht öffnen");
-  const std::string bytes{std::istreambuf_iterator<char>(datei), {}};
-  if (datei.bad()) return fehler("die Datei lässt sich nicht lesen");
-  return BildAusBytes(bytes);
+  const Eingabedatei datei = Eingabedatei::Lesen(pfad);
+  if (!datei.Fehler.empty()) return fehler(datei.Fehler);
+  return BildAusBytes(datei.Bytes);
 }
 
 }  // namespace vergleich

@@ -15,10 +15,13 @@ struct Gelesen {
   std::string Fehler;  // German, without the file's name; empty when Bild is set
 };
 
-// Reads PNG and PBM by their content, not by the name: PNG through the
-// platform's codec, libpng or on Windows the Windows Imaging Component (any PNG; a pixel is black where its grey value
-// is below 128, transparent pixels count as white), PBM as P4 (the board's form) and P1. Pictures of more than
-// GroesstePixelzahl pixels are refused. Any thread.
+// Reads a black-and-white picture from a PNG or a PBM, told apart by the
+// content, not by the name: PNG through the platform's codec (Pngleser),
+// any PNG, each pixel by Pixelwert's rule in the file's own scale; PBM as P4
+// (the board's form) and P1. A file is read only when it is a regular one
+// (Eingabedatei), so a FIFO never makes it wait. Pictures of more than
+// GroesstePixelzahl pixels are refused. Free of the compare program: the
+// one reader of these pictures. Any thread.
 inline constexpr std::int64_t GroesstePixelzahl = 100'000'000;
 Gelesen BildLesen(const std::string& pfad);
 Gelesen BildAusBytes(std::string_view bytes);

@@ -73,6 +73,149 @@ TEST(Bildleser, ColourAndTransparencyReadAsGreyOnWhite) {
   erwarteBild(BildAusBytes(pngZeile({0, 255, 0, 0, 0, 100, 255, 255}, PngGrauAlpha)), Gezeichnet({"#..."}));
 }
 
+// One row of pixels (or a whole picture, for the interlaced ones) in any
+// PNG form, and how it reads: '#' black, '.' white.
+struct Pngfall {
+  const char* Name;
+  PngBau Bau;
+  std::vector<std::string> Soll;
+};
+void PrintTo(const Pngfall& fall, std::ostream* aus) { *aus << fall.Name; }
+
+// The samples of one row: as many pixels as they fill.
+PngBau zeile(std::uint8_t farbtyp, std::uint8_t bittiefe, std::vector<std::uint16_t> werte) {
+  PngBau bau;
+  bau.Farbtyp = farbtyp;
+  bau.Bittiefe = bittiefe;
+  bau.Breite = static_cast<std::uint32_t>(werte.size()) / static_cast<std::uint32_t>(PngKanaele(farbtyp));
+  bau.Hoehe = 1;
+  bau.Werte = std::move(werte);
+  return bau;
+}
+PngBau mitGamma(PngBau bau, std::uint32_t gamma) {
+  bau.Gamma = gamma;
+  return bau;
+}
+PngBau mitPalette(PngBau bau, std::vector<std::uint8_t> rgb, std::string alpha = "") {
+  bau.Palette = std::move(rgb);
+  bau.Trns = std::move(alpha);
+  return bau;
+}
+// A tRNS chunk of a grey (one value) or a colour (three): two bytes each.
+PngBau mitSchluessel(PngBau bau, std::initializer_list<std::uint16_t> werte) {
+  for (std::uint16_t w : werte) bau.Trns += {static_cast<char>(w >> 8), static_cast<char>(w & 0xFF)};
+  return bau;
+}
+// A picture of breite * hoehe pixels from a pattern of '#' (value schwarz)
+// and '.' (value weiss), each a grey or a colour of gleiche channels.
+PngBau verschraenkt(std::uint8_t farbtyp, std::uint8_t bittiefe, const std::vector<std::string>& muster,
+                    std::vector<std::uint16_t> schwarz, std::vector<std::uint16_t> weiss) {
+  PngBau bau;
+  bau.Farbtyp = farbtyp;
+  bau.Bittiefe = bittiefe;
+  bau.Breite = static_cast<std::uint32_t>(muster.front().size());
+  bau.Hoehe = static_cast<std::uint32_t>(muster.size());
+  bau.Verschraenkt = true;
+  for (const std::string& z : muster)
+    for (char c : z)
+      bau.Werte.insert(bau.Werte.end(), (c == '#' ? schwarz : weiss).begin(), (c == '#' ? schwarz : weiss).end());
+  return bau;
+}
+
+const std::vector<std::string> schachbrett = {"#.#.#.#.#", ".##..#.#.", "#...#..##", "..##.#...", "#.#.#.###"};
+
+const Pngfall pngfaelle[] = {
+    {"grau1", zeile(PngGrau, 1, {0, 1, 1, 0}), {"#..#"}},
+    {"grau2", zeile(PngGrau, 2, {0, 1, 2, 3}), {"##.."}},
+    {"grau4", zeile(PngGrau, 4, {0, 7, 8, 15}), {"##.."}},
+    {"grau8", zeile(PngGrau, 8, {0, 54, 127, 128, 255}), {"###.."}},
+    {"grau16", zeile(PngGrau, 16, {0, 20000, 32767, 32768, 65535}), {"###.."}},
+    // gAMA says how to show a file, not what it holds: 1.0, 1/2.2 and 2.2.
+    {"grau8Gamma1", mitGamma(zeile(PngGrau, 8, {8, 54, 60, 127, 128}), 100000), {"####."}},
+    {"grau8Gamma045", mitGamma(zeile(PngGrau, 8, {8, 127, 128, 200}), 45455), {"##.."}},
+    {"grau16Gamma22", mitGamma(zeile(PngGrau, 16, {20000, 32767, 32768}), 220000), {"##."}},
+    {"grauAlpha8", zeile(PngGrauAlpha, 8, {0, 255, 0, 127, 0, 128, 0, 199, 200, 255, 127, 255}), {"#.##.#"}},
+    {"grauAlpha16", zeile(PngGrauAlpha, 16, {0, 32767, 0, 32768, 32767, 65535, 32768, 65535}), {".##."}},
+    {"grau8Schluessel", mitSchluessel(zeile(PngGrau, 8, {0, 1, 200}), {0}), {".#."}},
+    {"grau2Schluessel", mitSchluessel(zeile(PngGrau, 2, {0, 1, 2, 3}), {1}), {"#..."}},
+    {"grau16Schluessel", mitSchluessel(zeile(PngGrau, 16, {100, 101, 40000}), {100}), {".#."}},
+    {"palette1", mitPalette(zeile(PngPalette, 1, {0, 1, 1}), {0, 0, 0, 255, 255, 255}), {"#.."}},
+    // Red is dark, its luminance 54 of 255.
+    {"palette2",
+     mitPalette(zeile(PngPalette, 2, {0, 1, 2, 3}), {0, 0, 0, 127, 127, 127, 128, 128, 128, 255, 0, 0}),
+     {"##.#"}},
+    {"palette4Alpha",
+     mitPalette(zeile(PngPalette, 4, {0, 1, 2, 3, 4}), {0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 0, 0, 0},
+                std::string("\x00\x7f\x80\xff", 4)),
+     {"..#.#"}},
+    {"palette8Gamma",
+     mitGamma(mitPalette(zeile(PngPalette, 8, {1, 0}), {150, 150, 150, 100, 100, 100}), 100000),
+     {"#."}},
+    // Luminance by the sRGB weights: 127.93 and 127.72 are light, 127.07 dark.
+    {"rgb8",
+     zeile(PngRgb, 8,
+           {0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 128, 128, 127, 127, 128, 127, 127, 127, 128}),
+     {"#.#.#..#"}},
+    {"rgb16", zeile(PngRgb, 16, {32767, 32767, 32767, 32768, 32768, 32768, 65535, 0, 0, 0, 65535, 0}), {"#.#."}},
+    {"rgb8Schluessel", mitSchluessel(zeile(PngRgb, 8, {0, 0, 0, 0, 0, 1}), {0, 0, 0}), {".#"}},
+    {"rgb16Schluessel", mitSchluessel(zeile(PngRgb, 16, {0, 0, 0, 0, 0, 1}), {0, 0, 1}), {"#."}},
+    {"rgba8", zeile(PngRgba, 8, {0, 0, 0, 127, 0, 0, 0, 128, 255, 255, 255, 255, 0, 0, 0, 255}), {".#.#"}},
+    {"rgba16", zeile(PngRgba, 16, {0, 0, 0, 32767, 0, 0, 0, 32768, 65535, 65535, 65535, 65535}), {".#."}},
+    {"rgba8Gamma22",
+     mitGamma(zeile(PngRgba, 8, {100, 100, 100, 255, 150, 150, 150, 200, 0, 0, 0, 150}), 220000),
+     {"#.#"}},
+    // Interlaced: each of the seven passes' pixels in its place.
+    {"verschraenktGrau1", verschraenkt(PngGrau, 1, schachbrett, {0}, {1}), schachbrett},
+    {"verschraenktGrau4", verschraenkt(PngGrau, 4, schachbrett, {7}, {8}), schachbrett},
+    {"verschraenktRgba16", verschraenkt(PngRgba, 16, schachbrett, {0, 0, 0, 65535}, {0, 0, 0, 1000}), schachbrett},
+    {"verschraenktEinPixel", verschraenkt(PngGrau, 8, {"#"}, {0}, {255}), {"#"}},
+    {"verschraenktSchmal", verschraenkt(PngGrau, 8, {"#", ".", "#"}, {0}, {255}), {"#", ".", "#"}},
+};
+
+class BildleserPngTest : public ::testing::TestWithParam<Pngfall> {};
+
+TEST_P(BildleserPngTest, ReadsEachPixelInTheFilesOwnScale) {
+  Schwarzweissbild soll;
+  soll.Breite = static_cast<int>(GetParam().Soll.front().size());
+  soll.Hoehe = static_cast<int>(GetParam().Soll.size());
+  for (const std::string& z : GetParam().Soll)
+    for (char c : z) soll.Schwarz.push_back(c == '#' ? 1 : 0);
+  erwarteBild(BildAusBytes(GetParam().Bau.Datei()), soll);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BildleserPngTest, ::testing::ValuesIn(pngfaelle),
+                         [](const ::testing::TestParamInfo<Pngfall>& info) { return std::string(info.param.Name); });
+
+// Adam7 leaves passes empty in small pictures: every size up to 17 x 17
+// reads as the same pixels without interlacing.
+TEST(Bildleser, InterlacedPicturesOfEverySmallSizeReadAsTheirPlainTwins) {
+  std::uint32_t zufall = 12345;
+  for (std::uint32_t breite = 1; breite <= 17; ++breite) {
+    for (std::uint32_t hoehe = 1; hoehe <= 17; ++hoehe) {
+      PngBau bau;
+      bau.Breite = breite;
+      bau.Hoehe = hoehe;
+      bau.Bittiefe = 2;
+      Schwarzweissbild soll{static_cast<int>(breite), static_cast<int>(hoehe), {}};
+      for (std::uint32_t i = 0; i < breite * hoehe; ++i) {
+        zufall = zufall * 1103515245 + 12345;
+        bau.Werte.push_back(static_cast<std::uint16_t>(zufall >> 16 & 3));
+        soll.Schwarz.push_back(bau.Werte.back() < 2 ? 1 : 0);
+      }
+      SCOPED_TRACE(std::to_string(breite) + " x " + std::to_string(hoehe));
+      erwarteBild(BildAusBytes(bau.Datei()), soll);
+      bau.Verschraenkt = true;
+      erwarteBild(BildAusBytes(bau.Datei()), soll);
+    }
+  }
+}
+
+TEST(Bildleser, APaletteIndexBeyondThePaletteIsAFault) {
+  const Gelesen gelesen = BildAusBytes(mitPalette(zeile(PngPalette, 8, {0, 2}), {0, 0, 0, 255, 255, 255}).Datei());
+  EXPECT_FALSE(gelesen.Bild);
+  EXPECT_NE(gelesen.Fehler.find("PNG unvollständig oder kaputt"), std::string::npos) << gelesen.Fehler;
+}
+
 TEST(Bildleser, PbmHeadersMayCarryCommentsAndP1IsReadToo) {
   erwarteBild(BildAusBytes(std::string("P4 # von Hand\n# noch einer\n3\t2\n") + "\xA0\x40" + "Rest bleibt liegen"),
               Gezeichnet({"#.#", ".#."}));

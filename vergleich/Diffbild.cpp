@@ -1,6 +1,7 @@
 #include "vergleich/Diffbild.h"
 
-#include "vergleich/Pngcodec.h"
+#include "vergleich/Pngschreiber.h"
+#include "zeichenpult/plattform/Zieldatei.h"
 
 #include <stdexcept>
 
@@ -52,6 +53,11 @@ Diffbild::Farbe Diffbild::An(int x, int y) const {
   return {p[0], p[1], p[2]};
 }
 
-std::string Diffbild::Schreiben(const std::string& pfad) const { return PngSchreiben(pfad, Breite, Hoehe, Rgb); }
+std::string Diffbild::Schreiben(const std::string& pfad) const {
+  std::vector<std::uint8_t> png;
+  std::string grund = PngKodieren(Breite, Hoehe, Rgb, png);
+  if (grund.empty()) grund = zeichenpult::plattform::dateiErsetzen(pfad, png);
+  return grund.empty() ? grund : "lässt sich nicht schreiben: " + grund;
+}
 
 }  // namespace vergleich

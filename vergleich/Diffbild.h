@@ -28,7 +28,11 @@ struct Diffbild {
   static Diffbild Aus(const Schwarzweissbild& erwartet, const Schwarzweissbild& ist);
 
   Farbe An(int x, int y) const;
-  // Writes an 8-bit RGB PNG through the platform's codec (Pngcodec). Empty when it worked, else why not (German).
+  // Writes an 8-bit RGB PNG, made by the platform's codec (Pngschreiber), as
+  // the board saves its pictures: into a new file that then replaces the
+  // target at once, through links; a folder, FIFO or device, or a file this
+  // process may not write, is refused. Empty when it worked, else why not
+  // (German, beginning "lässt sich nicht schreiben").
   std::string Schreiben(const std::string& pfad) const;
 
   int Breite = 0;

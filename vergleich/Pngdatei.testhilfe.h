@@ -1,7 +1,7 @@
 #pragma once
 
 // PNG files made and read with zlib alone, as the tests' own yardstick for
-// the platform's codec: 8 bits a channel, not interlaced.
+// the platform's codec: made in any form, read back as 8-bit RGB.
 #include <zlib.h>
 
 #include <cstdint>
@@ -52,34 +52,94 @@ inline int vorhersage(std::uint8_t filter, int a, int b, int c) {
 }  // namespace pngdatei
 
 // PNG's colour types, and the channels per pixel of each.
-inline constexpr std::uint8_t PngGrau = 0, PngRgb = 2, PngGrauAlpha = 4, PngRgba = 6;
+inline constexpr std::uint8_t PngGrau = 0, PngRgb = 2, PngPalette = 3, PngGrauAlpha = 4, PngRgba = 6;
 inline int PngKanaele(std::uint8_t farbtyp) {
   return farbtyp == PngRgb ? 3 : farbtyp == PngGrauAlpha ? 2 : farbtyp == PngRgba ? 4 : 1;
 }
 
-// A PNG of breite * hoehe pixels from their channels, rows from the top.
+// A PNG made to order: any colour type and bit depth, a palette, tRNS and
+// gAMA chunks, and Adam7 interlacing, every row unfiltered.
+struct PngBau {
+  std::uint32_t Breite = 0, Hoehe = 0;
+  std::uint8_t Farbtyp = PngGrau, Bittiefe = 8;
+  std::vector<std::uint16_t> Werte;   // the samples (or palette indices), pixel by pixel, rows from the top
+  std::vector<std::uint8_t> Palette;  // red, green, blue of each entry; a PLTE chunk when not empty
+  std::string Trns;                   // the tRNS chunk's content; none when empty
+  std::uint32_t Gamma = 0;            // gAMA in 1/100000; none when 0
+  bool Verschraenkt = false;
+
+  std::string Datei() const {
+    const int kanaele = PngKanaele(Farbtyp);
+    // One pass (all of the picture) or Adam7's seven: start and step of the
+    // columns and the rows.
+    struct Durchgang {
+      std::uint32_t x0, y0, dx, dy;
+    };
+    const std::vector<Durchgang> durchgaenge =
+        Verschraenkt ? std::vector<Durchgang>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                              {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                     : std::vector<Durchgang>{{0, 0, 1, 1}};
+    std::string roh;
+    for (const Durchgang& d : durchgaenge) {
+      if (d.x0 >= Breite || d.y0 >= Hoehe) continue;  // an empty pass has no rows
+      for (std::uint32_t y = d.y0; y < Hoehe; y += d.dy) {
+        roh.push_back('\0');  // no filter
+        std::uint32_t bits = 0, gefuellt = 0;
+        for (std::uint32_t x = d.x0; x < Breite; x += d.dx) {
+          for (int k = 0; k < kanaele; ++k) {
+            const std::uint16_t wert = Werte[(static_cast<std::size_t>(y) * Breite + x) * kanaele + k];
+            if (Bittiefe == 16) {
+              roh.push_back(static_cast<char>(wert >> 8));
+              roh.push_back(static_cast<char>(wert & 0xFF));
+            } else if (Bittiefe == 8) {
+              roh.push_back(static_cast<char>(wert));
+            } else {
+              bits = bits << Bittiefe | wert;
+              gefuellt += Bittiefe;
+              if (gefuellt == 8) {
+                roh.push_back(static_cast<char>(bits));
+                bits = gefuellt = 0;
+              }
+            }
+          }
+        }
+        if (gefuellt > 0) roh.push_back(static_cast<char>(bits << (8 - gefuellt)));
+      }
+    }
+    uLongf groesse = compressBound(static_cast<uLong>(roh.size()));
+    std::string gepackt(groesse, '\0');
+    compress(reinterpret_cast<Bytef*>(gepackt.data()), &groesse, reinterpret_cast<const Bytef*>(roh.data()),
+             static_cast<uLong>(roh.size()));
+    gepackt.resize(groesse);
+    std::string kopf;
+    pngdatei::grossEndian(kopf, Breite);
+    pngdatei::grossEndian(kopf, Hoehe);
+    kopf += std::string{static_cast<char>(Bittiefe), static_cast<char>(Farbtyp), '\0', '\0',
+                        static_cast<char>(Verschraenkt ? 1 : 0)};
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    pngdatei::abschnitt(png, "IHDR", kopf);
+    if (Gamma != 0) {
+      std::string gamma;
+      pngdatei::grossEndian(gamma, Gamma);
+      pngdatei::abschnitt(png, "gAMA", gamma);
+    }
+    if (!Palette.empty()) pngdatei::abschnitt(png, "PLTE", std::string(Palette.begin(), Palette.end()));
+    if (!Trns.empty()) pngdatei::abschnitt(png, "tRNS", Trns);
+    pngdatei::abschnitt(png, "IDAT", gepackt);
+    pngdatei::abschnitt(png, "IEND", "");
+    return png;
+  }
+};
+
+// An 8-bit PNG of breite * hoehe pixels from their channels, rows from the top.
 inline std::string PngAus(std::uint32_t breite, std::uint32_t hoehe, std::uint8_t farbtyp,
                           const std::vector<std::uint8_t>& kanaele) {
-  const std::size_t zeilenbytes = breite * static_cast<std::size_t>(PngKanaele(farbtyp));
-  std::string roh;
-  for (std::uint32_t y = 0; y < hoehe; ++y) {
-    roh.push_back('\0');  // no filter
-    roh.append(reinterpret_cast<const char*>(kanaele.data()) + y * zeilenbytes, zeilenbytes);
-  }
-  uLongf groesse = compressBound(static_cast<uLong>(roh.size()));
-  std::string gepackt(groesse, '\0');
-  compress(reinterpret_cast<Bytef*>(gepackt.data()), &groesse, reinterpret_cast<const Bytef*>(roh.data()),
-           static_cast<uLong>(roh.size()));
-  gepackt.resize(groesse);
-  std::string kopf;
-  pngdatei::grossEndian(kopf, breite);
-  pngdatei::grossEndian(kopf, hoehe);
-  kopf += std::string{'\x08', static_cast<char>(farbtyp), '\0', '\0', '\0'};
-  std::string png("\x89PNG\r\n\x1a\n", 8);
-  pngdatei::abschnitt(png, "IHDR", kopf);
-  pngdatei::abschnitt(png, "IDAT", gepackt);
-  pngdatei::abschnitt(png, "IEND", "");
-  return png;
+  PngBau bau;
+  bau.Breite = breite;
+  bau.Hoehe = hoehe;
+  bau.Farbtyp = farbtyp;
+  bau.Werte.assign(kanaele.begin(), kanaele.end());
+  return bau.Datei();
 }
 
 struct RgbPng {

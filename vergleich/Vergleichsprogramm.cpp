@@ -5,6 +5,7 @@
 #include "vergleich/Diffbild.h"
 #include "vergleich/Zahltext.h"
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -55,6 +56,15 @@ std::optional<Auftrag> auftragLesen(const std::vector<std::string>& argumente, s
   return a;
 }
 
+// Whether the difference picture would replace an input: the same file
+// (device and inode, or on Windows volume and file index), whichever name or
+// link leads to it.
+bool istEingabe(const Auftrag& a) {
+  std::error_code fehlercode;
+  return std::filesystem::equivalent(a.Diff, a.Erwartet, fehlercode) ||
+         std::filesystem::equivalent(a.Diff, a.Ist, fehlercode);
+}
+
 std::string groesse(const Schwarzweissbild& b) { return Zahltext(b.Breite) + " x " + Zahltext(b.Hoehe); }
 
 }  // namespace
@@ -69,6 +79,12 @@ int Vergleichsprogramm(const std::vector<std::string>& argumente, std::ostream& 
   if (auftrag->Hilfe) {
     aus << aufruf << "\n";
     return AlleGleich;
+  }
+
+  if (!auftrag->Diff.empty() && istEingabe(*auftrag)) {
+    fehler << programm << ": --diff " << auftrag->Diff
+           << " ist eine der beiden Eingaben; das Unterschiedsbild braucht eine eigene Datei\n";
+    return Stoerung;
   }
 
   const Gelesen erwartet = BildLesen(auftrag->Erwartet);

@@ -6,8 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <iterator>
 #include <ostream>
 #include <sstream>
+#include <thread>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace vergleich {
 namespace {
@@ -44,6 +55,11 @@ protected:
   }
 
   std::string pfad(const std::string& name) const { return (ordner.Pfad / name).string(); }
+
+  std::string inhalt(const std::string& name) const {
+    std::ifstream datei(pfad(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), {}};
+  }
 
   Testordner ordner;
 };
@@ -131,7 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
             "diffOhneName", {"soll.png", "soll.pbm", "--diff"}, "zeichenpult-vergleich: --diff ohne Dateinamen", 2},
         Stoerfall{"diffUnschreibbar",
                   {"soll.png", "anders.png", "--diff", "fehlt/diff.png"},
-                  "zeichenpult-vergleich: @/fehlt/diff.png: lässt sich nicht schreiben ("}),
+                  "zeichenpult-vergleich: @/fehlt/diff.png: lässt sich nicht schreiben: "},
+        Stoerfall{"diffOrdner",
+                  {"soll.png", "anders.png", "--diff", "."},
+                  "zeichenpult-vergleich: @/.: lässt sich nicht schreiben: dort steht ein Ordner"}),
     [](const ::testing::TestParamInfo<Stoerfall>& info) { return std::string(info.param.Name); });
 
 TEST_F(VergleichsprogrammTest, DiffWritesThePanelsAndStillReports) {
@@ -146,6 +165,93 @@ TEST_F(VergleichsprogrammTest, DiffWritesThePanelsAndStillReports) {
   EXPECT_EQ(laufen({"soll.png", "soll.pbm", "--diff", "gleich.png"}).Status, AlleGleich);
   EXPECT_TRUE(fs::exists(pfad("gleich.png")));
 }
+
+// The difference picture takes its target's place as a new file: another
+// name of the old file (a hard link) keeps the old content, and a symbolic
+// link stays a link to the file it names, which is replaced.
+TEST_F(VergleichsprogrammTest, DiffReplacesItsTargetInsteadOfWritingIntoIt) {
+  Schreiben(ordner.Pfad / "diff.png", "alt");
+  fs::create_hard_link(pfad("diff.png"), pfad("alt.png"));
+  EXPECT_EQ(laufen({"soll.png", "anders.png", "--diff", "diff.png"}).Status, PixelVerschieden);
+  EXPECT_EQ(inhalt("alt.png"), "alt");
+  const Gelesen diff = BildLesen(pfad("diff.png"));
+  ASSERT_TRUE(diff.Bild) << diff.Fehler;
+  EXPECT_EQ(diff.Bild->Breite, 3 * 5 + 2 * 4);
+
+  std::error_code fehlercode;
+  fs::create_symlink(pfad("alt.png"), pfad("verweis.png"), fehlercode);
+  if (fehlercode) GTEST_SKIP() << "no symbolic link here: " << fehlercode.message();
+  EXPECT_EQ(laufen({"soll.png", "anders.png", "--diff", "verweis.png"}).Status, PixelVerschieden);
+  EXPECT_TRUE(fs::is_symlink(pfad("verweis.png")));
+  EXPECT_EQ(inhalt("alt.png"), inhalt("diff.png"));
+}
+
+// Either input as the difference picture's target, by its own name or
+// through a link: refused before anything is written.
+struct Eingabeziel {
+  const char* Name;
+  std::vector<std::string> Argumente;
+  const char* Verknuepfung;  // "" none, "hart" or "symbolisch": ziel.png then names soll.png so
+};
+void PrintTo(const Eingabeziel& fall, std::ostream* aus) { *aus << fall.Name; }
+
+class VergleichsprogrammEingabezielTest : public VergleichsprogrammTest,
+                                          public ::testing::WithParamInterface<Eingabeziel> {};
+
+TEST_P(VergleichsprogrammEingabezielTest, IsRefusedAndTheInputStays) {
+  const std::string art = GetParam().Verknuepfung;
+  std::error_code fehlercode;
+  if (art == "hart") fs::create_hard_link(pfad("soll.png"), pfad("ziel.png"), fehlercode);
+  if (art == "symbolisch") fs::create_symlink(pfad("soll.png"), pfad("ziel.png"), fehlercode);
+  if (fehlercode) GTEST_SKIP() << "no link here: " << fehlercode.message();
+  const std::string vorher = inhalt("soll.png");
+  const Lauf lauf = laufen(GetParam().Argumente);
+  EXPECT_EQ(lauf.Status, Stoerung);
+  EXPECT_EQ(lauf.Aus, "");
+  EXPECT_NE(lauf.Fehler.find("ist eine der beiden Eingaben"), std::string::npos) << lauf.Fehler;
+  EXPECT_EQ(std::count(lauf.Fehler.begin(), lauf.Fehler.end(), '\n'), 1) << lauf.Fehler;
+  EXPECT_EQ(inhalt("soll.png"), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, VergleichsprogrammEingabezielTest,
+    ::testing::Values(
+        Eingabeziel{"erwartet", {"soll.png", "anders.png", "--diff", "soll.png"}, ""},
+        Eingabeziel{"ist", {"anders.png", "soll.png", "--diff", "soll.png"}, ""},
+        Eingabeziel{"andersGeschrieben", {"soll.png", "anders.png", "--diff", "./soll.png"}, ""},
+        Eingabeziel{"harteVerknuepfung", {"soll.png", "anders.png", "--diff", "ziel.png"}, "hart"},
+        Eingabeziel{"symbolischeVerknuepfung", {"anders.png", "ziel.png", "--diff", "soll.png"}, "symbolisch"}),
+    [](const ::testing::TestParamInfo<Eingabeziel>& info) { return std::string(info.param.Name); });
+
+#ifndef _WIN32
+// A FIFO as an input or as the difference picture's target is refused at
+// once. Should the program wait on it all the same, the test opens the FIFO's
+// other end after a while, so that the run ends and the test fails.
+TEST_F(VergleichsprogrammTest, AFifoIsRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo(pfad("fifo").c_str(), 0600), 0);
+  for (const auto& argumente : {std::vector<std::string>{"soll.png", "anders.png", "--diff", "fifo"},
+                                std::vector<std::string>{"fifo", "soll.png"},
+                                std::vector<std::string>{"soll.png", "fifo", "--diff", "diff.png"}}) {
+    SCOPED_TRACE(argumente[0] + " " + argumente[1]);
+    std::future<Lauf> lauf = std::async(std::launch::async, [this, argumente] { return laufen(argumente); });
+    const bool gewartet = lauf.wait_for(std::chrono::seconds(3)) == std::future_status::timeout;
+    if (gewartet) {
+      const int andereSeite = ::open(pfad("fifo").c_str(), O_RDWR | O_NONBLOCK);
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      ::close(andereSeite);
+    }
+    const Lauf ergebnis = lauf.get();
+    EXPECT_FALSE(gewartet) << "waited on the FIFO";
+    EXPECT_EQ(ergebnis.Status, Stoerung);
+    EXPECT_NE(ergebnis.Fehler.find("Pipe (FIFO)"), std::string::npos) << ergebnis.Fehler;
+    EXPECT_EQ(std::count(ergebnis.Fehler.begin(), ergebnis.Fehler.end(), '\n'), 1) << ergebnis.Fehler;
+    struct stat stand {};
+    ASSERT_EQ(::lstat(pfad("fifo").c_str(), &stand), 0);
+    EXPECT_TRUE(S_ISFIFO(stand.st_mode));
+  }
+  EXPECT_FALSE(fs::exists(pfad("diff.png")));
+}
+#endif
 
 // A file named like an option, relative to the working folder.
 TEST_F(VergleichsprogrammTest, DoubleDashEndsTheOptions) {

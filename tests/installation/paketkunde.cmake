@@ -76,6 +76,15 @@ if(NOT ", ${abhaengig}," MATCHES ", ${png_paket}[ ,]")
   message(FATAL_ERROR "the package does not depend on ${png_paket} (${png_laufzeit}): ${abhaengig}")
 endif()
 
+# What building a client takes is recommended.
+execute_process(COMMAND dpkg-query -W -f=\${Recommends} zeichenpult OUTPUT_VARIABLE empfohlen)
+string(REPLACE ", " ";" empfohlenListe "${empfohlen}")
+foreach(werkzeug IN ITEMS g++ cmake make)
+  if(NOT werkzeug IN_LIST empfohlenListe)
+    message(FATAL_ERROR "the package does not recommend ${werkzeug}: ${empfohlen}")
+  endif()
+endforeach()
+
 # Each package holding one of them cannot go without taking this one along.
 set(gesehen)
 set(fehlend)
