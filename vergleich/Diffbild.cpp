@@ -1,7 +1,7 @@
 #include "vergleich/Diffbild.h"
 
 #include "vergleich/Pngschreiber.h"
-#include "zeichenpult/plattform/Zieldatei.h"
+#include "zeichenpult/system/Zieldatei.h"
 
 #include <stdexcept>
 
