@@ -76,7 +76,7 @@ paketTest() {
   local version
   version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$ordner/CMakeCache.txt")
   if cmake -DBAUORDNER="$ordner" -DQUELLE="$wurzel/tests/installation" -DARBEIT="$ordner/windowspaket" \
-    -DVERSION="$version" -DWERKZEUGE="$wurzel/cmake/mingw-w64.cmake" -DWINE="$wine" \
+    -DVERSION="$version" -DWINE="$wine" \
     -P "$wurzel/tests/installation/windowspaket.cmake"; then
     zaehlen 1 0
   else
