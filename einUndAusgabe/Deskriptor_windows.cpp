@@ -1,9 +1,13 @@
 #include "einUndAusgabe/Deskriptor.h"
 
+#include "zeichenpult/plattform/Utf16_windows.h"
+
 #include <io.h>
-#include <windows.h>
 
 #include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <string>
 
 namespace einUndAusgabe::deskriptor {
 namespace {
@@ -18,11 +22,47 @@ HANDLE griff(int fd) {
 
 DWORD hoechstens(std::size_t n) { return static_cast<DWORD>(std::min<std::size_t>(n, 1u << 30)); }
 
+bool istKonsole(HANDLE h) {
+  DWORD modus;
+  return h != INVALID_HANDLE_VALUE && ::GetConsoleMode(h, &modus);
+}
+
+// A console's input as the user typed it, in UTF-8: the console's own code
+// page would give Ä as 0x8E. What one read of the console gives beyond n
+// bytes, and a surrogate whose pair is still to come, wait here for the next
+// read; there is one console input per process.
+long konsoleLesen(HANDLE h, char* ziel, std::size_t n) {
+  static std::mutex sperre;
+  static std::string vorrat;
+  static std::wstring hoch;  // a high surrogate at the end of the last read
+  std::lock_guard halten(sperre);
+  while (vorrat.empty()) {
+    wchar_t puffer[1024];
+    DWORD gelesen = 0;
+    if (!::ReadConsoleW(h, puffer, 1024, &gelesen, nullptr)) return -1;
+    if (gelesen == 0) return 0;
+    // Ctrl+Z at a line's start ends the input, as the console's byte reads tell it.
+    if (hoch.empty() && puffer[0] == 0x1a) return 0;
+    std::wstring text = hoch + std::wstring(puffer, gelesen);
+    hoch.clear();
+    if (!text.empty() && text.back() >= 0xd800 && text.back() <= 0xdbff) {
+      hoch = text.back();
+      text.pop_back();
+    }
+    vorrat = zeichenpult::plattform::utf8(text);
+  }
+  const std::size_t teil = std::min(n, vorrat.size());
+  std::memcpy(ziel, vorrat.data(), teil);
+  vorrat.erase(0, teil);
+  return static_cast<long>(teil);
+}
+
 }  // namespace
 
 long lesen(int fd, char* ziel, std::size_t n) {
   const HANDLE h = griff(fd);
   if (h == INVALID_HANDLE_VALUE) return -1;
+  if (istKonsole(h)) return konsoleLesen(h, ziel, n);
   DWORD gelesen = 0;
   if (::ReadFile(h, ziel, hoechstens(n), &gelesen, nullptr)) return static_cast<long>(gelesen);
   // A pipe whose writer has gone ends like a file.
@@ -32,16 +72,18 @@ long lesen(int fd, char* ziel, std::size_t n) {
 long schreiben(int fd, const char* daten, std::size_t n) {
   const HANDLE h = griff(fd);
   DWORD geschrieben = 0;
+  // To a console as UTF-16, so that its umlauts show in any code page.
+  if (istKonsole(h)) {
+    const std::wstring text = zeichenpult::plattform::utf16(std::string_view(daten, n));
+    if (!::WriteConsoleW(h, text.data(), static_cast<DWORD>(text.size()), &geschrieben, nullptr)) return -1;
+    return static_cast<long>(n);
+  }
   if (h == INVALID_HANDLE_VALUE || !::WriteFile(h, daten, hoechstens(n), &geschrieben, nullptr)) return -1;
   return static_cast<long>(geschrieben);
 }
 
 // _isatty is also true for the NUL device, which never gets more input; only a
 // console answers GetConsoleMode.
-bool endeDauert(int fd) {
-  const HANDLE h = griff(fd);
-  DWORD modus;
-  return h == INVALID_HANDLE_VALUE || !::GetConsoleMode(h, &modus);
-}
+bool endeDauert(int fd) { return !istKonsole(griff(fd)); }
 
 }  // namespace einUndAusgabe::deskriptor

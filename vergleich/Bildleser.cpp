@@ -2,6 +2,7 @@
 
 #include "vergleich/Pngcodec.h"
 #include "vergleich/Zahltext.h"
+#include "zeichenpult/plattform/Systemtext.h"
 
 #include <charconv>
 #include <filesystem>
@@ -108,10 +109,11 @@ Gelesen BildAusBytes(std::string_view bytes) {
 Gelesen BildLesen(const std::string& pfad) {
   namespace fs = std::filesystem;
   std::error_code fehlercode;
-  const fs::file_status status = fs::status(pfad, fehlercode);
+  const fs::path ort = zeichenpult::plattform::dateipfad(pfad);
+  const fs::file_status status = fs::status(ort, fehlercode);
   if (status.type() == fs::file_type::not_found) return fehler("die Datei fehlt");
   if (status.type() == fs::file_type::directory) return fehler("ist ein Ordner, keine Datei");
-  std::ifstream datei(pfad, std::ios::binary);
+  std::ifstream datei(ort, std::ios::binary);
   if (!datei) return fehler("die Datei lässt sich nicht öffnen");
   const std::string bytes{std::istreambuf_iterator<char>(datei), {}};
   if (datei.bad()) return fehler("die Datei lässt sich nicht lesen");

@@ -1,5 +1,7 @@
 #include "vergleich/Pngcodec.h"
 
+#include "zeichenpult/plattform/Utf16_windows.h"
+
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -108,7 +110,7 @@ std::string PngSchreiben(const std::string& pfad, int breite, int hoehe, const s
   const UINT zeilenbytes = static_cast<UINT>(breite) * 3;
   std::vector<BYTE> bgr(rgb.begin(), rgb.end());
   for (std::size_t i = 0; i + 2 < bgr.size(); i += 3) std::swap(bgr[i], bgr[i + 2]);
-  const std::wstring name = std::filesystem::path(pfad).wstring();
+  const std::wstring name = zeichenpult::plattform::utf16(pfad);
   ComPtr<IWICStream> strom;
   ComPtr<IWICBitmapEncoder> encoder;
   ComPtr<IWICBitmapFrameEncode> bild;

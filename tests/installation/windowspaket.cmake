@@ -64,10 +64,17 @@ if(NOT EXISTS ${bild})
 endif()
 
 # The same picture as PNG and PBM is equal to the tool; the difference picture
-# is written.
-schritt(${CMAKE_COMMAND} -E env --unset=DISPLAY ZEICHENPULT_OHNE_FENSTER=${ARBEIT}/kunde/bild.pbm ${WINE}
+# is written. The PBM's name, in the environment and in the tool's
+# arguments, holds letters of the German code page and one beyond it (ł):
+# the file has exactly that name.
+set(umlautbild "${ARBEIT}/kunde/Säule_Ä_ł.pbm")
+schritt(${CMAKE_COMMAND} -E env --unset=DISPLAY "ZEICHENPULT_OHNE_FENSTER=${umlautbild}" ${WINE}
         ${ARBEIT}/kunde/kunde.exe)
-execute_process(COMMAND ${WINE} ${wurzel}/bin/zeichenpult-vergleich.exe ${bild} ${ARBEIT}/kunde/bild.pbm
+file(GLOB gespeichert RELATIVE ${ARBEIT}/kunde ${ARBEIT}/kunde/*.pbm)
+if(NOT gespeichert STREQUAL "Säule_Ä_ł.pbm")
+  message(FATAL_ERROR "the client saved ${gespeichert}, not Säule_Ä_ł.pbm")
+endif()
+execute_process(COMMAND ${WINE} ${wurzel}/bin/zeichenpult-vergleich.exe ${bild} ${umlautbild}
                         --diff ${ARBEIT}/kunde/diff.png
                 RESULT_VARIABLE status OUTPUT_VARIABLE aus ERROR_VARIABLE fehler)
 if(NOT status EQUAL 0 OR NOT aus MATCHES "^gleich: 400 x 500 Pixel, kein Unterschied\r?\n$" OR

@@ -1,6 +1,7 @@
 #include "zeichenpult/intern/Aufnahme.h"
 
 #include "zeichenpult/intern/Takt.h"
+#include "zeichenpult/plattform/Systemtext.h"
 #include "zeichenpult/plattform/Zieldatei.h"
 
 #include <algorithm>
@@ -126,7 +127,7 @@ void Aufnahme::schreiben(const std::string& ereignis) {
 Aufnahme::Ausgabe aufnahmedatei(const std::string& pfad, std::string& grund) {
   grund = plattform::dateiErsetzen(pfad, std::span<const std::uint8_t>());
   if (!grund.empty()) return {};
-  std::shared_ptr<std::FILE> datei(std::fopen(pfad.c_str(), "ab"), [](std::FILE* d) {
+  std::shared_ptr<std::FILE> datei(plattform::dateiOeffnen(pfad, "ab"), [](std::FILE* d) {
     if (d) std::fclose(d);
   });
   if (!datei) {

@@ -2,6 +2,7 @@
 
 #include "zeichenpult/intern/Bilddatei.h"
 #include "zeichenpult/intern/Tastenname.h"
+#include "zeichenpult/plattform/Systemtext.h"
 
 #include <cerrno>
 #include <algorithm>
@@ -185,7 +186,7 @@ Eingabeskript Eingabeskript::lesen(const std::string& datei) {
   // as of a directory.
   std::string inhalt;
   errno = 0;
-  std::FILE* ein = std::fopen(datei.c_str(), "rb");
+  std::FILE* ein = plattform::dateiOeffnen(datei, "rb");
   bool gelesen = ein != nullptr;
   if (ein) {
     char puffer[4096];

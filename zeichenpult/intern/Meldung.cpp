@@ -1,12 +1,11 @@
 #include "zeichenpult/intern/Meldung.h"
 
-#include <cstdio>
+#include "zeichenpult/plattform/Systemtext.h"
 
 namespace zeichenpult {
 
 void meldung(const std::string& zeile) {
-  std::fputs(("zeichenpult: " + zeile + "\n").c_str(), stderr);
-  std::fflush(stderr);
+  plattform::fehlerAusgeben("zeichenpult: " + zeile + "\n");
 }
 
 }  // namespace zeichenpult

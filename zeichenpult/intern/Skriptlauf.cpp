@@ -4,6 +4,7 @@
 #include "zeichenpult/intern/Malflaeche.h"
 #include "zeichenpult/intern/Scheinuhr.h"
 #include "zeichenpult/intern/Speicherwache.h"
+#include "zeichenpult/plattform/Systemtext.h"
 
 #include <chrono>
 #include <cstdio>
@@ -85,8 +86,7 @@ bool Skriptlauf::speichern(const Skriptschritt& s) const {
   if (brettBitbild(mal).speichern(s.Text, &grund)) return true;
   const std::string zeile = skript.Datei() + ":" + std::to_string(s.zeile) + ": das Bild liess sich nicht als " +
                             s.Text + " speichern: " + grund + "\n";
-  std::fputs(zeile.c_str(), stderr);
-  std::fflush(stderr);
+  plattform::fehlerAusgeben(zeile);
   return false;
 }
 

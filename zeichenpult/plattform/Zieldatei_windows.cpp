@@ -1,5 +1,7 @@
 #include "zeichenpult/plattform/Zieldatei.h"
 
+#include "zeichenpult/plattform/Systemtext.h"
+
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -35,7 +37,7 @@ bool schreiben(const fs::path& pfad, std::span<const std::uint8_t> daten) {
 std::string dateiErsetzen(const std::string& pfad, std::span<const std::uint8_t> daten) {
   if (pfad.empty()) return "kein Dateiname";
   std::error_code fehler;
-  fs::path ziel(pfad);
+  fs::path ziel = dateipfad(pfad);
   fs::file_status stand = fs::symlink_status(ziel, fehler);
   if (fs::is_symlink(stand)) {
     ziel = fs::canonical(ziel, fehler);

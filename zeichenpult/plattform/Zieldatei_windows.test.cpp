@@ -1,5 +1,7 @@
 #include "zeichenpult/plattform/Zieldatei.h"
 
+#include "zeichenpult/plattform/Utf16_windows.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,6 +62,18 @@ TEST_F(ZieldateiWindowsTest, AReadOnlyFileIsRefusedAWritableOneReplaced) {
   std::vector<std::string> n = namen(ordner);
   std::sort(n.begin(), n.end());
   EXPECT_EQ(n, (std::vector<std::string>{"frei.png", "gesperrt.png"}));
+}
+
+// The name is UTF-8, as every string of the library: the file has exactly
+// that name, not its bytes read in the ANSI code page ("SÃ¤ule_Ã„.pbm"), and
+// a name outside that code page (ł) works too.
+TEST_F(ZieldateiWindowsTest, AUtf8NameNamesTheFile) {
+  const std::string ordnerUtf8 = utf8(ordner.wstring());
+  EXPECT_EQ(dateiErsetzen(ordnerUtf8 + "\\S\xC3\xA4ule_\xC3\x84.pbm", bild), "");
+  EXPECT_EQ(dateiErsetzen(ordnerUtf8 + "\\Kreis_\xC5\x82.pbm", bild), "");
+  EXPECT_EQ(lesen(ordner / L"S\u00e4ule_\u00c4.pbm"), std::string(bild.begin(), bild.end()));
+  EXPECT_TRUE(fs::exists(ordner / L"Kreis_\u0142.pbm"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 2);
 }
 
 }  // namespace
