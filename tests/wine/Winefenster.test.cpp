@@ -381,6 +381,36 @@ private slots:
     QCOMPARE(x.prozess().exitCode(), 0);
   }
 
+  // Two boards one after the other in one process: each opens, shows what
+  // its client drew and stays until it is closed, each leaves no window
+  // behind, and a message box after them waits for its answer.
+  void twoBoardsOneAfterTheOther() {
+    Xsitzung x;
+    QVERIFY(x.starte(wine(), {programm("tests/wine/zweibretter")}, {"ZEICHENPULT_MELDUNG=1"}));
+    const auto zeigenUndSchliessen = [&x](int brett) {
+      auto erwartet = zeichenpult::NewMalflaeche();
+      erwartet->NeuesRechteck(10 * brett, 20, 30, 40);
+      QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+      QTest::qWait(300);  // the board stays open
+      const QRect ort = brettAufDemSchirm(x);
+      x.schliessen();
+      QVERIFY(vomSchirm(ort, *erwartet, 300));
+    };
+    QCOMPARE(zeilen(ausgabeBis(x.prozess(), "offen 1 1\r\n")), QByteArray("offen 1 1\n"));
+    zeigenUndSchliessen(1);
+    QCOMPARE(zeilen(ausgabeBis(x.prozess(), "offen 2 1\r\n")), QByteArray("weg 1\noffen 2 1\n"));
+    QVERIFY(x.warteAufFenster("Zeichenpult"));
+    zeigenUndSchliessen(2);
+    QCOMPARE(zeilen(ausgabeBis(x.prozess(), "weg 2\r\n")), QByteArray("weg 2\n"));
+    QVERIFY(x.warteAufFenster("Zweibretter"));
+    QTest::qWait(300);
+    QCOMPARE(x.prozess().state(), QProcess::Running);
+    x.schliessen();
+    QVERIFY(x.endet(3000));
+    QCOMPARE(x.prozess().exitCode(), 0);
+    QCOMPARE(zeilen(x.prozess().readAllStandardOutput()), QByteArray("Meldung 2\n"));  // IDCANCEL: closed, not answered
+  }
+
   // The chart program with bars typed through a pipe: each choice draws the
   // chart; closing while it reads ends the program.
   void chartFromAPipe() {

@@ -26,9 +26,9 @@ inline std::wstring utf16(std::string_view utf8) {
 inline std::string utf8(std::wstring_view utf16) {
   if (utf16.empty()) return {};
   const int laenge = static_cast<int>(utf16.size());
-  std::string schmal(
-      static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, utf16.data(), laenge, nullptr, 0, nullptr, nullptr)),
-      '\0');
+  std::string schmal(static_cast<std::size_t>(
+                         WideCharToMultiByte(CP_UTF8, 0, utf16.data(), laenge, nullptr, 0, nullptr, nullptr)),
+                     '\0');
   WideCharToMultiByte(CP_UTF8, 0, utf16.data(), laenge, schmal.data(), static_cast<int>(schmal.size()), nullptr,
                       nullptr);
   return schmal;

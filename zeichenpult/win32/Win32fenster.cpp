@@ -75,15 +75,20 @@ int textbreite(HWND element, HFONT schrift) {
 
 Win32fenster::Win32fenster() = default;
 
-// The window leaves the screen at once, with a region of nothing: hiding
-// or destroying it would too, but under Wine with no window manager only
-// after two seconds of waiting for one. The window itself goes with the
-// process; what it calls back into is cut off here.
+// The window and its children are destroyed, and the bar's font freed, so
+// that nothing of the board stays in the taskbar, in Alt+Tab or among the
+// windows that a broadcast waits for. WM_SETREDRAW first marks the window as
+// not drawn, without hiding it: hiding would make Wine, with no window
+// manager, wait two seconds for one, and the destroy takes it off the screen
+// as well.
 Win32fenster::~Win32fenster() {
   auftraegeVerwerfen();
-  if (!Fenster) return;
-  SetWindowLongPtrW(Fenster, GWLP_USERDATA, 0);
-  SetWindowRgn(Fenster, CreateRectRgn(0, 0, 0, 0), FALSE);
+  if (Fenster) {
+    SetWindowLongPtrW(Fenster, GWLP_USERDATA, 0);  // nothing calls back into this object from now on
+    SendMessageW(Fenster, WM_SETREDRAW, FALSE, 0);
+    DestroyWindow(Fenster);
+  }
+  if (schrift) DeleteObject(schrift);
 }
 
 void Win32fenster::starten(std::shared_ptr<Malflaeche> flaeche, Zoomregler& regler) {
@@ -122,7 +127,8 @@ void Win32fenster::leisteAnlegen() {
   labelText = beschriftung(Fenster, L"Zeichenpult", BS_CENTER);
   labelZoom = beschriftung(Fenster, L"Zoom:", BS_CENTER);
   feld = std::make_unique<Zoomeingabe>(
-      Fenster, [this](const std::string& text) { zoom->aendern(text); }, [this] { SetFocus(bild->fenster()); });
+      Fenster, [this](const std::string& text) { zoom->aendern(text); }, [this] { SetFocus(bild->fenster()); },
+      [this](WPARAM w, LPARAM l) { losgelassen(w, l); });
   for (HWND element : {labelTime, labelText, labelZoom, feld->fenster()})
     SendMessageW(element, WM_SETFONT, reinterpret_cast<WPARAM>(schrift), FALSE);
 }
@@ -166,7 +172,6 @@ bool Win32fenster::zeigen() {
   UpdateWindow(Fenster);
   MSG nachricht;
   while (Offen && GetMessageW(&nachricht, nullptr, 0, 0) > 0) {
-    if (nachricht.message == WM_KEYUP || nachricht.message == WM_SYSKEYUP) losgelassen(nachricht);
     TranslateMessage(&nachricht);
     DispatchMessageW(&nachricht);
   }
@@ -236,11 +241,13 @@ LRESULT Win32fenster::behandeln(UINT nachricht, WPARAM w, LPARAM l) {
   if (eingabe(Fenster, nachricht, w, l)) return 0;
   switch (nachricht) {
     case WM_CLOSE:
-      // Ends the loop at once; the window leaves the screen as this object
-      // goes, and is not torn down (see the destructor).
+      // Ends the board's loop at once, and only that: a WM_QUIT would stay
+      // in the thread's queue for the next loop (a second board, a message
+      // box). The message posted wakes the loop where the close was sent
+      // from another thread; it goes with the window (see the destructor).
       Offen = false;
       auftraegeVerwerfen();
-      PostQuitMessage(0);
+      PostMessageW(Fenster, WM_NULL, 0, 0);
       return 0;
     case auftragDa: auftraegeAbarbeiten(); return 0;
     case WM_SIZE:
@@ -293,8 +300,11 @@ bool Win32fenster::eingabe(HWND von, UINT nachricht, WPARAM w, LPARAM l) {
     case WM_MOUSEHWHEEL: rad(nachricht, w); return true;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: return taste(von, nachricht, w, l);
-    case WM_SYSKEYUP: return w == VK_MENU || w == VK_F10;  // else Alt or F10 would open the window menu
-    case WM_SYSCHAR: return true;                          // Alt+letter: no menu, no beep
+    case WM_KEYUP: losgelassen(w, l); return false;
+    case WM_SYSKEYUP:
+      losgelassen(w, l);
+      return w == VK_MENU || w == VK_F10;  // else Alt or F10 would open the window menu
+    case WM_SYSCHAR: return true;          // Alt+letter: no menu, no beep
     default: return false;
   }
 }
@@ -396,12 +406,13 @@ bool Win32fenster::taste(HWND von, UINT nachricht, WPARAM w, LPARAM l) {
 // A key's release anywhere in the window, whichever of its windows has the
 // focus by then: Tab moves it off the image while the key is down. The
 // surface passes on only those of keys it counts as held. Windows sends a
-// held key's repeats as presses alone.
-void Win32fenster::losgelassen(const MSG& nachricht) {
-  if (nachricht.hwnd != Fenster && !IsChild(Fenster, nachricht.hwnd)) return;
-  const auto vk = static_cast<std::uint32_t>(nachricht.wParam);
-  const auto scancode = static_cast<std::uint32_t>((nachricht.lParam >> 16) & 0xff);
-  const bool erweitert = (nachricht.lParam >> 24) & 1;
+// held key's repeats as presses alone. Taken in the window procedures, so a
+// modal loop on this thread (a message box, the system's menu) that
+// dispatches the release loses none.
+void Win32fenster::losgelassen(WPARAM w, LPARAM l) {
+  const auto vk = static_cast<std::uint32_t>(w);
+  const auto scancode = static_cast<std::uint32_t>((l >> 16) & 0xff);
+  const bool erweitert = (l >> 24) & 1;
   if (const auto name = plattform::tastennameWindows(vk, scancode, erweitert)) mal->KeyUp({*name});
 }
 

@@ -20,8 +20,8 @@ std::string schmal(const std::wstring& text) {
 
 }  // namespace
 
-Zoomeingabe::Zoomeingabe(HWND eltern, Aenderung aendern, std::function<void()> tab)
-    : aendern(std::move(aendern)), tab(std::move(tab)) {
+Zoomeingabe::Zoomeingabe(HWND eltern, Aenderung aendern, std::function<void()> tab, Loslassen losgelassen)
+    : aendern(std::move(aendern)), tab(std::move(tab)), losgelassen(std::move(losgelassen)) {
   Fenster = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
                             0, 0, eltern, nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(Fenster, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(L"1.0"));
@@ -69,9 +69,13 @@ LRESULT CALLBACK Zoomeingabe::unterfunktion(HWND fenster, UINT nachricht, WPARAM
     case WM_CHAR:
       if (w == '\r' || w == '\t') return 0;  // handled above; the control would beep
       break;
-    case WM_SYSKEYDOWN:
+    case WM_KEYUP: feld->losgelassen(w, l); break;
     case WM_SYSKEYUP:
+      feld->losgelassen(w, l);
       if (w == VK_MENU || w == VK_F10) return 0;  // else the window would go into menu mode
+      break;
+    case WM_SYSKEYDOWN:
+      if (w == VK_MENU || w == VK_F10) return 0;
       break;
     case WM_SYSCHAR: return 0;  // Alt+letter: no menu, no beep
     case WM_NCDESTROY: RemoveWindowSubclass(fenster, &Zoomeingabe::unterfunktion, unterkennung); break;
