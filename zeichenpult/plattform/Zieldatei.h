@@ -14,8 +14,10 @@ namespace zeichenpult::plattform {
 // nowhere or round in a circle, and an existing file the process may not
 // write. The new file has a short name of its own, or none while it is
 // written where the file system allows, and never outlives the call.
-// Answers an empty text when it worked, else the reason: a short German
-// phrase, no line break. Any thread.
+// On Windows a file that another program holds open (an image viewer) is
+// tried again for a second, then refused: "die Datei ist in einem anderen
+// Programm geöffnet". Answers an empty text when it worked, else the reason:
+// a short German phrase, no line break. Any thread.
 std::string dateiErsetzen(const std::string& pfad, std::span<const std::uint8_t> daten);
 
 }  // namespace zeichenpult::plattform

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -62,6 +66,35 @@ TEST_F(ZieldateiWindowsTest, AReadOnlyFileIsRefusedAWritableOneReplaced) {
   std::vector<std::string> n = namen(ordner);
   std::sort(n.begin(), n.end());
   EXPECT_EQ(n, (std::vector<std::string>{"frei.png", "gesperrt.png"}));
+}
+
+// A picture that another program holds open (an image viewer opens it
+// without sharing its deletion) is tried again for a moment: replaced once
+// the other lets go, else refused with the reason and left as it was.
+TEST_F(ZieldateiWindowsTest, AFileOpenInAnotherProgramIsTriedAgainThenNamed) {
+  const fs::path ziel = ordner / "offen.png";
+  std::ofstream(ziel) << "alt";
+  const auto oeffnen = [&ziel] {
+    return CreateFileW(ziel.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  };
+  HANDLE betrachter = oeffnen();
+  ASSERT_NE(betrachter, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(dateiErsetzen(ziel.string(), bild),
+            "die Datei ist in einem anderen Programm ge\xC3\xB6"
+            "ffnet");
+  CloseHandle(betrachter);
+  EXPECT_EQ(lesen(ziel), "alt");
+
+  betrachter = oeffnen();
+  ASSERT_NE(betrachter, INVALID_HANDLE_VALUE);
+  std::thread schliessen([betrachter] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    CloseHandle(betrachter);
+  });
+  EXPECT_EQ(dateiErsetzen(ziel.string(), bild), "");
+  schliessen.join();
+  EXPECT_EQ(lesen(ziel), std::string(bild.begin(), bild.end()));
+  EXPECT_EQ(namen(ordner), std::vector<std::string>{"offen.png"});
 }
 
 // The name is UTF-8, as every string of the library: the file has exactly
