@@ -88,6 +88,16 @@ std::optional<std::string> tastennameWindows(std::uint32_t vk, std::uint32_t sca
   return std::nullopt;
 }
 
+bool strgVonAltGr(const MSG& nachricht, const MSG* naechste) {
+  const auto gedrueckt = [](UINT art) { return art == WM_KEYDOWN || art == WM_SYSKEYDOWN; };
+  const auto losgelassen = [](UINT art) { return art == WM_KEYUP || art == WM_SYSKEYUP; };
+  const auto erweitert = [](LPARAM l) { return ((l >> 24) & 1) != 0; };
+  if (!naechste || nachricht.wParam != VK_CONTROL || erweitert(nachricht.lParam)) return false;
+  if (naechste->wParam != VK_MENU || !erweitert(naechste->lParam) || naechste->time != nachricht.time) return false;
+  return (gedrueckt(nachricht.message) && gedrueckt(naechste->message)) ||
+         (losgelassen(nachricht.message) && losgelassen(naechste->message));
+}
+
 std::optional<std::string> tastennameWindows(std::uint32_t vk, std::uint32_t scancode, bool erweitert) {
   return tastennameWindows(vk, scancode, erweitert, GetKeyboardLayout(0));
 }

@@ -71,6 +71,25 @@ int textbreite(HWND element, HFONT schrift) {
   return ausmass.cx + 16;
 }
 
+// The key message after the one being handled, as the queue holds it.
+std::optional<MSG> naechsteTaste() {
+  MSG naechste;
+  if (!PeekMessageW(&naechste, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE)) return std::nullopt;
+  return naechste;
+}
+
+// The left Control that comes with AltGr names no key (see strgVonAltGr).
+bool vonAltGr(UINT nachricht, WPARAM w, LPARAM l) {
+  if (w != VK_CONTROL) return false;
+  MSG selbst{};
+  selbst.message = nachricht;
+  selbst.wParam = w;
+  selbst.lParam = l;
+  selbst.time = static_cast<DWORD>(GetMessageTime());
+  const std::optional<MSG> naechste = naechsteTaste();
+  return plattform::strgVonAltGr(selbst, naechste ? &*naechste : nullptr);
+}
+
 }  // namespace
 
 Win32fenster::Win32fenster() = default;
@@ -370,6 +389,7 @@ void Win32fenster::rad(UINT nachricht, WPARAM w) {
 }
 
 bool Win32fenster::taste(HWND von, UINT nachricht, WPARAM w, LPARAM l) {
+  if (vonAltGr(nachricht, w, l)) return nachricht == WM_KEYDOWN;
   const auto vk = static_cast<std::uint32_t>(w);
   const auto scancode = static_cast<std::uint32_t>((l >> 16) & 0xff);
   const bool erweitert = (l >> 24) & 1;
@@ -410,6 +430,7 @@ bool Win32fenster::taste(HWND von, UINT nachricht, WPARAM w, LPARAM l) {
 // modal loop on this thread (a message box, the system's menu) that
 // dispatches the release loses none.
 void Win32fenster::losgelassen(WPARAM w, LPARAM l) {
+  if (vonAltGr(WM_KEYUP, w, l)) return;
   const auto vk = static_cast<std::uint32_t>(w);
   const auto scancode = static_cast<std::uint32_t>((l >> 16) & 0xff);
   const bool erweitert = (l >> 24) & 1;
