@@ -29,7 +29,7 @@ endforeach()
 # The DLLs a program imports must all be Windows' own: a double-clicked
 # program finds no other (Wine ends it with status 53). And it carries the
 # manifest: aware of each monitor's scale, with the common controls 6.
-set(systemdlls "kernel32|user32|gdi32|comctl32|advapi32|shell32|ole32|oleaut32|shcore|windowscodecs|msvcrt|ucrtbase|api-ms-win-[a-z0-9-]+")
+set(systemdlls "kernel32|user32|gdi32|comctl32|winmm|advapi32|shell32|ole32|oleaut32|shcore|windowscodecs|msvcrt|ucrtbase|api-ms-win-[a-z0-9-]+")
 function(nur_systemdlls programm)
   execute_process(COMMAND x86_64-w64-mingw32-objdump -p ${programm} OUTPUT_VARIABLE kopf COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX MATCHALL "DLL Name: [^\r\n]+" dlls "${kopf}")

@@ -5,6 +5,10 @@
 #include "zeichenpult/intern/Zoomregler.h"
 #include "zeichenpult/plattform/Tastenname_windows.h"
 #include "zeichenpult/win32/Dpibewusstsein.h"
+#include "zeichenpult/win32/Taktgeber.h"
+#include "zeichenpult/win32/Win32uhr.h"
+
+#include <mmsystem.h>
 
 #include <windowsx.h>
 
@@ -102,6 +106,7 @@ Win32fenster::Win32fenster() = default;
 // as well.
 Win32fenster::~Win32fenster() {
   auftraegeVerwerfen();
+  if (tickErhoeht) timeEndPeriod(1);
   if (Fenster) {
     SetWindowLongPtrW(Fenster, GWLP_USERDATA, 0);  // nothing calls back into this object from now on
     SendMessageW(Fenster, WM_SETREDRAW, FALSE, 0);
@@ -115,6 +120,9 @@ void Win32fenster::starten(std::shared_ptr<Malflaeche> flaeche, Zoomregler& regl
   zoom = &regler;
   faden = GetCurrentThreadId();
   dpiBewusstSein();
+  // Without high-resolution timers the system's tick paces the frames and
+  // the client's waits: 1 ms while the board runs.
+  tickErhoeht = !Taktgeber::hochaufloesendMoeglich() && timeBeginPeriod(1) == TIMERR_NOERROR;
 
   WNDCLASSEXW klasse{};
   klasse.cbSize = sizeof klasse;
@@ -186,17 +194,32 @@ void Win32fenster::groesseHalten(int breite, int hoehe) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The messages, and the frame's timer between them (see Bildflaeche). A
+// WM_QUIT of the program's own ends the board as a close does.
 bool Win32fenster::zeigen() {
   ShowWindow(Fenster, SW_SHOW);
   UpdateWindow(Fenster);
   MSG nachricht;
-  while (Offen && GetMessageW(&nachricht, nullptr, 0, 0) > 0) {
-    TranslateMessage(&nachricht);
-    DispatchMessageW(&nachricht);
+  while (Offen) {
+    const HANDLE takt = bild->taktgeber();
+    if (MsgWaitForMultipleObjectsEx(1, &takt, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0) {
+      bild->taktAbgelaufen();
+      continue;
+    }
+    while (Offen && PeekMessageW(&nachricht, nullptr, 0, 0, PM_REMOVE)) {
+      if (nachricht.message == WM_QUIT) {
+        Offen = false;
+        break;
+      }
+      TranslateMessage(&nachricht);
+      DispatchMessageW(&nachricht);
+    }
   }
   Offen = false;
   return true;
 }
+
+std::shared_ptr<Uhr> Win32fenster::uhr() { return std::make_shared<Win32uhr>(); }
 
 bool Win32fenster::zoomfeldSchreiben(const std::string& text) { return feld->schreiben(text); }
 

@@ -41,6 +41,7 @@ public:
   bool aufFensterfaden() const override;
   void einreihen(std::function<void()> auftrag) override;
   void clientFertig() override {}
+  std::shared_ptr<Uhr> uhr() override;  // waits on high-resolution timers (Win32uhr)
 
 private:
   static LRESULT CALLBACK fensterfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
@@ -76,7 +77,8 @@ private:
   std::atomic<bool> Offen{false};
   std::mutex auftragSperre;  // guards auftraege and angenommen against the window's end
   std::deque<std::function<void()>> auftraege;
-  bool angenommen = true;  // jobs are taken: the window has not closed
+  bool angenommen = true;    // jobs are taken: the window has not closed
+  bool tickErhoeht = false;  // timeBeginPeriod(1) is in force for this board
 };
 
 }  // namespace zeichenpult::win32
