@@ -296,12 +296,26 @@ LRESULT Win32fenster::behandeln(UINT nachricht, WPARAM w, LPARAM l) {
       if (bild) leisteAnordnen();
       return 0;
     case WM_DPICHANGED: {
-      // The client area keeps its physical size: only the frame changes.
+      // The client area keeps its physical size: only the frame changes, to
+      // the new scale's. The window is centred on the suggested rectangle
+      // (which scales the client too), so it stays on the monitor that the
+      // system moved it to.
       RECT innen;
       GetClientRect(Fenster, &innen);
       const RECT* vorschlag = reinterpret_cast<const RECT*>(l);
-      SetWindowPos(Fenster, nullptr, vorschlag->left, vorschlag->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-      groesseHalten(innen.right, innen.bottom);
+      RECT aussen = innen;
+      const auto stil = static_cast<DWORD>(GetWindowLongPtrW(Fenster, GWL_STYLE));
+      const auto erweitert = static_cast<DWORD>(GetWindowLongPtrW(Fenster, GWL_EXSTYLE));
+      if (rahmenUm(aussen, stil, erweitert, HIWORD(w))) {
+        const int breite = aussen.right - aussen.left, hoehe = aussen.bottom - aussen.top;
+        const int x = (vorschlag->left + vorschlag->right - breite) / 2;
+        const int y = (vorschlag->top + vorschlag->bottom - hoehe) / 2;
+        SetWindowPos(Fenster, nullptr, x, y, breite, hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
+      } else {
+        SetWindowPos(Fenster, nullptr, vorschlag->left, vorschlag->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        groesseHalten(innen.right, innen.bottom);
+      }
       return 0;
     }
     case WM_ACTIVATE:
