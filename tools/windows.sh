@@ -61,6 +61,15 @@ windowsTests() {
 fensterTests() {
   bauen "$ordner" -- "${programme[@]##*/}"
   bauen "$wurzel/build" -- winefenster_test
+  # The demo once more, built with the README's pkg-config line against the
+  # installed tree: its window must look as the CMake-built one does.
+  cmake --install "$ordner" --prefix "$ordner/installiert" >/dev/null
+  mkdir -p "$ordner/pkgkunde"
+  local schalter
+  schalter=$(PKG_CONFIG_PATH="$ordner/installiert/lib/pkgconfig" PKG_CONFIG_LIBDIR=/usr/x86_64-w64-mingw32/lib/pkgconfig \
+             pkg-config --cflags --libs zeichenpult)
+  # shellcheck disable=SC2086  # the flags are words
+  x86_64-w64-mingw32-g++-posix -std=c++20 "$wurzel/examples/demo.cpp" -o "$ordner/pkgkunde/demo.exe" $schalter
   weinVorbereiten
   local treiber="$wurzel/build/tests/wine/winefenster_test"
   export ZEICHENPULT_WINE=$wine ZEICHENPULT_WINDOWS_BAU=$ordner QT_QPA_PLATFORM=xcb

@@ -365,6 +365,25 @@ private slots:
     QVERIFY2(aufnahmesitzung::lesen(nachgespielt) == aufnahmesitzung::lesen(imFenster), aufnahme.constData());
   }
 
+  // The demo built with the pkg-config line (tools/windows.sh builds it)
+  // looks as the CMake-built one: the same window to the pixel, the zoom
+  // field's placeholder of the common controls 6 included, which the
+  // manifest that both link brings.
+  void aPkgConfigBuildLooksAsACMakeBuild() {
+    QImage bilder[2];
+    int i = 0;
+    for (const char* name : {"examples/zeichenpult_demo", "pkgkunde/demo"}) {
+      Xsitzung x;
+      QVERIFY2(x.starte(wine(), {programm(name)}), name);
+      QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*programme::demobrett()), 0, 5000);
+      bilder[i++] = x.bild();
+      x.schliessen();
+      QVERIFY(x.endet(5000));
+    }
+    QCOMPARE(bilder[1].size(), QSize(408, 549));
+    QCOMPARE(bilder[1], bilder[0]);
+  }
+
   // Closing as a window manager does (WM_DELETE_WINDOW) takes the window
   // off the screen at once and ends the program within a second.
   void closingEndsTheProgramAtOnce() {
