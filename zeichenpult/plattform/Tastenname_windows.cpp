@@ -80,6 +80,10 @@ std::optional<std::uint32_t> grundzeichen(std::uint32_t vk, HKL layout) {
 }  // namespace
 
 std::optional<std::string> tastennameWindows(std::uint32_t vk, std::uint32_t scancode, bool erweitert, HKL layout) {
+  // A key message that lost its virtual key (Wine sends the key after a
+  // dead key so) still has its scan code: the key is the layout's key there.
+  if (vk == 0 && scancode != 0)
+    vk = MapVirtualKeyExW(scancode | (erweitert ? 0xe000u : 0u), MAPVK_VSC_TO_VK_EX, layout);
   if (!erweitert)
     for (const auto& [code, mitNumLock] : ziffernblock)
       if (code == scancode) vk = mitNumLock;

@@ -83,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         Taste{"Apostrophe", VK_OEM_7, 0x28, false, "'"}, Taste{"KeypadMultiply", VK_MULTIPLY, 0x37, false, "*"},
         Taste{"KeypadAdd", VK_ADD, 0x4e, false, "+"}, Taste{"KeypadSubtract", VK_SUBTRACT, 0x4a, false, "-"},
         Taste{"KeypadDivide", VK_DIVIDE, 0x35, true, "/"}, Taste{"KeypadDecimal", VK_DECIMAL, 0x53, false, "."},
-        Taste{"KeypadDecimalNumLockOff", VK_DELETE, 0x53, false, "."}),
+        Taste{"KeypadDecimalNumLockOff", VK_DELETE, 0x53, false, "."},
+        // A message without its virtual key is named by its scan code; one
+        // with neither names no key.
+        Taste{"CommaByScanCode", 0, 0x33, false, ","}, Taste{"KeypadEnterByScanCode", 0, 0x1c, true, "KP_Enter"},
+        Taste{"LeftControlByScanCode", 0, 0x1d, false, "LeftControl"}, Taste{"NoCodes", 0, 0, false, std::nullopt}),
     fallname);
 
 // --- On the German layout ----------------------------------------------------
