@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace einUndAusgabe::deskriptor {
 namespace {
@@ -57,6 +59,38 @@ long konsoleLesen(HANDLE h, char* ziel, std::size_t n) {
   return static_cast<long>(teil);
 }
 
+// The length of the UTF-8 sequence that its first byte begins, 1 for a byte
+// that begins none.
+std::size_t folgenlaenge(unsigned char erstes) {
+  if (erstes >= 0xf0 && erstes < 0xf8) return 4;
+  if (erstes >= 0xe0) return erstes < 0xf0 ? 3 : 1;
+  if (erstes >= 0xc0) return 2;
+  return 1;
+}
+
+// To a console as UTF-16, so that its umlauts show in any code page. A
+// character whose bytes come in two writes (a text written byte by byte)
+// waits for its last byte.
+long konsoleSchreiben(int fd, HANDLE h, const char* daten, std::size_t n) {
+  static std::mutex sperre;
+  static std::map<int, std::string> angefangen;  // by descriptor
+  std::lock_guard halten(sperre);
+  std::string text = std::exchange(angefangen[fd], {}) + std::string(daten, n);
+  for (std::size_t zurueck = 1; zurueck <= std::min<std::size_t>(3, text.size()); ++zurueck) {
+    const auto byte = static_cast<unsigned char>(text[text.size() - zurueck]);
+    if ((byte & 0xc0) != 0x80) {  // the last sequence's first byte
+      if (folgenlaenge(byte) > zurueck) angefangen[fd] = text.substr(text.size() - zurueck);
+      break;
+    }
+  }
+  text.resize(text.size() - angefangen[fd].size());
+  const std::wstring breit = zeichenpult::plattform::utf16(text);
+  DWORD geschrieben = 0;
+  if (!breit.empty() && !::WriteConsoleW(h, breit.data(), static_cast<DWORD>(breit.size()), &geschrieben, nullptr))
+    return -1;
+  return static_cast<long>(n);
+}
+
 }  // namespace
 
 long lesen(int fd, char* ziel, std::size_t n) {
@@ -72,12 +106,7 @@ long lesen(int fd, char* ziel, std::size_t n) {
 long schreiben(int fd, const char* daten, std::size_t n) {
   const HANDLE h = griff(fd);
   DWORD geschrieben = 0;
-  // To a console as UTF-16, so that its umlauts show in any code page.
-  if (istKonsole(h)) {
-    const std::wstring text = zeichenpult::plattform::utf16(std::string_view(daten, n));
-    if (!::WriteConsoleW(h, text.data(), static_cast<DWORD>(text.size()), &geschrieben, nullptr)) return -1;
-    return static_cast<long>(n);
-  }
+  if (istKonsole(h)) return konsoleSchreiben(fd, h, daten, n);
   if (h == INVALID_HANDLE_VALUE || !::WriteFile(h, daten, hoechstens(n), &geschrieben, nullptr)) return -1;
   return static_cast<long>(geschrieben);
 }

@@ -8,7 +8,8 @@
 #    windowscodecs reads and writes the PNGs);
 #  - the board window's tests in Xvfb, driven from here with real input
 #    (tests/wine, built in the normal build);
-#  - the Windows package: unpacked, a client built against it and run.
+#  - the Windows package: unpacked, a client built against it both ways
+#    with a toolchain that adds nothing, its imports checked, and run.
 # Its sections join test.sh's table, or make a table of their own when run alone.
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 source "$wurzel/tools/abschnitt.sh"
@@ -95,6 +96,6 @@ paketTest() {
 }
 
 abschnitt "Windows build under Wine" --braucht "x86_64-w64-mingw32-g++-posix $wine" -- windowsTests
-abschnitt "Windows board window under Wine" --braucht "x86_64-w64-mingw32-g++-posix $wine xvfb-run xdotool" -- fensterTests
-abschnitt "Windows package" --braucht "x86_64-w64-mingw32-g++-posix $wine" -- paketTest
+abschnitt "Windows board window under Wine" --braucht "x86_64-w64-mingw32-g++-posix $wine xvfb-run xdotool script pkg-config" -- fensterTests
+abschnitt "Windows package" --braucht "x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-objdump $wine pkg-config" -- paketTest
 abschnitteSchliessen

@@ -1,22 +1,13 @@
 #include "zeichenpult/win32/Zoomeingabe.h"
 
+#include "zeichenpult/plattform/Utf16_windows.h"
+
 #include <commctrl.h>
 
 namespace zeichenpult::win32 {
 namespace {
 
 constexpr UINT_PTR unterkennung = 1;
-
-// The field holds ASCII only (digits, a point, a sign): the conversion is
-// one code unit to one byte either way.
-std::wstring breit(const std::string& text) { return {text.begin(), text.end()}; }
-
-std::string schmal(const std::wstring& text) {
-  std::string aus;
-  aus.reserve(text.size());
-  for (wchar_t zeichen : text) aus.push_back(zeichen < 0x80 ? static_cast<char>(zeichen) : '?');
-  return aus;
-}
 
 }  // namespace
 
@@ -33,13 +24,14 @@ Zoomeingabe::~Zoomeingabe() { RemoveWindowSubclass(Fenster, &Zoomeingabe::unterf
 std::string Zoomeingabe::text() const {
   std::wstring inhalt(static_cast<std::size_t>(GetWindowTextLengthW(Fenster)) + 1, L'\0');
   inhalt.resize(static_cast<std::size_t>(GetWindowTextW(Fenster, inhalt.data(), static_cast<int>(inhalt.size()))));
-  return schmal(inhalt);
+  return plattform::utf8(inhalt);
 }
 
 bool Zoomeingabe::schreiben(const std::string& neu) {
   if (neu == text()) return false;
-  SetWindowTextW(Fenster, breit(neu).c_str());
-  SendMessageW(Fenster, EM_SETSEL, neu.size(), static_cast<LPARAM>(neu.size()));
+  const std::wstring breit = plattform::utf16(neu);
+  SetWindowTextW(Fenster, breit.c_str());
+  SendMessageW(Fenster, EM_SETSEL, breit.size(), static_cast<LPARAM>(breit.size()));
   return true;
 }
 
