@@ -4,7 +4,8 @@
 
 // The reader's and writer's only contact with the system: raw reads and
 // writes on a descriptor number, byte for byte, one source per system (POSIX,
-// Windows).
+// Windows). A Windows console is the one exception: it is read and written
+// as UTF-16, and the bytes here are that text's UTF-8.
 // Callable from any thread; each call touches only the descriptor it is given.
 namespace einUndAusgabe::deskriptor {
 

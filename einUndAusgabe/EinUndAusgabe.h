@@ -15,7 +15,9 @@ namespace einUndAusgabe {
 /// Line-oriented console work: reads lines from an input descriptor through its
 /// own 4,096-byte buffer and writes values unbuffered to an output descriptor.
 /// It owns the buffer, not the descriptors (it never closes them). One thread
-/// at a time. Every number it reads or writes is locale-free.
+/// at a time. Every number it reads or writes is locale-free. A Windows
+/// console is read and written as text in UTF-8 (the console's UTF-16
+/// converted); every other input and output keeps its bytes.
 class EinUndAusgabe {
 public:
   /// The longest line text handed out; a longer line is cut to its first

@@ -8,7 +8,8 @@
 #    windowscodecs reads and writes the PNGs);
 #  - the board window's tests in Xvfb, driven from here with real input
 #    (tests/wine, built in the normal build);
-#  - the Windows package: unpacked, a client built against it and run.
+#  - the Windows package: unpacked, a client built against it both ways
+#    with a toolchain that adds nothing, its imports checked, and run.
 # Its sections join test.sh's table, or make a table of their own when run alone.
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 source "$wurzel/tools/abschnitt.sh"
@@ -20,7 +21,7 @@ skala=zeichenpult/plattform/bildschirmskala_zeigen
 # The package holds the chart program, the compare tool and every example.
 programme=(stabgrafik/stabgrafik examples/zeichenpult_demo examples/zeichenpult_ziehdemo examples/zeichenpult_spiel
            examples/zeichenpult_zeichnung examples/zeichenpult_uhr tests/wine/probekunde
-           tests/wine/haltekunde tests/wine/aufnahmekunde vergleich/zeichenpult-vergleich)
+           tests/wine/haltekunde tests/wine/aufnahmekunde tests/wine/zweibretter vergleich/zeichenpult-vergleich)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
 
@@ -61,6 +62,15 @@ windowsTests() {
 fensterTests() {
   bauen "$ordner" -- "${programme[@]##*/}"
   bauen "$wurzel/build" -- winefenster_test
+  # The demo once more, built with the README's pkg-config line against the
+  # installed tree: its window must look as the CMake-built one does.
+  cmake --install "$ordner" --prefix "$ordner/installiert" >/dev/null
+  mkdir -p "$ordner/pkgkunde"
+  local schalter
+  schalter=$(PKG_CONFIG_PATH="$ordner/installiert/lib/pkgconfig" PKG_CONFIG_LIBDIR=/usr/x86_64-w64-mingw32/lib/pkgconfig \
+             pkg-config --cflags --libs zeichenpult)
+  # shellcheck disable=SC2086  # the flags are words
+  x86_64-w64-mingw32-g++-posix -std=c++20 "$wurzel/examples/demo.cpp" -o "$ordner/pkgkunde/demo.exe" $schalter
   weinVorbereiten
   local treiber="$wurzel/build/tests/wine/winefenster_test"
   export ZEICHENPULT_WINE=$wine ZEICHENPULT_WINDOWS_BAU=$ordner QT_QPA_PLATFORM=xcb
@@ -76,7 +86,7 @@ paketTest() {
   local version
   version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$ordner/CMakeCache.txt")
   if cmake -DBAUORDNER="$ordner" -DQUELLE="$wurzel/tests/installation" -DARBEIT="$ordner/windowspaket" \
-    -DVERSION="$version" -DWERKZEUGE="$wurzel/cmake/mingw-w64.cmake" -DWINE="$wine" \
+    -DVERSION="$version" -DWINE="$wine" \
     -P "$wurzel/tests/installation/windowspaket.cmake"; then
     zaehlen 1 0
   else
@@ -86,6 +96,6 @@ paketTest() {
 }
 
 abschnitt "Windows build under Wine" --braucht "x86_64-w64-mingw32-g++-posix $wine" -- windowsTests
-abschnitt "Windows board window under Wine" --braucht "x86_64-w64-mingw32-g++-posix $wine xvfb-run xdotool" -- fensterTests
-abschnitt "Windows package" --braucht "x86_64-w64-mingw32-g++-posix $wine" -- paketTest
+abschnitt "Windows board window under Wine" --braucht "x86_64-w64-mingw32-g++-posix $wine xvfb-run xdotool script pkg-config" -- fensterTests
+abschnitt "Windows package" --braucht "x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-objdump $wine pkg-config" -- paketTest
 abschnitteSchliessen

@@ -4,6 +4,7 @@
 #include "vergleich/Bildvergleich.h"
 #include "vergleich/Diffbild.h"
 #include "vergleich/Zahltext.h"
+#include "zeichenpult/system/Systemtext.h"
 
 #include <filesystem>
 #include <optional>
@@ -60,9 +61,10 @@ std::optional<Auftrag> auftragLesen(const std::vector<std::string>& argumente, s
 // (device and inode, or on Windows volume and file index), whichever name or
 // link leads to it.
 bool istEingabe(const Auftrag& a) {
+  using zeichenpult::plattform::dateipfad;
   std::error_code fehlercode;
-  return std::filesystem::equivalent(a.Diff, a.Erwartet, fehlercode) ||
-         std::filesystem::equivalent(a.Diff, a.Ist, fehlercode);
+  return std::filesystem::equivalent(dateipfad(a.Diff), dateipfad(a.Erwartet), fehlercode) ||
+         std::filesystem::equivalent(dateipfad(a.Diff), dateipfad(a.Ist), fehlercode);
 }
 
 std::string groesse(const Schwarzweissbild& b) { return Zahltext(b.Breite) + " x " + Zahltext(b.Hoehe); }

@@ -1,12 +1,18 @@
 // zeichenpult-vergleich ERWARTET IST [--diff BILD.png] [--json]: compares two
 // pictures pixel by pixel; exit status 0 equal, 1 different, 2 trouble.
+// The arguments are taken and the reasons written in UTF-8 at every
+// console (zeichenpult/system/Systemtext.h).
 #include "vergleich/Vergleichsprogramm.h"
+#include "zeichenpult/system/Systemtext.h"
 
 #include <iostream>
-#include <string>
-#include <vector>
+#include <sstream>
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> argumente(argv + (argc > 0 ? 1 : 0), argv + argc);
-  return vergleich::Vergleichsprogramm(argumente, std::cout, std::cerr);
+  std::ostringstream fehler;
+  const int status =
+      vergleich::Vergleichsprogramm(zeichenpult::plattform::programmargumente(argc, argv), std::cout, fehler);
+  std::cout.flush();
+  zeichenpult::plattform::fehlerAusgeben(fehler.str());
+  return status;
 }

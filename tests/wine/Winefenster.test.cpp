@@ -16,8 +16,10 @@
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,6 +146,23 @@ bool vomSchirm(const QRect& ort, const zeichenpult::Malflaeche& mal, int ms) {
     if (uhr.elapsed() >= ms) return false;
     QTest::qWait(20);
   }
+}
+
+// A program at a console, as a double-click or a terminal gives it: Wine's
+// own console on a pseudo-terminal that script(1) makes, whose bytes are
+// UTF-8 in and out. Enter is a carriage return there.
+void anDerKonsole(QProcess& prozess, const char* name, const QString& argument, const QStringList& umgebung) {
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  e.insert("LANG", "de_DE.UTF-8");
+  e.insert("TERM", "xterm");
+  for (const QString& setzung : umgebung) e.insert(setzung.section('=', 0, 0), setzung.section('=', 1));
+  prozess.setProcessEnvironment(e);
+  prozess.start("script", {"-qfec", wine() + " " + programm(name) + " " + argument, "/dev/null"});
+}
+
+QByteArray dateiinhalt(const QString& pfad) {
+  QFile datei(pfad);
+  return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
 const QByteArray menue = "0 - Programm beenden\n1 - Saeule hinzufuegen\n2 - Saeule loeschen\n";
@@ -345,6 +364,25 @@ private slots:
     QVERIFY2(aufnahmesitzung::lesen(nachgespielt) == aufnahmesitzung::lesen(imFenster), aufnahme.constData());
   }
 
+  // The demo built with the pkg-config line (tools/windows.sh builds it)
+  // looks as the CMake-built one: the same window to the pixel, the zoom
+  // field's placeholder of the common controls 6 included, which the
+  // manifest that both link brings.
+  void aPkgConfigBuildLooksAsACMakeBuild() {
+    QImage bilder[2];
+    int i = 0;
+    for (const char* name : {"examples/zeichenpult_demo", "pkgkunde/demo"}) {
+      Xsitzung x;
+      QVERIFY2(x.starte(wine(), {programm(name)}), name);
+      QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*programme::demobrett()), 0, 5000);
+      bilder[i++] = x.bild();
+      x.schliessen();
+      QVERIFY(x.endet(5000));
+    }
+    QCOMPARE(bilder[1].size(), QSize(408, 549));
+    QCOMPARE(bilder[1], bilder[0]);
+  }
+
   // Closing as a window manager does (WM_DELETE_WINDOW) takes the window
   // off the screen at once and ends the program within a second.
   void closingEndsTheProgramAtOnce() {
@@ -359,6 +397,38 @@ private slots:
     QVERIFY(x.endet(1000));
     QCOMPARE(x.prozess().exitStatus(), QProcess::NormalExit);
     QCOMPARE(x.prozess().exitCode(), 0);
+  }
+
+  // Two boards one after the other in one process: each opens, shows what
+  // its client drew and stays until it is closed, each leaves no window
+  // behind, and a message box after them waits for its answer.
+  void twoBoardsOneAfterTheOther() {
+    Xsitzung x;
+    QVERIFY(x.starte(wine(), {programm("tests/wine/zweibretter")}, {"ZEICHENPULT_MELDUNG=1"}));
+    const auto zeigenUndSchliessen = [&x](int brett) {
+      auto erwartet = zeichenpult::NewMalflaeche();
+      erwartet->NeuesRechteck(10 * brett, 20, 30, 40);
+      QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
+      QTest::qWait(300);  // the board stays open
+      const QRect ort = brettAufDemSchirm(x);
+      x.schliessen();
+      // The second board may open where the first was before a look could
+      // tell them apart: there the program's own FindWindowW tells.
+      if (brett == 2) QVERIFY(vomSchirm(ort, *erwartet, 300));
+    };
+    QCOMPARE(zeilen(ausgabeBis(x.prozess(), "offen 1 1\r\n")), QByteArray("offen 1 1\n"));
+    zeigenUndSchliessen(1);
+    QCOMPARE(zeilen(ausgabeBis(x.prozess(), "offen 2 1\r\n")), QByteArray("weg 1\noffen 2 1\n"));
+    QVERIFY(x.warteAufFenster("Zeichenpult"));
+    zeigenUndSchliessen(2);
+    QCOMPARE(zeilen(ausgabeBis(x.prozess(), "weg 2\r\n")), QByteArray("weg 2\n"));
+    QVERIFY(x.warteAufFenster("Zweibretter"));
+    QTest::qWait(300);
+    QCOMPARE(x.prozess().state(), QProcess::Running);
+    x.schliessen();
+    QVERIFY(x.endet(3000));
+    QCOMPARE(x.prozess().exitCode(), 0);
+    QCOMPARE(zeilen(x.prozess().readAllStandardOutput()), QByteArray("Meldung 2\n"));  // IDCANCEL: closed, not answered
   }
 
   // The chart program with bars typed through a pipe: each choice draws the
@@ -431,6 +501,50 @@ private slots:
     x.schliessen();
     QVERIFY(x.endet(2000));
     QCOMPARE(x.prozess().exitCode(), 0);
+  }
+
+  // A title typed at a console arrives in UTF-8, as from a pipe, and is drawn
+  // with its umlauts: the two runs save the same picture.
+  void aTitleTypedAtAConsoleKeepsItsUmlauts() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString ausRohr = ordner.filePath("rohr.pbm"), ausKonsole = ordner.filePath("konsole.pbm");
+    QProcess rohr;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("ZEICHENPULT_OHNE_FENSTER", ausRohr);
+    rohr.setProcessEnvironment(e);
+    rohr.start(wine(), {programm("stabgrafik/stabgrafik")});
+    rohr.write("1\nS\xC3\xA4ule \xC3\x84\n5\n0\n");
+    rohr.closeWriteChannel();
+    QVERIFY(rohr.waitForFinished(30000));
+    QCOMPARE(rohr.exitCode(), 0);
+    QProcess konsole;
+    anDerKonsole(konsole, "stabgrafik/stabgrafik", {}, {"ZEICHENPULT_OHNE_FENSTER=" + ausKonsole});
+    QVERIFY(konsole.waitForStarted(5000));
+    QByteArray aus;
+    QTRY_VERIFY_WITH_TIMEOUT((aus += konsole.readAllStandardOutput()).contains("Saeule hinzufuegen"), 10000);
+    for (const char* zeile : {"1\r", "S\xC3\xA4ule \xC3\x84\r", "5\r", "0\r"}) {
+      konsole.write(zeile);
+      QTest::qWait(200);
+    }
+    QVERIFY(konsole.state() == QProcess::NotRunning || konsole.waitForFinished(30000));
+    QCOMPARE(konsole.exitCode(), 0);
+    QVERIFY(!dateiinhalt(ausRohr).isEmpty());
+    QCOMPARE(dateiinhalt(ausKonsole), dateiinhalt(ausRohr));
+  }
+
+  // The library's messages show their letters at a console, whatever its
+  // code page: the picture's name from the environment (with a letter beyond
+  // the German code page), written as UTF-16.
+  void aMessageAtAConsoleShowsItsUmlauts() {
+    QProcess konsole;
+    anDerKonsole(konsole, "tests/wine/probekunde", "leer", {"ZEICHENPULT_OHNE_FENSTER=B\xC3\xA4ume_\xC5\x82.jpg"});
+    QVERIFY(konsole.waitForFinished(30000));
+    QCOMPARE(konsole.exitCode(), 2);
+    // Without the console's cursor and erase sequences.
+    const QString aus =
+        QString::fromUtf8(konsole.readAllStandardOutput()).remove(QRegularExpression("\x1b\\[[0-9;?]*[A-Za-z]"));
+    QVERIFY2(aus.contains("B\u00e4ume_\u0142.jpg"), qPrintable(aus));
   }
 
   // The window's life as a client sees it: Schliessen from the client

@@ -80,12 +80,26 @@ std::optional<std::uint32_t> grundzeichen(std::uint32_t vk, HKL layout) {
 }  // namespace
 
 std::optional<std::string> tastennameWindows(std::uint32_t vk, std::uint32_t scancode, bool erweitert, HKL layout) {
+  // A key message that lost its virtual key (Wine sends the key after a
+  // dead key so) still has its scan code: the key is the layout's key there.
+  if (vk == 0 && scancode != 0)
+    vk = MapVirtualKeyExW(scancode | (erweitert ? 0xe000u : 0u), MAPVK_VSC_TO_VK_EX, layout);
   if (!erweitert)
     for (const auto& [code, mitNumLock] : ziffernblock)
       if (code == scancode) vk = mitNumLock;
   if (const auto keysym = keysymVon(vk, scancode, erweitert)) return tastenname(*keysym);
   if (const auto zeichen = grundzeichen(vk, layout)) return tastenname(*zeichen);
   return std::nullopt;
+}
+
+bool strgVonAltGr(const MSG& nachricht, const MSG* naechste) {
+  const auto gedrueckt = [](UINT art) { return art == WM_KEYDOWN || art == WM_SYSKEYDOWN; };
+  const auto losgelassen = [](UINT art) { return art == WM_KEYUP || art == WM_SYSKEYUP; };
+  const auto erweitert = [](LPARAM l) { return ((l >> 24) & 1) != 0; };
+  if (!naechste || nachricht.wParam != VK_CONTROL || erweitert(nachricht.lParam)) return false;
+  if (naechste->wParam != VK_MENU || !erweitert(naechste->lParam) || naechste->time != nachricht.time) return false;
+  return (gedrueckt(nachricht.message) && gedrueckt(naechste->message)) ||
+         (losgelassen(nachricht.message) && losgelassen(naechste->message));
 }
 
 std::optional<std::string> tastennameWindows(std::uint32_t vk, std::uint32_t scancode, bool erweitert) {

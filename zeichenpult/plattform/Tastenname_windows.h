@@ -22,4 +22,11 @@ std::optional<std::string> tastennameWindows(std::uint32_t virtuelleTaste, std::
 // the keys it receives).
 std::optional<std::string> tastennameWindows(std::uint32_t virtuelleTaste, std::uint32_t scancode, bool erweitert);
 
+// Whether a key message is the left Control that Windows sends before the
+// right Alt of AltGr (on layouts that have AltGr, such as the German one: a
+// press, or a release, of both with the same time stamp). That Control is no
+// key of its own, so AltGr is RightAlt alone as on Linux. `naechste`: the key
+// message after it in the queue, if any.
+bool strgVonAltGr(const MSG& nachricht, const MSG* naechste);
+
 }  // namespace zeichenpult::plattform

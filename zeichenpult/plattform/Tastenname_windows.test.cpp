@@ -83,7 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         Taste{"Apostrophe", VK_OEM_7, 0x28, false, "'"}, Taste{"KeypadMultiply", VK_MULTIPLY, 0x37, false, "*"},
         Taste{"KeypadAdd", VK_ADD, 0x4e, false, "+"}, Taste{"KeypadSubtract", VK_SUBTRACT, 0x4a, false, "-"},
         Taste{"KeypadDivide", VK_DIVIDE, 0x35, true, "/"}, Taste{"KeypadDecimal", VK_DECIMAL, 0x53, false, "."},
-        Taste{"KeypadDecimalNumLockOff", VK_DELETE, 0x53, false, "."}),
+        Taste{"KeypadDecimalNumLockOff", VK_DELETE, 0x53, false, "."},
+        // A message without its virtual key is named by its scan code; one
+        // with neither names no key.
+        Taste{"CommaByScanCode", 0, 0x33, false, ","}, Taste{"KeypadEnterByScanCode", 0, 0x1c, true, "KP_Enter"},
+        Taste{"LeftControlByScanCode", 0, 0x1d, false, "LeftControl"}, Taste{"NoCodes", 0, 0, false, std::nullopt}),
     fallname);
 
 // --- On the German layout ----------------------------------------------------
@@ -109,6 +113,50 @@ INSTANTIATE_TEST_SUITE_P(Layout, TastennameDeutsch,
                                          Taste{"KeypadDecimal", VK_DECIMAL, 0x53, false, ","},
                                          Taste{"Y", 'Y', 0x2c, false, "Y"}),
                          fallname);
+
+// --- AltGr ---------------------------------------------------------------------
+
+// A key message: its kind, virtual key, extended flag and time.
+MSG taste(UINT art, WPARAM vk, bool erweitert, DWORD zeit) {
+  MSG m{};
+  m.message = art;
+  m.wParam = vk;
+  m.lParam = erweitert ? LPARAM{1} << 24 : 0;
+  m.time = zeit;
+  return m;
+}
+
+// AltGr comes as left Control and right Alt at one time stamp, pressed and
+// released; a Control held by hand before Alt, either Alt, the right Control
+// and a Control with nothing after it are keys of their own.
+TEST(StrgVonAltGr, IsTheControlOfAltGrOnly) {
+  struct Fall {
+    const char* fall;
+    MSG strg;
+    std::optional<MSG> naechste;
+    bool vonAltGr;
+  };
+  const Fall faelle[] = {
+      {"AltGrPressed", taste(WM_KEYDOWN, VK_CONTROL, false, 100), taste(WM_SYSKEYDOWN, VK_MENU, true, 100), true},
+      {"AltGrPressedInAWindowWithTheKeys", taste(WM_KEYDOWN, VK_CONTROL, false, 100),
+       taste(WM_KEYDOWN, VK_MENU, true, 100), true},
+      {"AltGrReleased", taste(WM_KEYUP, VK_CONTROL, false, 200), taste(WM_KEYUP, VK_MENU, true, 200), true},
+      {"ControlThenRightAltLater", taste(WM_KEYDOWN, VK_CONTROL, false, 100), taste(WM_SYSKEYDOWN, VK_MENU, true, 140),
+       false},
+      {"ControlThenLeftAlt", taste(WM_KEYDOWN, VK_CONTROL, false, 100), taste(WM_SYSKEYDOWN, VK_MENU, false, 100),
+       false},
+      {"RightControlThenRightAlt", taste(WM_KEYDOWN, VK_CONTROL, true, 100), taste(WM_SYSKEYDOWN, VK_MENU, true, 100),
+       false},
+      {"ControlPressedRightAltReleased", taste(WM_KEYDOWN, VK_CONTROL, false, 100), taste(WM_KEYUP, VK_MENU, true, 100),
+       false},
+      {"ControlThenAnotherKey", taste(WM_KEYDOWN, VK_CONTROL, false, 100), taste(WM_KEYDOWN, 'A', false, 100), false},
+      {"ControlAlone", taste(WM_KEYDOWN, VK_CONTROL, false, 100), std::nullopt, false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    EXPECT_EQ(strgVonAltGr(f.strg, f.naechste ? &*f.naechste : nullptr), f.vonAltGr);
+  }
+}
 
 }  // namespace
 }  // namespace zeichenpult::plattform

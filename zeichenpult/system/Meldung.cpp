@@ -1,12 +1,11 @@
 #include "zeichenpult/system/Meldung.h"
 
-#include <cstdio>
+#include "zeichenpult/system/Systemtext.h"
 
 namespace zeichenpult {
 
 void meldung(const std::string& zeile) {
-  std::fputs(("zeichenpult: " + zeile + "\n").c_str(), stderr);
-  std::fflush(stderr);
+  plattform::fehlerAusgeben("zeichenpult: " + zeile + "\n");
 }
 
 }  // namespace zeichenpult

@@ -18,8 +18,10 @@ namespace zeichenpult::plattform {
 // process killed in that span leaves the temp file behind, and each save
 // that works removes the leftovers of its folder: on POSIX those whose
 // writer's lock is gone, however young; on Windows those a minute old.
-// Answers an empty text when it worked, else the reason: a short German
-// phrase, no line break. Any thread.
+// On Windows a file that another program holds open (an image viewer) is
+// tried again for a second, then refused: "die Datei ist in einem anderen
+// Programm geöffnet". Answers an empty text when it worked, else the reason:
+// a short German phrase, no line break. Any thread.
 std::string dateiErsetzen(const std::string& pfad, std::span<const std::uint8_t> daten);
 
 }  // namespace zeichenpult::plattform

@@ -2,9 +2,18 @@
 
 #include "zeichenpult/system/Zwischendatei.h"
 
+#include "zeichenpult/system/Systemtext.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 namespace zeichenpult::plattform {
 namespace {
@@ -20,6 +29,21 @@ fs::path kurzerName(const fs::path& ordner) {
   }
 }
 
+// Whether another program holds the file open without letting it be
+// replaced: opening it for deletion then meets a sharing violation.
+bool anderswoOffen(const fs::path& ziel) {
+  const HANDLE h = CreateFileW(ziel.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    CloseHandle(h);
+    return false;
+  }
+  return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+constexpr int wiederholungen = 20;
+constexpr std::chrono::milliseconds pause{50};
+
 bool schreiben(const fs::path& pfad, std::span<const std::uint8_t> daten) {
   std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
   datei.write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
@@ -32,7 +56,7 @@ bool schreiben(const fs::path& pfad, std::span<const std::uint8_t> daten) {
 std::string dateiErsetzen(const std::string& pfad, std::span<const std::uint8_t> daten) {
   if (pfad.empty()) return "kein Dateiname";
   std::error_code fehler;
-  fs::path ziel(pfad);
+  fs::path ziel = dateipfad(pfad);
   fs::file_status stand = fs::symlink_status(ziel, fehler);
   if (fs::is_symlink(stand)) {
     ziel = fs::canonical(ziel, fehler);
@@ -52,18 +76,27 @@ std::string dateiErsetzen(const std::string& pfad, std::span<const std::uint8_t>
     fs::remove(neben, fehler);
     return "die Datei liess sich nicht schreiben";
   }
-  {
-    // Renames in this process take turns: Windows refuses to replace a file
-    // that another rename is replacing at the same moment.
-    static std::mutex umbenennen;
-    std::lock_guard sperre(umbenennen);
-    fs::rename(neben, ziel, fehler);
+  // A file that another program holds open (an image viewer showing the
+  // last picture) cannot be replaced until it lets go: tried again for a
+  // second, then named as the reason.
+  for (int versuch = 0;; ++versuch) {
+    {
+      // Renames in this process take turns: Windows refuses to replace a file
+      // that another rename is replacing at the same moment.
+      static std::mutex umbenennen;
+      std::lock_guard sperre(umbenennen);
+      fs::rename(neben, ziel, fehler);
+    }
+    if (!fehler || versuch == wiederholungen || !anderswoOffen(ziel)) break;
+    std::this_thread::sleep_for(pause);
   }
   if (!fehler) {
     liegengebliebeneEntfernen(ordner);  // of saves killed before their rename
     return {};
   }
-  const std::string grund = "die Datei liess sich nicht ersetzen: " + fehler.message();
+  const std::string grund = anderswoOffen(ziel) ? "die Datei ist in einem anderen Programm ge\xC3\xB6"
+                                                  "ffnet"
+                                                : "die Datei liess sich nicht ersetzen: " + fehler.message();
   fs::remove(neben, fehler);
   return grund;
 }

@@ -2,10 +2,15 @@
 
 #include "zeichenpult/system/Zwischendatei.h"
 
+#include "zeichenpult/system/Utf16_windows.h"
+
 #include <gtest/gtest.h>
+
+#include <windows.h>
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -80,6 +85,47 @@ TEST_F(ZieldateiWindowsTest, ASaveRemovesOnlyOldTempFilesOfItsOwn) {
   std::vector<std::string> bleibt{frisch, ".zpabcdefgh", ".zeichenpult-abc.tmp", "bild.png"};
   std::sort(bleibt.begin(), bleibt.end());
   EXPECT_EQ(n, bleibt);
+}
+
+// A picture that another program holds open (an image viewer opens it
+// without sharing its deletion) is tried again for a moment: replaced once
+// the other lets go, else refused with the reason and left as it was.
+TEST_F(ZieldateiWindowsTest, AFileOpenInAnotherProgramIsTriedAgainThenNamed) {
+  const fs::path ziel = ordner / "offen.png";
+  std::ofstream(ziel) << "alt";
+  const auto oeffnen = [&ziel] {
+    return CreateFileW(ziel.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  };
+  HANDLE betrachter = oeffnen();
+  ASSERT_NE(betrachter, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(dateiErsetzen(ziel.string(), bild),
+            "die Datei ist in einem anderen Programm ge\xC3\xB6"
+            "ffnet");
+  CloseHandle(betrachter);
+  EXPECT_EQ(lesen(ziel), "alt");
+
+  betrachter = oeffnen();
+  ASSERT_NE(betrachter, INVALID_HANDLE_VALUE);
+  std::thread schliessen([betrachter] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    CloseHandle(betrachter);
+  });
+  EXPECT_EQ(dateiErsetzen(ziel.string(), bild), "");
+  schliessen.join();
+  EXPECT_EQ(lesen(ziel), std::string(bild.begin(), bild.end()));
+  EXPECT_EQ(namen(ordner), std::vector<std::string>{"offen.png"});
+}
+
+// The name is UTF-8, as every string of the library: the file has exactly
+// that name, not its bytes read in the ANSI code page ("SÃ¤ule_Ã„.pbm"), and
+// a name outside that code page (ł) works too.
+TEST_F(ZieldateiWindowsTest, AUtf8NameNamesTheFile) {
+  const std::string ordnerUtf8 = utf8(ordner.wstring());
+  EXPECT_EQ(dateiErsetzen(ordnerUtf8 + "\\S\xC3\xA4ule_\xC3\x84.pbm", bild), "");
+  EXPECT_EQ(dateiErsetzen(ordnerUtf8 + "\\Kreis_\xC5\x82.pbm", bild), "");
+  EXPECT_EQ(lesen(ordner / L"S\u00e4ule_\u00c4.pbm"), std::string(bild.begin(), bild.end()));
+  EXPECT_TRUE(fs::exists(ordner / L"Kreis_\u0142.pbm"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 2);
 }
 
 }  // namespace

@@ -81,8 +81,20 @@ void Bildflaeche::anfordern() {
   if (taktLaeuft) return;
   const auto warten = bisZumNaechstenBild(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - letztesBild));
-  if (warten.count() > 0) taktLaeuft = SetTimer(Fenster, taktkennung, static_cast<UINT>(warten.count()), nullptr) != 0;
+  if (warten.count() > 0) {
+    takt.stellen(warten);
+    taktLaeuft = SetTimer(Fenster, taktkennung, static_cast<UINT>(warten.count()), nullptr) != 0;
+  }
   if (!taktLaeuft) erneuern();
+}
+
+// The frame's time has come, by whichever of the two timers came first.
+void Bildflaeche::taktAbgelaufen() {
+  if (!taktLaeuft) return;
+  KillTimer(Fenster, taktkennung);
+  takt.abstellen();
+  taktLaeuft = false;
+  erneuern();
 }
 
 LRESULT CALLBACK Bildflaeche::fensterfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l) {
@@ -103,11 +115,7 @@ LRESULT Bildflaeche::behandeln(UINT nachricht, WPARAM w, LPARAM l) {
     case WM_PAINT: malen(); return 0;
     case bildAnfordern: anfordern(); return 0;
     case WM_TIMER:
-      if (w == taktkennung) {
-        KillTimer(Fenster, taktkennung);
-        taktLaeuft = false;
-        erneuern();
-      }
+      if (w == taktkennung) taktAbgelaufen();
       return 0;
     default: return DefWindowProcW(Fenster, nachricht, w, l);
   }

@@ -2,6 +2,7 @@
 
 #include "zeichenpult/intern/fenster/Bildanforderung.h"
 #include "zeichenpult/intern/fenster/Bildstand.h"
+#include "zeichenpult/win32/Taktgeber.h"
 
 #include <windows.h>
 
@@ -21,7 +22,9 @@ namespace zeichenpult::win32 {
 // picture 1:1 in device pixels from a 32-bit DIB. The surface's refresh
 // requests, from any thread, post one message per frame (Bildanforderung);
 // the window's thread turns it into a frame at about 60 a second at most,
-// which redraws in the DIB only the device pixels that show what changed
+// timed by a high-resolution timer that the window's message loop waits on
+// (`taktgeber`), and by an ordinary window timer too, which a modal loop
+// (a title-bar drag) serves as well; the frame redraws in the DIB only the device pixels that show what changed
 // and invalidates just their rectangle; WM_PAINT copies the part to paint. Pointer, wheel and key messages go to
 // `eingabe`, in the child's coordinates, which lie at the parent's client origin. Made and used on the window's thread.
 class Bildflaeche {
@@ -40,6 +43,8 @@ public:
   void groesse(int breite, int hoehe);               // the image's new size in device pixels
   void erneuern();                                   // the frame now: redraws and repaints what changed
   int erneuerungen() const { return Erneuerungen; }  // frames that redrew something
+  HANDLE taktgeber() const { return takt.griff(); }  // signalled when the next frame is due
+  void taktAbgelaufen();                             // the message loop saw it signalled
 
 private:
   static LRESULT CALLBACK fensterfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
@@ -55,6 +60,7 @@ private:
   int Hoehe;
   std::vector<std::uint32_t> pixel;  // top-down rows, 0x00RRGGBB
   Bildstand stand;
+  Taktgeber takt;
   bool taktLaeuft = false;
   std::chrono::steady_clock::time_point letztesBild{};
   int Erneuerungen = 0;

@@ -1,5 +1,8 @@
 #include "zeichenpult/win32/Dpibewusstsein.h"
 
+#include "zeichenpult/system/Meldung.h"
+#include "zeichenpult/plattform/Bildschirmskala.h"
+
 #include <windows.h>
 
 namespace zeichenpult::win32 {
@@ -18,6 +21,7 @@ Funktion eintrag(const wchar_t* bibliothek, const char* name) {
 using SetProcessDpiAwarenessContextFn = BOOL(WINAPI*)(HANDLE);
 using SetProcessDpiAwarenessFn = HRESULT(WINAPI*)(int);
 using SetProcessDPIAwareFn = BOOL(WINAPI*)();
+using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
 
 // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2 and _PER_MONITOR_AWARE, and
 // PROCESS_PER_MONITOR_DPI_AWARE of shcore, as the system headers define them.
@@ -28,9 +32,7 @@ constexpr int prozessProMonitor = 2;
 // The answer of a call that found an awareness already set.
 bool schonGesetzt(DWORD fehler) { return fehler == ERROR_ACCESS_DENIED; }
 
-}  // namespace
-
-void dpiBewusstSein() {
+void bewusstSetzen() {
   // Windows 10 1703 and later; V2 also scales the window's frame.
   if (const auto kontext = eintrag<SetProcessDpiAwarenessContextFn>(L"user32.dll", "SetProcessDpiAwarenessContext")) {
     if (kontext(proMonitorV2) || schonGesetzt(GetLastError())) return;
@@ -43,6 +45,24 @@ void dpiBewusstSein() {
   }
   // Vista to 8: aware of the system's one scale.
   if (const auto system = eintrag<SetProcessDPIAwareFn>(L"user32.dll", "SetProcessDPIAware")) system();
+}
+
+}  // namespace
+
+void dpiBewusstSein() {
+  bewusstSetzen();
+  // A process that a host program made unaware before sees the screen
+  // scaled down (the ratio of its heights below 1), and Windows would show
+  // the board stretched and blurred: said rather than hidden.
+  if (const auto verhaeltnis = plattform::anzeigeverhaeltnis(); verhaeltnis && *verhaeltnis < 0.99f)
+    meldung(
+        "das Programm ist nicht auf die Bildschirmskalierung eingestellt (DPI-unaware): Windows zeigt das Brett "
+        "vergroessert und unscharf, nicht 1:1");
+}
+
+bool rahmenUm(RECT& rechteck, DWORD stil, DWORD erweiterterStil, UINT dpi) {
+  const auto rahmen = eintrag<AdjustWindowRectExForDpiFn>(L"user32.dll", "AdjustWindowRectExForDpi");
+  return rahmen && rahmen(&rechteck, stil, FALSE, erweiterterStil, dpi);
 }
 
 }  // namespace zeichenpult::win32

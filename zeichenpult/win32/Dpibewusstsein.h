@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 namespace zeichenpult::win32 {
 
 // Declares the process aware of each monitor's display scaling, so that the
@@ -8,7 +10,14 @@ namespace zeichenpult::win32 {
 // say so in their manifest already; a client program built without it gets
 // the same from the newest of the three system calls that its Windows has.
 // An awareness set before (by a manifest or an earlier call) stays: the
-// calls then refuse, and that is no error. Before the first window; any thread.
+// calls then refuse, and that is no error. A process left unaware of the
+// scaling that way (by a host program) on a scaled display is told on
+// standard error: the board would not be 1:1. Before the first window; any thread.
 void dpiBewusstSein();
+
+// Widens a client rectangle to the window rectangle of a window with these
+// styles at that dpi (AdjustWindowRectExForDpi, Windows 10 1607 and later);
+// false where the system lacks the call.
+bool rahmenUm(RECT& rechteck, DWORD stil, DWORD erweiterterStil, UINT dpi);
 
 }  // namespace zeichenpult::win32

@@ -5,6 +5,10 @@
 #include "zeichenpult/intern/fenster/Zoomregler.h"
 #include "zeichenpult/plattform/Tastenname_windows.h"
 #include "zeichenpult/win32/Dpibewusstsein.h"
+#include "zeichenpult/win32/Taktgeber.h"
+#include "zeichenpult/win32/Win32uhr.h"
+
+#include <mmsystem.h>
 
 #include <windowsx.h>
 
@@ -71,19 +75,44 @@ int textbreite(HWND element, HFONT schrift) {
   return ausmass.cx + 16;
 }
 
+// The key message after the one being handled, as the queue holds it.
+std::optional<MSG> naechsteTaste() {
+  MSG naechste;
+  if (!PeekMessageW(&naechste, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE)) return std::nullopt;
+  return naechste;
+}
+
+// The left Control that comes with AltGr names no key (see strgVonAltGr).
+bool vonAltGr(UINT nachricht, WPARAM w, LPARAM l) {
+  if (w != VK_CONTROL) return false;
+  MSG selbst{};
+  selbst.message = nachricht;
+  selbst.wParam = w;
+  selbst.lParam = l;
+  selbst.time = static_cast<DWORD>(GetMessageTime());
+  const std::optional<MSG> naechste = naechsteTaste();
+  return plattform::strgVonAltGr(selbst, naechste ? &*naechste : nullptr);
+}
+
 }  // namespace
 
 Win32fenster::Win32fenster() = default;
 
-// The window leaves the screen at once, with a region of nothing: hiding
-// or destroying it would too, but under Wine with no window manager only
-// after two seconds of waiting for one. The window itself goes with the
-// process; what it calls back into is cut off here.
+// The window and its children are destroyed, and the bar's font freed, so
+// that nothing of the board stays in the taskbar, in Alt+Tab or among the
+// windows that a broadcast waits for. WM_SETREDRAW first marks the window as
+// not drawn, without hiding it: hiding would make Wine, with no window
+// manager, wait two seconds for one, and the destroy takes it off the screen
+// as well.
 Win32fenster::~Win32fenster() {
   auftraegeVerwerfen();
-  if (!Fenster) return;
-  SetWindowLongPtrW(Fenster, GWLP_USERDATA, 0);
-  SetWindowRgn(Fenster, CreateRectRgn(0, 0, 0, 0), FALSE);
+  if (tickErhoeht) timeEndPeriod(1);
+  if (Fenster) {
+    SetWindowLongPtrW(Fenster, GWLP_USERDATA, 0);  // nothing calls back into this object from now on
+    SendMessageW(Fenster, WM_SETREDRAW, FALSE, 0);
+    DestroyWindow(Fenster);
+  }
+  if (schrift) DeleteObject(schrift);
 }
 
 void Win32fenster::starten(std::shared_ptr<Malflaeche> flaeche, Zoomregler& regler) {
@@ -91,6 +120,9 @@ void Win32fenster::starten(std::shared_ptr<Malflaeche> flaeche, Zoomregler& regl
   zoom = &regler;
   faden = GetCurrentThreadId();
   dpiBewusstSein();
+  // Without high-resolution timers the system's tick paces the frames and
+  // the client's waits: 1 ms while the board runs.
+  tickErhoeht = !Taktgeber::hochaufloesendMoeglich() && timeBeginPeriod(1) == TIMERR_NOERROR;
 
   WNDCLASSEXW klasse{};
   klasse.cbSize = sizeof klasse;
@@ -122,7 +154,8 @@ void Win32fenster::leisteAnlegen() {
   labelText = beschriftung(Fenster, L"Zeichenpult", BS_CENTER);
   labelZoom = beschriftung(Fenster, L"Zoom:", BS_CENTER);
   feld = std::make_unique<Zoomeingabe>(
-      Fenster, [this](const std::string& text) { zoom->aendern(text); }, [this] { SetFocus(bild->fenster()); });
+      Fenster, [this](const std::string& text) { zoom->aendern(text); }, [this] { SetFocus(bild->fenster()); },
+      [this](WPARAM w, LPARAM l) { losgelassen(w, l); });
   for (HWND element : {labelTime, labelText, labelZoom, feld->fenster()})
     SendMessageW(element, WM_SETFONT, reinterpret_cast<WPARAM>(schrift), FALSE);
 }
@@ -161,18 +194,32 @@ void Win32fenster::groesseHalten(int breite, int hoehe) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The messages, and the frame's timer between them (see Bildflaeche). A
+// WM_QUIT of the program's own ends the board as a close does.
 bool Win32fenster::zeigen() {
   ShowWindow(Fenster, SW_SHOW);
   UpdateWindow(Fenster);
   MSG nachricht;
-  while (Offen && GetMessageW(&nachricht, nullptr, 0, 0) > 0) {
-    if (nachricht.message == WM_KEYUP || nachricht.message == WM_SYSKEYUP) losgelassen(nachricht);
-    TranslateMessage(&nachricht);
-    DispatchMessageW(&nachricht);
+  while (Offen) {
+    const HANDLE takt = bild->taktgeber();
+    if (MsgWaitForMultipleObjectsEx(1, &takt, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0) {
+      bild->taktAbgelaufen();
+      continue;
+    }
+    while (Offen && PeekMessageW(&nachricht, nullptr, 0, 0, PM_REMOVE)) {
+      if (nachricht.message == WM_QUIT) {
+        Offen = false;
+        break;
+      }
+      TranslateMessage(&nachricht);
+      DispatchMessageW(&nachricht);
+    }
   }
   Offen = false;
   return true;
 }
+
+std::shared_ptr<Uhr> Win32fenster::uhr() { return std::make_shared<Win32uhr>(); }
 
 bool Win32fenster::zoomfeldSchreiben(const std::string& text) { return feld->schreiben(text); }
 
@@ -236,23 +283,39 @@ LRESULT Win32fenster::behandeln(UINT nachricht, WPARAM w, LPARAM l) {
   if (eingabe(Fenster, nachricht, w, l)) return 0;
   switch (nachricht) {
     case WM_CLOSE:
-      // Ends the loop at once; the window leaves the screen as this object
-      // goes, and is not torn down (see the destructor).
+      // Ends the board's loop at once, and only that: a WM_QUIT would stay
+      // in the thread's queue for the next loop (a second board, a message
+      // box). The message posted wakes the loop where the close was sent
+      // from another thread; it goes with the window (see the destructor).
       Offen = false;
       auftraegeVerwerfen();
-      PostQuitMessage(0);
+      PostMessageW(Fenster, WM_NULL, 0, 0);
       return 0;
     case auftragDa: auftraegeAbarbeiten(); return 0;
     case WM_SIZE:
       if (bild) leisteAnordnen();
       return 0;
     case WM_DPICHANGED: {
-      // The client area keeps its physical size: only the frame changes.
+      // The client area keeps its physical size: only the frame changes, to
+      // the new scale's. The window is centred on the suggested rectangle
+      // (which scales the client too), so it stays on the monitor that the
+      // system moved it to.
       RECT innen;
       GetClientRect(Fenster, &innen);
       const RECT* vorschlag = reinterpret_cast<const RECT*>(l);
-      SetWindowPos(Fenster, nullptr, vorschlag->left, vorschlag->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-      groesseHalten(innen.right, innen.bottom);
+      RECT aussen = innen;
+      const auto stil = static_cast<DWORD>(GetWindowLongPtrW(Fenster, GWL_STYLE));
+      const auto erweitert = static_cast<DWORD>(GetWindowLongPtrW(Fenster, GWL_EXSTYLE));
+      if (rahmenUm(aussen, stil, erweitert, HIWORD(w))) {
+        const int breite = aussen.right - aussen.left, hoehe = aussen.bottom - aussen.top;
+        const int x = (vorschlag->left + vorschlag->right - breite) / 2;
+        const int y = (vorschlag->top + vorschlag->bottom - hoehe) / 2;
+        SetWindowPos(Fenster, nullptr, x, y, breite, hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
+      } else {
+        SetWindowPos(Fenster, nullptr, vorschlag->left, vorschlag->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        groesseHalten(innen.right, innen.bottom);
+      }
       return 0;
     }
     case WM_ACTIVATE:
@@ -293,8 +356,11 @@ bool Win32fenster::eingabe(HWND von, UINT nachricht, WPARAM w, LPARAM l) {
     case WM_MOUSEHWHEEL: rad(nachricht, w); return true;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: return taste(von, nachricht, w, l);
-    case WM_SYSKEYUP: return w == VK_MENU || w == VK_F10;  // else Alt or F10 would open the window menu
-    case WM_SYSCHAR: return true;                          // Alt+letter: no menu, no beep
+    case WM_KEYUP: losgelassen(w, l); return false;
+    case WM_SYSKEYUP:
+      losgelassen(w, l);
+      return w == VK_MENU || w == VK_F10;  // else Alt or F10 would open the window menu
+    case WM_SYSCHAR: return true;          // Alt+letter: no menu, no beep
     default: return false;
   }
 }
@@ -360,6 +426,7 @@ void Win32fenster::rad(UINT nachricht, WPARAM w) {
 }
 
 bool Win32fenster::taste(HWND von, UINT nachricht, WPARAM w, LPARAM l) {
+  if (vonAltGr(nachricht, w, l)) return nachricht == WM_KEYDOWN;
   const auto vk = static_cast<std::uint32_t>(w);
   const auto scancode = static_cast<std::uint32_t>((l >> 16) & 0xff);
   const bool erweitert = (l >> 24) & 1;
@@ -396,12 +463,14 @@ bool Win32fenster::taste(HWND von, UINT nachricht, WPARAM w, LPARAM l) {
 // A key's release anywhere in the window, whichever of its windows has the
 // focus by then: Tab moves it off the image while the key is down. The
 // surface passes on only those of keys it counts as held. Windows sends a
-// held key's repeats as presses alone.
-void Win32fenster::losgelassen(const MSG& nachricht) {
-  if (nachricht.hwnd != Fenster && !IsChild(Fenster, nachricht.hwnd)) return;
-  const auto vk = static_cast<std::uint32_t>(nachricht.wParam);
-  const auto scancode = static_cast<std::uint32_t>((nachricht.lParam >> 16) & 0xff);
-  const bool erweitert = (nachricht.lParam >> 24) & 1;
+// held key's repeats as presses alone. Taken in the window procedures, so a
+// modal loop on this thread (a message box, the system's menu) that
+// dispatches the release loses none.
+void Win32fenster::losgelassen(WPARAM w, LPARAM l) {
+  if (vonAltGr(WM_KEYUP, w, l)) return;
+  const auto vk = static_cast<std::uint32_t>(w);
+  const auto scancode = static_cast<std::uint32_t>((l >> 16) & 0xff);
+  const bool erweitert = (l >> 24) & 1;
   if (const auto name = plattform::tastennameWindows(vk, scancode, erweitert)) mal->KeyUp({*name});
 }
 

@@ -23,10 +23,10 @@ namespace zeichenpult::win32 {
 // area measures 408 x 549 physical pixels at every display scale, and the
 // bar's font has a fixed pixel height. Keys, pointer and wheel go to the
 // toolkit-free rules as the Qt window sends them. Closing ends the message
-// loop at once, and the window leaves the screen as this object goes; it is
-// not torn down but goes with the process (Wine, with no window manager,
-// waits two seconds for one when a window is hidden or destroyed). Made by
-// NewFenster; started, shown and run on the main thread.
+// loop at once and leaves nothing in the thread's queue; the window and its
+// font go as this object goes, so a second board in the same process opens
+// and closes as the first. Made by NewFenster; started, shown and run on the
+// main thread.
 class Win32fenster : public Fenster {
 public:
   Win32fenster();
@@ -41,6 +41,7 @@ public:
   bool aufFensterfaden() const override;
   void einreihen(std::function<void()> auftrag) override;
   void clientFertig() override {}
+  std::shared_ptr<Uhr> uhr() override;  // waits on high-resolution timers (Win32uhr)
 
 private:
   static LRESULT CALLBACK fensterfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
@@ -55,7 +56,7 @@ private:
   void fokusNach(POINT imFenster);  // a press or release gives the focus to what lies under it
   void rad(UINT nachricht, WPARAM w);
   bool taste(HWND von, UINT nachricht, WPARAM w, LPARAM l);
-  void losgelassen(const MSG& nachricht);  // a key released in the window, before it is dispatched
+  void losgelassen(WPARAM w, LPARAM l);  // a key released in the window or one of its children
   void auftraegeAbarbeiten();
   void auftraegeVerwerfen();
 
@@ -76,7 +77,8 @@ private:
   std::atomic<bool> Offen{false};
   std::mutex auftragSperre;  // guards auftraege and angenommen against the window's end
   std::deque<std::function<void()>> auftraege;
-  bool angenommen = true;  // jobs are taken: the window has not closed
+  bool angenommen = true;    // jobs are taken: the window has not closed
+  bool tickErhoeht = false;  // timeBeginPeriod(1) is in force for this board
 };
 
 }  // namespace zeichenpult::win32

@@ -1,5 +1,7 @@
 #include "zeichenpult/win32/Zoomeingabe.h"
 
+#include "zeichenpult/system/Utf16_windows.h"
+
 #include <commctrl.h>
 
 namespace zeichenpult::win32 {
@@ -7,21 +9,10 @@ namespace {
 
 constexpr UINT_PTR unterkennung = 1;
 
-// The field holds ASCII only (digits, a point, a sign): the conversion is
-// one code unit to one byte either way.
-std::wstring breit(const std::string& text) { return {text.begin(), text.end()}; }
-
-std::string schmal(const std::wstring& text) {
-  std::string aus;
-  aus.reserve(text.size());
-  for (wchar_t zeichen : text) aus.push_back(zeichen < 0x80 ? static_cast<char>(zeichen) : '?');
-  return aus;
-}
-
 }  // namespace
 
-Zoomeingabe::Zoomeingabe(HWND eltern, Aenderung aendern, std::function<void()> tab)
-    : aendern(std::move(aendern)), tab(std::move(tab)) {
+Zoomeingabe::Zoomeingabe(HWND eltern, Aenderung aendern, std::function<void()> tab, Loslassen losgelassen)
+    : aendern(std::move(aendern)), tab(std::move(tab)), losgelassen(std::move(losgelassen)) {
   Fenster = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
                             0, 0, eltern, nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(Fenster, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(L"1.0"));
@@ -33,13 +24,14 @@ Zoomeingabe::~Zoomeingabe() { RemoveWindowSubclass(Fenster, &Zoomeingabe::unterf
 std::string Zoomeingabe::text() const {
   std::wstring inhalt(static_cast<std::size_t>(GetWindowTextLengthW(Fenster)) + 1, L'\0');
   inhalt.resize(static_cast<std::size_t>(GetWindowTextW(Fenster, inhalt.data(), static_cast<int>(inhalt.size()))));
-  return schmal(inhalt);
+  return plattform::utf8(inhalt);
 }
 
 bool Zoomeingabe::schreiben(const std::string& neu) {
   if (neu == text()) return false;
-  SetWindowTextW(Fenster, breit(neu).c_str());
-  SendMessageW(Fenster, EM_SETSEL, neu.size(), static_cast<LPARAM>(neu.size()));
+  const std::wstring breit = plattform::utf16(neu);
+  SetWindowTextW(Fenster, breit.c_str());
+  SendMessageW(Fenster, EM_SETSEL, breit.size(), static_cast<LPARAM>(breit.size()));
   return true;
 }
 
@@ -69,9 +61,13 @@ LRESULT CALLBACK Zoomeingabe::unterfunktion(HWND fenster, UINT nachricht, WPARAM
     case WM_CHAR:
       if (w == '\r' || w == '\t') return 0;  // handled above; the control would beep
       break;
-    case WM_SYSKEYDOWN:
+    case WM_KEYUP: feld->losgelassen(w, l); break;
     case WM_SYSKEYUP:
+      feld->losgelassen(w, l);
       if (w == VK_MENU || w == VK_F10) return 0;  // else the window would go into menu mode
+      break;
+    case WM_SYSKEYDOWN:
+      if (w == VK_MENU || w == VK_F10) return 0;
       break;
     case WM_SYSCHAR: return 0;  // Alt+letter: no menu, no beep
     case WM_NCDESTROY: RemoveWindowSubclass(fenster, &Zoomeingabe::unterfunktion, unterkennung); break;

@@ -11,14 +11,15 @@ namespace zeichenpult::win32 {
 // at start. What the user types is handed to the change handler when it is
 // committed (Return, or the field losing the focus after an edit), not at
 // every keystroke. Tab and Shift+Tab go to `tab` instead of into the text.
-// The zoom rules' own writes (`schreiben`) notify nothing. The window's
-// thread only.
+// The zoom rules' own writes (`schreiben`) notify nothing. Key releases in
+// the field go to `losgelassen` too. The window's thread only.
 class Zoomeingabe {
 public:
   using Aenderung = std::function<void(const std::string&)>;
+  using Loslassen = std::function<void(WPARAM w, LPARAM l)>;  // of WM_KEYUP or WM_SYSKEYUP
 
-  Zoomeingabe(HWND eltern, Aenderung aendern, std::function<void()> tab);
-  ~Zoomeingabe();  // the control stays (see Win32fenster), without the handler
+  Zoomeingabe(HWND eltern, Aenderung aendern, std::function<void()> tab, Loslassen losgelassen);
+  ~Zoomeingabe();  // the control goes with its parent (see Win32fenster); the handler goes here
   Zoomeingabe(const Zoomeingabe&) = delete;
   Zoomeingabe& operator=(const Zoomeingabe&) = delete;
 
@@ -33,6 +34,7 @@ private:
 
   Aenderung aendern;
   std::function<void()> tab;
+  Loslassen losgelassen;
   HWND Fenster = nullptr;
 };
 

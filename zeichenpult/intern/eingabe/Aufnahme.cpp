@@ -3,6 +3,7 @@
 #include "zeichenpult/intern/uhr/Takt.h"
 #include "zeichenpult/system/Fehlertext.h"
 #include "zeichenpult/system/Meldung.h"
+#include "zeichenpult/system/Systemtext.h"
 #include "zeichenpult/system/Zieldatei.h"
 
 #ifdef _WIN32
@@ -151,7 +152,7 @@ Aufnahme::Ausgabe aufnahmedatei(const std::string& pfad, std::string& grund) {
     bool abgebrochen = false;
   };
   auto datei = std::make_shared<Datei>(
-      Datei{{std::fopen(pfad.c_str(), "ab"), [](std::FILE* d) { return std::fclose(d); }}, pfad});
+      Datei{{plattform::dateiOeffnen(pfad, "ab"), [](std::FILE* d) { return d ? std::fclose(d) : 0; }}, pfad});
   // Unbuffered: each line goes to the system whole, and a write that fails
   // shows at once.
   if (!datei->strom || std::setvbuf(datei->strom.get(), nullptr, _IONBF, 0) != 0) {

@@ -4,8 +4,8 @@
 #include "zeichenpult/intern/skript/Eingabeskript.h"
 #include "zeichenpult/intern/skript/OhneFenster.h"
 #include "zeichenpult/system/Meldung.h"
+#include "zeichenpult/system/Systemtext.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -25,12 +25,12 @@ namespace {
 // picture name that cannot be saved does, rather than a session going
 // unrecorded with a line on a console that may be closed.
 Aufnahme::Ausgabe aufnahmeOeffnen() {
-  const char* pfad = std::getenv(aufnahmeVariable);
-  if (!pfad || !*pfad) return {};
+  const std::optional<std::string> pfad = plattform::umgebungsvariable(aufnahmeVariable);
+  if (!pfad || pfad->empty()) return {};
   std::string grund;
-  Aufnahme::Ausgabe ausgabe = aufnahmedatei(pfad, grund);
+  Aufnahme::Ausgabe ausgabe = aufnahmedatei(*pfad, grund);
   if (!ausgabe) {
-    meldung("die Aufnahme liess sich nicht nach " + std::string(pfad) + " schreiben: " + grund);
+    meldung("die Aufnahme liess sich nicht nach " + *pfad + " schreiben: " + grund);
     std::exit(2);
   }
   return ausgabe;
@@ -40,20 +40,19 @@ Aufnahme::Ausgabe aufnahmeOeffnen() {
 // read and checked; one with any bad line ends the program before the
 // client function starts, each bad line named on standard error.
 std::optional<Eingabeskript> eingabeskript() {
-  const char* datei = std::getenv(eingabeVariable);
-  if (!datei || !*datei) return std::nullopt;
-  Eingabeskript skript = Eingabeskript::lesen(datei);
+  const std::optional<std::string> datei = plattform::umgebungsvariable(eingabeVariable);
+  if (!datei || datei->empty()) return std::nullopt;
+  Eingabeskript skript = Eingabeskript::lesen(*datei);
   if (skript.Gut()) return skript;
-  for (const std::string& zeile : skript.Fehler()) std::fputs((zeile + "\n").c_str(), stderr);
-  std::fflush(stderr);
+  for (const std::string& zeile : skript.Fehler()) plattform::fehlerAusgeben(zeile + "\n");
   std::exit(2);
 }
 
 }  // namespace
 
 Laufwahl laufwahl() {
-  const char* bild = std::getenv(ohneFensterVariable);
-  const bool ohne = bild && *bild;
+  const std::string bild = plattform::umgebungsvariable(ohneFensterVariable).value_or("");
+  const bool ohne = !bild.empty();
   if (ohne && !Bilddatei::unterstuetzt(bild)) bildnameAblehnen(bild);
   // Only a session with a window is recorded.
   Aufnahme::Ausgabe aufnahme = ohne ? Aufnahme::Ausgabe() : aufnahmeOeffnen();

@@ -3,6 +3,7 @@
 #include "zeichenpult/intern/bild/Bilddatei.h"
 #include "zeichenpult/intern/eingabe/Tastenname.h"
 #include "zeichenpult/intern/uhr/Scheinuhr.h"
+#include "zeichenpult/system/Systemtext.h"
 
 #include <cerrno>
 #include <algorithm>
@@ -194,7 +195,7 @@ Eingabeskript Eingabeskript::lesen(const std::string& datei) {
   // as of a directory.
   std::string inhalt;
   errno = 0;
-  std::FILE* ein = std::fopen(datei.c_str(), "rb");
+  std::FILE* ein = plattform::dateiOeffnen(datei, "rb");
   bool gelesen = ein != nullptr;
   if (ein) {
     char puffer[4096];

@@ -4,6 +4,7 @@
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 #include "zeichenpult/intern/uhr/Scheinuhr.h"
 #include "zeichenpult/intern/bild/Speicherwache.h"
+#include "zeichenpult/system/Systemtext.h"
 
 #include <chrono>
 #include <cstdio>
@@ -81,8 +82,7 @@ bool Skriptlauf::speichern(const Skriptschritt& s) const {
   if (brettBitbild(mal).speichern(s.Text, &grund)) return true;
   const std::string zeile = skript.Datei() + ":" + std::to_string(s.zeile) + ": das Bild liess sich nicht als " +
                             s.Text + " speichern: " + grund + "\n";
-  std::fputs(zeile.c_str(), stderr);
-  std::fflush(stderr);
+  plattform::fehlerAusgeben(zeile);
   return false;
 }
 
