@@ -1,0 +1,370 @@
+// The sandbox on Linux: bubblewrap for what a program sees, setrlimit for
+// what it may use, a user of its own (when the checker runs as root, which no
+// process limit would hold otherwise) or a session of its own for counting
+// and ending its processes.
+#include "pruefen/Sandkasten.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <signal.h>
+#include <string.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <ostream>
+#include <thread>
+
+namespace pruefen {
+namespace {
+
+namespace fs = std::filesystem;
+using Uhr = std::chrono::steady_clock;
+
+constexpr const char* Bwrap = "/usr/bin/bwrap";
+// Users for the runs when the checker is root: a range that no system gives
+// out, one user a run, so that each run's processes are its own to count.
+constexpr std::uint32_t ErsterBenutzer = 1'500'000'000, Benutzerzahl = 500'000'000;
+
+int pidfdOeffnen(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
+
+// The fields of /proc/PID/stat after the command's name: state is field 3.
+bool statLesen(int procfd, const char* pid, char& zustand, long& eltern, long& sitzung, long& threads) {
+  char pfad[300];
+  snprintf(pfad, sizeof pfad, "%s/stat", pid);
+  const int fd = openat(procfd, pfad, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char text[1024];
+  const ssize_t n = read(fd, text, sizeof text - 1);
+  close(fd);
+  if (n <= 0) return false;
+  text[n] = '\0';
+  const char* rest = strrchr(text, ')');
+  if (!rest) return false;
+  // state ppid pgrp session tty_nr tpgid flags minflt cminflt majflt cmajflt utime stime cutime cstime
+  // priority nice num_threads
+  long felder[18] = {};
+  int gelesen = 0;
+  char* stelle = const_cast<char*>(rest + 2);
+  zustand = *stelle;
+  for (int i = 0; i < 18 && *stelle; ++i) {
+    if (i == 0) {
+      stelle += 2;  // the state letter and its space
+      continue;
+    }
+    felder[i] = strtol(stelle, &stelle, 10);
+    ++gelesen;
+  }
+  if (gelesen < 17) return false;
+  eltern = felder[1];
+  sitzung = felder[3];
+  threads = felder[17];
+  return true;
+}
+
+// Every process of a user (root's runs) or of a session (the others'), with
+// its threads. Those that ended and were handed to this process (it is their
+// subreaper) are reaped on the way.
+struct Zaehlung {
+  bool NachBenutzer;
+  long Schluessel;
+};
+
+long aufgabenZaehlen(const Zaehlung& z) {
+  const int procfd = open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (procfd < 0) return 0;
+  DIR* ordner = fdopendir(dup(procfd));
+  long summe = 0;
+  const uid_t ich = getuid();
+  while (ordner) {
+    dirent* eintrag = readdir(ordner);
+    if (!eintrag) break;
+    if (eintrag->d_name[0] < '0' || eintrag->d_name[0] > '9') continue;
+    struct stat info;
+    if (fstatat(procfd, eintrag->d_name, &info, 0) != 0) continue;
+    if (z.NachBenutzer ? info.st_uid != static_cast<uid_t>(z.Schluessel) : info.st_uid != ich) continue;
+    char zustand = 0;
+    long eltern = 0, sitzung = 0, threads = 0;
+    if (!statLesen(procfd, eintrag->d_name, zustand, eltern, sitzung, threads)) continue;
+    if (!z.NachBenutzer && sitzung != z.Schluessel) continue;
+    if (zustand == 'Z' && eltern == getpid()) {
+      const pid_t pid = static_cast<pid_t>(strtol(eintrag->d_name, nullptr, 10));
+      if (waitpid(pid, nullptr, WNOHANG) == pid) continue;
+    }
+    summe += threads > 0 ? threads : 1;
+  }
+  if (ordner) closedir(ordner);
+  close(procfd);
+  return summe;
+}
+
+// Ends every process of the run: as its own user, kill(-1) reaches them all
+// and nothing else; in a session of the caller's user, its process group.
+void alleBeenden(const Zaehlung& z) {
+  if (z.NachBenutzer) {
+    const pid_t helfer = fork();
+    if (helfer == 0) {
+      if (setresgid(static_cast<gid_t>(z.Schluessel), static_cast<gid_t>(z.Schluessel),
+                    static_cast<gid_t>(z.Schluessel)) == 0 &&
+          setresuid(static_cast<uid_t>(z.Schluessel), static_cast<uid_t>(z.Schluessel),
+                    static_cast<uid_t>(z.Schluessel)) == 0)
+        kill(-1, SIGKILL);
+      _exit(0);
+    }
+    if (helfer > 0) waitpid(helfer, nullptr, 0);
+  } else {
+    kill(-static_cast<pid_t>(z.Schluessel), SIGKILL);
+  }
+}
+
+void besitzGeben(const fs::path& ordner, uid_t benutzer) {
+  std::error_code fehler;
+  if (lchown(ordner.c_str(), benutzer, benutzer) != 0) return;
+  for (auto it = fs::recursive_directory_iterator(ordner, fehler); !fehler && it != fs::end(it); it.increment(fehler))
+    if (lchown(it->path().c_str(), benutzer, benutzer) != 0) return;
+}
+
+std::string signalname(int signal) {
+  const char* kurz = sigabbrev_np(signal);
+  return kurz ? std::string("SIG") + kurz : "Signal " + std::to_string(signal);
+}
+
+void grenzeSetzen(int art, rlim_t wert) {
+  const rlimit grenze{wert, wert};
+  setrlimit(art, &grenze);
+}
+
+}  // namespace
+
+struct Sandkasten::Innen {
+  bool mitBwrap = false;
+  bool alsRoot = geteuid() == 0;
+  long eigeneAufgaben = 0;  // the caller's own processes at the start, for RLIMIT_NPROC when not root
+  std::atomic<std::uint32_t> naechster{0};
+
+  // The watch over the runs' processes: one thread counts them all every
+  // few milliseconds while a run is under way.
+  struct Beobachtet {
+    Zaehlung zaehlung;
+    long grenze;
+    bool erreicht = false;
+  };
+  std::mutex sperre;  // guards beobachtet, ende
+  std::condition_variable wecker;
+  std::map<int, Beobachtet> beobachtet;
+  int naechsteNummer = 0;
+  bool ende = false;
+  std::thread waechter;
+
+  void wachen() {
+    std::unique_lock lock(sperre);
+    while (!ende) {
+      if (beobachtet.empty()) {
+        wecker.wait(lock);
+        continue;
+      }
+      std::map<int, Beobachtet> jetzt = beobachtet;
+      lock.unlock();
+      for (auto& [nummer, b] : jetzt)
+        if (aufgabenZaehlen(b.zaehlung) >= b.grenze) b.erreicht = true;
+      lock.lock();
+      for (auto& [nummer, b] : jetzt)
+        if (b.erreicht && beobachtet.contains(nummer)) beobachtet[nummer].erreicht = true;
+      wecker.wait_for(lock, std::chrono::milliseconds(15));
+    }
+  }
+
+  uid_t benutzer() {
+    return ErsterBenutzer + (static_cast<std::uint32_t>(getpid()) * 4096 + naechster++) % Benutzerzahl;
+  }
+};
+
+Sandkasten::Sandkasten(std::ostream& meldungen) : innen(std::make_unique<Innen>()) {
+  // A run's processes that outlive their parent come here, not to the
+  // system's first process (which in a container may never reap them), and
+  // are reaped when they are counted.
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
+  if (!innen->alsRoot) innen->eigeneAufgaben = aufgabenZaehlen(Zaehlung{true, static_cast<long>(getuid())});
+  innen->waechter = std::thread([this] { innen->wachen(); });
+  // A trial run: bwrap is there and may build its namespaces here.
+  innen->mitBwrap = true;
+  const fs::path nichts = "/dev/null";
+  Sandkastenauftrag probe;
+  probe.Befehl = {"/bin/true"};
+  probe.Verzeichnis = "/";
+  probe.Ausgabe = probe.Fehlerausgabe = nichts;
+  probe.Grenzwerte.Prozesse = 16;
+  Laufende ende;
+  ende.Art = Laufende::Art::Startfehler;
+  if (access(Bwrap, X_OK) == 0) ende = Ausfuehren(probe);
+  if (ende.Art != Laufende::Art::Beendet || ende.Status != 0) {
+    innen->mitBwrap = false;
+    meldungen << "zeichenpult-pruefen: bubblewrap (" << Bwrap
+              << ") kann hier keinen Sandkasten bauen; die Programme laufen ohne ihn, nur mit den Grenzen für Zeit, "
+                 "Speicher, Dateien und Prozesse\n";
+  }
+}
+
+Sandkasten::~Sandkasten() {
+  {
+    std::lock_guard lock(innen->sperre);
+    innen->ende = true;
+  }
+  innen->wecker.notify_all();
+  innen->waechter.join();
+}
+
+bool Sandkasten::Abgeschirmt() const { return innen->mitBwrap; }
+
+Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
+  Laufende ende;
+  const uid_t benutzer = innen->alsRoot ? innen->benutzer() : getuid();
+  if (innen->alsRoot)
+    for (const fs::path& ordner : auftrag.Schreibbar) besitzGeben(ordner, benutzer);
+
+  std::vector<std::string> argumente;
+  if (innen->mitBwrap) {
+    argumente = {Bwrap, "--unshare-all", "--die-with-parent", "--ro-bind", "/usr", "/usr", "--ro-bind", "/etc", "/etc"};
+    for (const char* wurzel : {"/bin", "/sbin", "/lib", "/lib32", "/lib64", "/libx32"}) {
+      std::error_code fehler;
+      if (fs::is_symlink(wurzel, fehler)) {
+        argumente.insert(argumente.end(), {"--symlink", fs::read_symlink(wurzel, fehler).string(), wurzel});
+      } else if (fs::is_directory(wurzel, fehler)) {
+        argumente.insert(argumente.end(), {"--ro-bind", wurzel, wurzel});
+      }
+    }
+    argumente.insert(argumente.end(), {"--proc", "/proc", "--dev", "/dev", "--size",
+                                       std::to_string(2 * auftrag.Grenzwerte.Dateigroesse), "--tmpfs", "/tmp"});
+    for (const fs::path& pfad : auftrag.Lesbar) argumente.insert(argumente.end(), {"--ro-bind", pfad, pfad});
+    for (const fs::path& pfad : auftrag.Schreibbar) argumente.insert(argumente.end(), {"--bind", pfad, pfad});
+    argumente.insert(argumente.end(), {"--chdir", auftrag.Verzeichnis, "--"});
+  }
+  argumente.insert(argumente.end(), auftrag.Befehl.begin(), auftrag.Befehl.end());
+  std::vector<char*> argv, envp;
+  for (std::string& a : argumente) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> umgebung = auftrag.Umgebung;
+  for (std::string& u : umgebung) envp.push_back(u.data());
+  envp.push_back(nullptr);
+
+  const int ein = open(auftrag.Eingabe.empty() ? "/dev/null" : auftrag.Eingabe.c_str(), O_RDONLY | O_CLOEXEC);
+  const int aus = open(auftrag.Ausgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int fehler = open(auftrag.Fehlerausgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (ein < 0 || aus < 0 || fehler < 0) {
+    for (int fd : {ein, aus, fehler})
+      if (fd >= 0) close(fd);
+    ende.Art = Laufende::Art::Startfehler;
+    ende.Fehler = std::string("Dateien des Laufs: ") + strerror(errno);
+    return ende;
+  }
+  const rlim_t prozesse =
+      static_cast<rlim_t>(auftrag.Grenzwerte.Prozesse + (innen->alsRoot ? 0 : innen->eigeneAufgaben));
+  const char* verzeichnis = auftrag.Verzeichnis.c_str();
+  const bool mitBwrap = innen->mitBwrap, wechseln = innen->alsRoot;
+  const pid_t eltern = getpid();
+
+  const pid_t kind = fork();
+  if (kind == 0) {
+    // Only calls that are safe after fork in a program with threads.
+    setsid();
+    dup2(ein, 0);
+    dup2(aus, 1);
+    dup2(fehler, 2);
+    syscall(SYS_close_range, 3U, ~0U, 0U);
+    grenzeSetzen(RLIMIT_CORE, 0);
+    grenzeSetzen(RLIMIT_AS, static_cast<rlim_t>(auftrag.Grenzwerte.Speicher));
+    grenzeSetzen(RLIMIT_FSIZE, static_cast<rlim_t>(auftrag.Grenzwerte.Dateigroesse));
+    grenzeSetzen(RLIMIT_NPROC, prozesse);
+    if (wechseln && (setgroups(0, nullptr) != 0 || setresgid(benutzer, benutzer, benutzer) != 0 ||
+                     setresuid(benutzer, benutzer, benutzer) != 0))
+      _exit(126);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != eltern) _exit(126);
+    if (!mitBwrap && chdir(verzeichnis) != 0) _exit(126);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  for (int fd : {ein, aus, fehler}) close(fd);
+  if (kind < 0) {
+    ende.Art = Laufende::Art::Startfehler;
+    ende.Fehler = strerror(errno);
+    return ende;
+  }
+
+  const Zaehlung zaehlung{wechseln, wechseln ? static_cast<long>(benutzer) : static_cast<long>(kind)};
+  int nummer = 0;
+  {
+    std::lock_guard lock(innen->sperre);
+    nummer = innen->naechsteNummer++;
+    innen->beobachtet[nummer] = Innen::Beobachtet{zaehlung, static_cast<long>(auftrag.Grenzwerte.Prozesse)};
+  }
+  innen->wecker.notify_all();
+
+  const int pidfd = pidfdOeffnen(kind);
+  const Uhr::time_point frist =
+      Uhr::now() + std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(auftrag.Sekunden));
+  bool grenze = false, zeit = false;
+  int status = 0;
+  for (;;) {
+    if (waitpid(kind, &status, WNOHANG) == kind) break;
+    {
+      std::lock_guard lock(innen->sperre);
+      grenze = innen->beobachtet[nummer].erreicht;
+    }
+    zeit = Uhr::now() >= frist;
+    if (grenze || zeit) {
+      kill(kind, SIGKILL);
+      alleBeenden(zaehlung);
+      waitpid(kind, &status, 0);
+      break;
+    }
+    pollfd warten{pidfd, POLLIN, 0};
+    poll(&warten, pidfd >= 0 ? 1 : 0, 10);
+  }
+  if (pidfd >= 0) close(pidfd);
+  {
+    std::lock_guard lock(innen->sperre);
+    grenze = grenze || innen->beobachtet[nummer].erreicht;
+    innen->beobachtet.erase(nummer);
+  }
+  // Whatever the run left behind goes with it.
+  for (int versuch = 0; versuch < 200; ++versuch) {
+    alleBeenden(zaehlung);
+    if (aufgabenZaehlen(zaehlung) == 0) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+
+  if (zeit) {
+    ende.Art = Laufende::Art::Zeitlimit;
+  } else if (grenze) {
+    ende.Art = Laufende::Art::Prozessgrenze;
+  } else if (WIFSIGNALED(status)) {
+    ende.Art = Laufende::Art::Signal;
+    ende.Signal = WTERMSIG(status);
+  } else {
+    ende.Status = WEXITSTATUS(status);
+    if (ende.Status == 126 || ende.Status == 127) {
+      ende.Art = Laufende::Art::Startfehler;
+      ende.Fehler = "Status " + std::to_string(ende.Status) + " beim Start";
+    } else if (mitBwrap && ende.Status > 128 && ende.Status < 128 + 65) {
+      // bubblewrap reports a program that a signal ended as 128 + the signal.
+      ende.Art = Laufende::Art::Signal;
+      ende.Signal = ende.Status - 128;
+    }
+  }
+  if (ende.Art == Laufende::Art::Signal) ende.Signalname = signalname(ende.Signal);
+  return ende;
+}
+
+}  // namespace pruefen
