@@ -18,6 +18,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
+#include <sstream>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -79,6 +81,7 @@ bool statLesen(int procfd, const char* pid, char& zustand, long& eltern, long& s
 struct Zaehlung {
   bool NachBenutzer;
   long Schluessel;
+  pid_t Hauptprozess;  // the run's own child, which its waiter reaps
 };
 
 long aufgabenZaehlen(const Zaehlung& z) {
@@ -98,10 +101,9 @@ long aufgabenZaehlen(const Zaehlung& z) {
     long eltern = 0, sitzung = 0, threads = 0;
     if (!statLesen(procfd, eintrag->d_name, zustand, eltern, sitzung, threads)) continue;
     if (!z.NachBenutzer && sitzung != z.Schluessel) continue;
-    if (zustand == 'Z' && eltern == getpid()) {
-      const pid_t pid = static_cast<pid_t>(strtol(eintrag->d_name, nullptr, 10));
-      if (waitpid(pid, nullptr, WNOHANG) == pid) continue;
-    }
+    const pid_t pid = static_cast<pid_t>(strtol(eintrag->d_name, nullptr, 10));
+    if (zustand == 'Z' && pid == z.Hauptprozess) continue;
+    if (zustand == 'Z' && eltern == getpid() && waitpid(pid, nullptr, WNOHANG) == pid) continue;
     summe += threads > 0 ? threads : 1;
   }
   if (ordner) closedir(ordner);
@@ -135,6 +137,67 @@ void besitzGeben(const fs::path& ordner, uid_t benutzer) {
     if (lchown(it->path().c_str(), benutzer, benutzer) != 0) return;
 }
 
+// The process controller's folder (cgroup v1 "pids" or v2) of this process's
+// group, when a run may get a group of its own there: its pids.events then
+// tells a fork refused at the limit, which a count now and then might miss,
+// and its cgroup.procs every process still there. Empty where there is none
+// or it may not be written (most users other than root).
+fs::path prozessgruppenOrdner() {
+  std::ifstream einhaengungen("/proc/self/mountinfo"), gruppen("/proc/self/cgroup");
+  std::string zeile, v1, v2;
+  while (std::getline(einhaengungen, zeile)) {
+    const std::size_t trenner = zeile.find(" - ");
+    if (trenner == std::string::npos) continue;
+    std::istringstream links(zeile.substr(0, trenner)), rechts(zeile.substr(trenner + 3));
+    std::string feld, ort, art, quelle, optionen;
+    for (int i = 0; i < 5 && links >> feld; ++i)
+      if (i == 4) ort = feld;
+    rechts >> art >> quelle >> optionen;
+    if (art == "cgroup" && ("," + optionen + ",").find(",pids,") != std::string::npos) v1 = ort;
+    if (art == "cgroup2") v2 = ort;
+  }
+  std::vector<fs::path> kandidaten;
+  while (std::getline(gruppen, zeile)) {
+    const std::size_t a = zeile.find(':'), b = zeile.find(':', a + 1);
+    if (a == std::string::npos || b == std::string::npos) continue;
+    const std::string regler = "," + zeile.substr(a + 1, b - a - 1) + ",", pfad = zeile.substr(b + 1);
+    if (!v1.empty() && regler.find(",pids,") != std::string::npos) kandidaten.insert(kandidaten.begin(), v1 + pfad);
+    if (!v2.empty() && regler == ",,") kandidaten.push_back(v2 + pfad);
+  }
+  for (const fs::path& kandidat : kandidaten) {
+    const fs::path probe = kandidat / ("zeichenpult-pruefen-probe-" + std::to_string(getpid()));
+    if (mkdir(probe.c_str(), 0755) != 0) continue;
+    const bool brauchbar =
+        access((probe / "pids.max").c_str(), W_OK) == 0 && access((probe / "cgroup.procs").c_str(), W_OK) == 0;
+    rmdir(probe.c_str());
+    if (brauchbar) return kandidat;
+  }
+  return {};
+}
+
+bool schreiben(const fs::path& datei, const std::string& text) {
+  std::ofstream aus(datei);
+  aus << text;
+  aus.close();
+  return static_cast<bool>(aus);
+}
+
+// A run's own group: the processes in it, and how often a fork was refused.
+std::vector<pid_t> gruppenprozesse(const fs::path& gruppe) {
+  std::ifstream ein(gruppe / "cgroup.procs");
+  std::vector<pid_t> liste;
+  for (long pid; ein >> pid;) liste.push_back(static_cast<pid_t>(pid));
+  return liste;
+}
+
+long abgewiesen(const fs::path& gruppe) {
+  std::ifstream ein(gruppe / "pids.events");
+  std::string name;
+  for (long anzahl; ein >> name >> anzahl;)
+    if (name == "max") return anzahl;
+  return 0;
+}
+
 std::string signalname(int signal) {
   const char* kurz = sigabbrev_np(signal);
   return kurz ? std::string("SIG") + kurz : "Signal " + std::to_string(signal);
@@ -152,6 +215,7 @@ struct Sandkasten::Innen {
   bool alsRoot = geteuid() == 0;
   long eigeneAufgaben = 0;  // the caller's own processes at the start, for RLIMIT_NPROC when not root
   std::atomic<std::uint32_t> naechster{0};
+  fs::path prozessgruppen = prozessgruppenOrdner();
 
   // The watch over the runs' processes: one thread counts them all every
   // few milliseconds while a run is under way.
@@ -185,8 +249,8 @@ struct Sandkasten::Innen {
     }
   }
 
-  uid_t benutzer() {
-    return ErsterBenutzer + (static_cast<std::uint32_t>(getpid()) * 4096 + naechster++) % Benutzerzahl;
+  uid_t benutzer(std::uint32_t laufnummer) const {
+    return ErsterBenutzer + (static_cast<std::uint32_t>(getpid()) * 4096 + laufnummer) % Benutzerzahl;
   }
 };
 
@@ -195,7 +259,7 @@ Sandkasten::Sandkasten(std::ostream& meldungen) : innen(std::make_unique<Innen>(
   // system's first process (which in a container may never reap them), and
   // are reaped when they are counted.
   prctl(PR_SET_CHILD_SUBREAPER, 1);
-  if (!innen->alsRoot) innen->eigeneAufgaben = aufgabenZaehlen(Zaehlung{true, static_cast<long>(getuid())});
+  if (!innen->alsRoot) innen->eigeneAufgaben = aufgabenZaehlen(Zaehlung{true, static_cast<long>(getuid()), 0});
   innen->waechter = std::thread([this] { innen->wachen(); });
   // A trial run: bwrap is there and may build its namespaces here.
   innen->mitBwrap = true;
@@ -229,7 +293,8 @@ bool Sandkasten::Abgeschirmt() const { return innen->mitBwrap; }
 
 Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
   Laufende ende;
-  const uid_t benutzer = innen->alsRoot ? innen->benutzer() : getuid();
+  const std::uint32_t laufnummer = innen->naechster++;
+  const uid_t benutzer = innen->alsRoot ? innen->benutzer(laufnummer) : getuid();
   if (innen->alsRoot)
     for (const fs::path& ordner : auftrag.Schreibbar) besitzGeben(ordner, benutzer);
 
@@ -268,12 +333,22 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
     ende.Fehler = std::string("Dateien des Laufs: ") + strerror(errno);
     return ende;
   }
-  const rlim_t prozesse =
-      static_cast<rlim_t>(auftrag.Grenzwerte.Prozesse + (innen->alsRoot ? 0 : innen->eigeneAufgaben));
   const char* verzeichnis = auftrag.Verzeichnis.c_str();
   const bool mitBwrap = innen->mitBwrap, wechseln = innen->alsRoot;
   const pid_t eltern = getpid();
+  fs::path gruppe;
+  int gruppenfd = -1;
+  if (!innen->prozessgruppen.empty()) {
+    gruppe =
+        innen->prozessgruppen / ("zeichenpult-pruefen-" + std::to_string(getpid()) + "-" + std::to_string(laufnummer));
+    if (mkdir(gruppe.c_str(), 0755) == 0 && schreiben(gruppe / "pids.max", std::to_string(auftrag.Grenzwerte.Prozesse)))
+      gruppenfd = open((gruppe / "cgroup.procs").c_str(), O_WRONLY | O_CLOEXEC);
+  }
 
+  // With a group of its own the group refuses the fork beyond the limit and
+  // counts it: the user's limit, checked first, stays one above.
+  const rlim_t prozesse = static_cast<rlim_t>(auftrag.Grenzwerte.Prozesse + (gruppenfd >= 0 ? 1 : 0) +
+                                              (innen->alsRoot ? 0 : innen->eigeneAufgaben));
   const pid_t kind = fork();
   if (kind == 0) {
     // Only calls that are safe after fork in a program with threads.
@@ -281,6 +356,13 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
     dup2(ein, 0);
     dup2(aus, 1);
     dup2(fehler, 2);
+    if (gruppenfd >= 0) {
+      // The child's number as text, by hand: nothing else is safe here.
+      char text[16];
+      int stelle = sizeof text;
+      for (pid_t rest = getpid(); rest > 0 || stelle == sizeof text; rest /= 10) text[--stelle] = '0' + rest % 10;
+      if (write(gruppenfd, text + stelle, sizeof text - stelle) < 0) _exit(126);
+    }
     syscall(SYS_close_range, 3U, ~0U, 0U);
     grenzeSetzen(RLIMIT_CORE, 0);
     grenzeSetzen(RLIMIT_AS, static_cast<rlim_t>(auftrag.Grenzwerte.Speicher));
@@ -295,14 +377,15 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
-  for (int fd : {ein, aus, fehler}) close(fd);
+  for (int fd : {ein, aus, fehler, gruppenfd})
+    if (fd >= 0) close(fd);
   if (kind < 0) {
     ende.Art = Laufende::Art::Startfehler;
     ende.Fehler = strerror(errno);
     return ende;
   }
 
-  const Zaehlung zaehlung{wechseln, wechseln ? static_cast<long>(benutzer) : static_cast<long>(kind)};
+  const Zaehlung zaehlung{wechseln, wechseln ? static_cast<long>(benutzer) : static_cast<long>(kind), kind};
   int nummer = 0;
   {
     std::lock_guard lock(innen->sperre);
@@ -317,7 +400,8 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
   bool grenze = false, zeit = false;
   int status = 0;
   for (;;) {
-    if (waitpid(kind, &status, WNOHANG) == kind) break;
+    const pid_t beendet = waitpid(kind, &status, WNOHANG);
+    if (beendet == kind || (beendet < 0 && errno != EINTR)) break;
     {
       std::lock_guard lock(innen->sperre);
       grenze = innen->beobachtet[nummer].erreicht;
@@ -339,11 +423,15 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
     innen->beobachtet.erase(nummer);
   }
   // Whatever the run left behind goes with it.
+  if (gruppenfd >= 0) grenze = grenze || abgewiesen(gruppe) > 0;
   for (int versuch = 0; versuch < 200; ++versuch) {
+    std::vector<pid_t> uebrig = gruppenfd >= 0 ? gruppenprozesse(gruppe) : std::vector<pid_t>{};
+    for (pid_t pid : uebrig) kill(pid, SIGKILL);
     alleBeenden(zaehlung);
-    if (aufgabenZaehlen(zaehlung) == 0) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (uebrig.empty() && aufgabenZaehlen(zaehlung) == 0) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  if (!gruppe.empty()) rmdir(gruppe.c_str());
 
   if (zeit) {
     ende.Art = Laufende::Art::Zeitlimit;
