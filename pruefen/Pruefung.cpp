@@ -333,9 +333,15 @@ std::string Uebersetzerfehler(const std::string& meldungen, const std::string& q
   for (std::string& zeile : liste)
     for (std::size_t stelle; (stelle = zeile.find(vorsilbe)) != std::string::npos;)
       zeile.erase(stelle, vorsilbe.size());
-  for (const char* merkmal : {": error:", ": fatal error:", "undefined reference", "error"})
-    for (const std::string& zeile : liste)
-      if (zeile.find(merkmal) != std::string::npos) return gekuerzt(zeile, 300);
+  // The first error of the compiler or the linker; the driver's summary
+  // ("collect2: error: ld returned 1 exit status") only when there is none.
+  for (const std::string& zeile : liste)
+    if (!zeile.starts_with("collect2:") &&
+        (zeile.find(": error:") != std::string::npos || zeile.find(": fatal error:") != std::string::npos ||
+         zeile.find("undefined reference") != std::string::npos))
+      return gekuerzt(zeile, 300);
+  for (const std::string& zeile : liste)
+    if (zeile.find("error") != std::string::npos) return gekuerzt(zeile, 300);
   for (const std::string& zeile : liste)
     if (!zeile.empty()) return gekuerzt(zeile, 300);
   return "der Übersetzer meldet einen Fehler ohne Text";
