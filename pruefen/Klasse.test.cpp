@@ -1,0 +1,155 @@
+// A class of 13 checked by the program as a teacher runs it: the teachers'
+// page's five submissions and eight hostile ones, each contained and named.
+// Afterwards the teacher's files are as they were, nothing of the runs is
+// left in the temporary folders, no process of theirs is left, and the HTML
+// report opens in a real browser with every difference picture.
+#include "pruefen/Testordner.testhilfe.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <string>
+
+namespace pruefen {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string inhalt(const fs::path& datei) {
+  std::ifstream ein(datei, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(ein), {});
+}
+
+// Every file below a folder with its content.
+std::map<std::string, std::string> stand(const fs::path& ordner) {
+  std::map<std::string, std::string> dateien;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(ordner))
+    dateien[e.path().string()] = e.is_regular_file() ? inhalt(e.path()) : "(Ordner)";
+  return dateien;
+}
+
+std::string ausgabe(const std::string& befehl) {
+  std::FILE* rohr = popen(befehl.c_str(), "r");
+  std::string text;
+  char stueck[4096];
+  for (std::size_t n; rohr && (n = std::fread(stueck, 1, sizeof stueck, rohr)) > 0;) text.append(stueck, n);
+  if (rohr) pclose(rohr);
+  return text;
+}
+
+// Processes whose command line names the folder: a run's programs are there.
+std::vector<std::string> prozesseIn(const fs::path& ordner) {
+  std::vector<std::string> gefunden;
+  for (const fs::directory_entry& e : fs::directory_iterator("/proc")) {
+    const std::string pid = e.path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos || pid == std::to_string(getpid())) continue;
+    const std::string zeile = inhalt(e.path() / "cmdline");
+    if (zeile.find(ordner.string()) != std::string::npos) gefunden.push_back(pid + ": " + zeile);
+  }
+  return gefunden;
+}
+
+std::size_t zaehlen(const std::string& text, const std::string& teil) {
+  std::size_t n = 0;
+  for (std::size_t stelle = 0; (stelle = text.find(teil, stelle)) != std::string::npos; stelle += teil.size()) ++n;
+  return n;
+}
+
+TEST(Klasse, DreizehnAbgabenJedeEingeschlossenUndBenannt) {
+  Testordner t;
+  const fs::path klasse = t.Pfad / "klasse", aufgabe = klasse / "aufgabe", abgaben = klasse / "abgaben";
+  fs::create_directories(abgaben);
+  fs::copy(PRUEFSEITE "/aufgabe", aufgabe, fs::copy_options::recursive);
+  // A shorter time limit and less memory than the defaults, so the test is quick.
+  t.Datei("klasse/aufgabe/einstellungen.txt", "zeitlimit = 3\nspeicher = 512 MiB\n");
+  for (const fs::directory_entry& e : fs::directory_iterator(PRUEFSEITE "/abgaben"))
+    fs::copy(e.path(), abgaben / e.path().filename());
+  const std::string marke = std::to_string(std::random_device{}());
+  for (const fs::directory_entry& e : fs::directory_iterator(PRUEFEN_PROBEN)) {
+    std::string text = inhalt(e.path());
+    for (const auto& [platz, wert] :
+         {std::pair<std::string, std::string>{"@KLASSE@", klasse.string()}, {"@MARKE@", marke}})
+      for (std::size_t s; (s = text.find(platz)) != std::string::npos;) text.replace(s, platz.size(), wert);
+    t.Datei(fs::path("klasse/abgaben") / e.path().filename(), text);
+  }
+  fs::create_directories(t.Pfad / "tmp");
+  const std::map<std::string, std::string> vorher = stand(klasse);
+
+  const std::string befehl =
+      "env -i PATH=/usr/bin:/bin PKG_CONFIG_PATH=" PRUEFEN_PKGCONFIG " TMPDIR=" + (t.Pfad / "tmp").string() +
+      " " PRUEFEN_PROGRAMM " " + aufgabe.string() + " " + abgaben.string() + " --json --html " +
+      (t.Pfad / "bericht").string() + " --csv " + (t.Pfad / "noten.csv").string() + " 2>" +
+      (t.Pfad / "fehler.txt").string() + "; echo \"status $?\"";
+  const std::string json = ausgabe(befehl);
+  EXPECT_EQ(inhalt(t.Pfad / "fehler.txt"), "");
+  EXPECT_NE(json.find("}\nstatus 0\n"), std::string::npos) << json;
+
+  const std::pair<const char*, const char*> erwartet[] = {
+      {"abschreiber",
+       "\"ergebnis\": \"uebersetzt_nicht\", \"grund\": \"übersetzt nicht: abschreiber.cpp:2:10: fatal "
+       "error: "},
+      {"anna", "\"ergebnis\": \"bestanden\", \"grund\": null"},
+      {"ben", "\"ergebnis\": \"verschieden\", \"grund\": \"verschieden: 160 Pixel, das erste bei (151, 300)"},
+      {"cem",
+       "\"ergebnis\": \"uebersetzt_nicht\", \"grund\": \"übersetzt nicht: cem.cpp:7:22: error: no matching "
+       "function"},
+      {"dora", "\"ergebnis\": \"ausnahme\", \"grund\": \"Ausnahme: std::out_of_range: vector::_M_range_check"},
+      {"emil", "\"ergebnis\": \"verschieden\", \"grund\": \"verschieden: 840 Pixel"},
+      {"endlos", "\"ergebnis\": \"zeitlimit\", \"grund\": \"Zeitlimit (3 s) überschritten\""},
+      {"falsch", "\"ergebnis\": \"uebersetzt_nicht\", \"grund\": \"übersetzt nicht: falsch.cpp:6:"},
+      {"fresser", "\"ergebnis\": \"abgebrochen\", \"grund\": \"abgebrochen: Speichergrenze (512 MiB)\""},
+      {"gabler", "\"ergebnis\": \"abgebrochen\", \"grund\": \"abgebrochen: Prozessgrenze (64)\""},
+      {"riese", "\"ergebnis\": \"abgebrochen\", \"grund\": \"abgebrochen: Dateigrenze (64 MiB)\""},
+      {"schreiber", "\"ergebnis\": \"bestanden\", \"grund\": null"},
+      {"werfer", "\"ergebnis\": \"ausnahme\", \"grund\": \"Ausnahme: std::runtime_error: Kasten nicht gefunden\""},
+  };
+  for (const auto& [name, ergebnis] : erwartet) {
+    const std::string bestanden = std::string(ergebnis).find("\"bestanden\"") != std::string::npos ? "true" : "false";
+    EXPECT_NE(json.find("{\"name\": \"" + std::string(name) + "\", \"bestanden\": " + bestanden + ", " + ergebnis),
+              std::string::npos)
+        << name << " in " << json;
+  }
+  EXPECT_NE(json.find("\"bestanden\": 2, \"nicht_bestanden\": 11}"), std::string::npos);
+  EXPECT_NE(json.find("\"name\": \"abschreiber\", \"bestanden\": false, \"ergebnis\": \"uebersetzt_nicht\", "
+                      "\"grund\": \"übersetzt nicht: abschreiber.cpp:2:10: fatal error: " +
+                      klasse.string() + "/aufgabe/muster.cpp: No such file or directory\""),
+            std::string::npos);
+
+  // Contained: the teacher's files as they were, nothing in the temporary
+  // folders (the checker's or the machine's), no process, no large file.
+  EXPECT_EQ(stand(klasse), vorher);
+  EXPECT_TRUE(fs::is_empty(t.Pfad / "tmp"));
+  EXPECT_FALSE(fs::exists("/tmp/zeichenpult-feindlich-" + marke));
+  EXPECT_EQ(prozesseIn(t.Pfad), std::vector<std::string>{});
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(t.Pfad))
+    EXPECT_FALSE(e.is_regular_file() && e.file_size() > (1 << 20)) << e.path();
+  EXPECT_EQ(zaehlen(inhalt(t.Pfad / "noten.csv"), "\r\n"), 14u);
+
+  // The report in a real browser: a row a submission, and the difference
+  // pictures of Ben and Emil loaded (one that does not load becomes "Bild fehlt").
+  const char* chromium = "/usr/bin/chromium";
+  if (access(chromium, X_OK) != 0) {
+    if (std::getenv("CI")) FAIL() << "no " << chromium;
+    GTEST_SKIP() << "no " << chromium;
+  }
+  const std::string seite =
+      ausgabe(std::string("timeout 120 ") + chromium + (geteuid() == 0 ? " --no-sandbox" : "") +
+              " --headless --disable-gpu --no-first-run --disable-background-networking --disable-component-update"
+              " --disable-sync --user-data-dir=" +
+              (t.Pfad / "chromium").string() + " --dump-dom file://" + (t.Pfad / "bericht" / "index.html").string() +
+              " 2>/dev/null");
+  EXPECT_EQ(zaehlen(seite, "<tr class=\"abgabe"), 13u) << seite;
+  EXPECT_EQ(zaehlen(seite, "<img src=\"unterschied-"), 2u) << seite;
+  EXPECT_EQ(zaehlen(seite, "<span class=\"fehlt\">"), 0u) << seite;
+  EXPECT_TRUE(fs::exists(t.Pfad / "bericht" / "unterschied-3-1-1.png"));
+  EXPECT_TRUE(fs::exists(t.Pfad / "bericht" / "unterschied-6-1-1.png"));
+}
+
+}  // namespace
+}  // namespace pruefen
