@@ -1,5 +1,5 @@
 # The package: the board library, its headers, its CMake and pkg-config
-# files, the chart program, the picture compare tool, the licence and the
+# files, the chart program, the picture compare tool, the class checker, the licence and the
 # documentation (the README with the pages it links to, the examples'
 # sources, the API reference); `cpack` in the build folder makes it from what
 # `cmake --install` installs. A Debian package (`cpack -G DEB`), and on
@@ -9,6 +9,9 @@
 include(GNUInstallDirs)
 if(ZEICHENPULT_PROGRAMME)
   install(TARGETS stabgrafik zeichenpult-vergleich RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(TARGET zeichenpult-pruefen)
+    install(TARGETS zeichenpult-pruefen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -105,4 +108,9 @@ list(REMOVE_DUPLICATES abhaengig)
 list(SORT abhaengig)
 list(JOIN abhaengig ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 message(STATUS "Debian package depends on: ${CPACK_DEBIAN_PACKAGE_DEPENDS}")
+# The class checker runs each submission in bubblewrap's sandbox; without it
+# only its limits hold, and it says so.
+if(TARGET zeichenpult-pruefen)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS bubblewrap)
+endif()
 include(CPack)

@@ -59,14 +59,14 @@ std::optional<Uebersetzer> Uebersetzer::Finden(std::string& fehler) {
   std::istringstream woerter(ausgabe);
   std::string wort;
   while (woerter >> wort) {
-    // -I/x/lib/pkgconfig/../../include as -I/x/include: inside the sandbox
-    // only the folder itself is there.
+    // -I/x/lib/pkgconfig/../../include as -I/x/include, and a relative one
+    // from here: inside the sandbox only the folder itself is there.
     std::string vorsilbe;
     if (wort.starts_with("-I") || wort.starts_with("-L")) vorsilbe = wort.substr(0, 2);
     const std::string pfad = wort.substr(vorsilbe.size());
-    if (fs::path(pfad).is_absolute()) {
+    if (!vorsilbe.empty() || fs::path(pfad).is_absolute()) {
       std::error_code f;
-      const fs::path eben = fs::weakly_canonical(pfad, f);
+      const fs::path eben = fs::weakly_canonical(fs::absolute(pfad), f);
       if (!f) {
         wort = vorsilbe + eben.string();
         if (!unterUsr(eben) && fs::exists(eben, f)) u.Lesbar.push_back(eben);
