@@ -114,10 +114,6 @@ private:
   unsigned laufend = 0;
 };
 
-std::vector<std::string> grundumgebung(const fs::path& heim) {
-  return {"PATH=/usr/bin:/bin", "LANG=C.UTF-8", "LC_ALL=C.UTF-8", "TMPDIR=/tmp", "HOME=" + heim.string()};
-}
-
 void uebersetzen(Programm& p, const Uebersetzer& uebersetzer, Sandkasten& sandkasten, const Grenzen& grenzen) {
   const fs::path quelle = p.Arbeit / "quelle";
   std::error_code f;
@@ -134,8 +130,8 @@ void uebersetzen(Programm& p, const Uebersetzer& uebersetzer, Sandkasten& sandka
     return;
   }
   Sandkastenauftrag auftrag;
-  auftrag.Befehl = uebersetzer.Befehl(quellen, p.Arbeit / "programm");
-  auftrag.Umgebung = grundumgebung(p.Arbeit);
+  auftrag.Befehl = uebersetzer.Befehl(quellen, Uebersetzer::Programmdatei(p.Arbeit));
+  auftrag.Umgebung = Sandkasten::Grundumgebung(p.Arbeit);
   auftrag.Verzeichnis = quelle;
   auftrag.Schreibbar = {p.Arbeit};
   auftrag.Lesbar = uebersetzer.Lesbar;
@@ -147,7 +143,7 @@ void uebersetzen(Programm& p, const Uebersetzer& uebersetzer, Sandkasten& sandka
   const std::string meldungen = dateiinhalt(auftrag.Fehlerausgabe, 1 << 20) + dateiinhalt(auftrag.Ausgabe, 1 << 16);
   switch (ende.Art) {
     case Laufende::Art::Beendet:
-      if (ende.Status == 0 && fs::exists(p.Arbeit / "programm", f)) {
+      if (ende.Status == 0 && fs::exists(Uebersetzer::Programmdatei(p.Arbeit), f)) {
         p.Uebersetzt = true;
         return;
       }
@@ -175,11 +171,11 @@ void laufen(Programm& p, std::size_t nummer, const Szenario& szenario, Sandkaste
   std::error_code f;
   fs::create_directories(lauf.Ordner, f);
   Sandkastenauftrag auftrag;
-  auftrag.Befehl = {(p.Arbeit / "programm").string()};
-  auftrag.Umgebung = grundumgebung(lauf.Ordner);
+  auftrag.Befehl = {Uebersetzer::Programmdatei(p.Arbeit).string()};
+  auftrag.Umgebung = Sandkasten::Grundumgebung(lauf.Ordner);
   auftrag.Verzeichnis = lauf.Ordner;
   auftrag.Schreibbar = {lauf.Ordner};
-  auftrag.Lesbar = {p.Arbeit / "programm"};
+  auftrag.Lesbar = {Uebersetzer::Programmdatei(p.Arbeit)};
   auftrag.Eingabe = szenario.Eingabe;
   auftrag.Ausgabe = stamm + ".aus";
   auftrag.Fehlerausgabe = stamm + ".fehler";

@@ -58,6 +58,11 @@ public:
   Laufende Ausfuehren(const Sandkastenauftrag& auftrag);
   bool Abgeschirmt() const;  // false where the limits alone hold
 
+  // The environment a compile or a run starts from, with heim as its home
+  // and temporary folder: a plain PATH and the C locale with UTF-8 on Linux,
+  // the caller's PATH (where the compiler's DLLs lie) on Windows.
+  static std::vector<std::string> Grundumgebung(const std::filesystem::path& heim);
+
 private:
   struct Innen;
   std::unique_ptr<Innen> innen;

@@ -291,6 +291,10 @@ Sandkasten::~Sandkasten() {
 
 bool Sandkasten::Abgeschirmt() const { return innen->mitBwrap; }
 
+std::vector<std::string> Sandkasten::Grundumgebung(const fs::path& heim) {
+  return {"PATH=/usr/bin:/bin", "LANG=C.UTF-8", "LC_ALL=C.UTF-8", "TMPDIR=/tmp", "HOME=" + heim.string()};
+}
+
 Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
   Laufende ende;
   const std::uint32_t laufnummer = innen->naechster++;

@@ -7,6 +7,13 @@
 #ifdef _WIN32
 #define popen _popen
 #define pclose _pclose
+constexpr char Pfadtrenner = ';';
+constexpr const char* Standarduebersetzer = "c++.exe";
+constexpr const char* Programmname = "programm.exe";
+#else
+constexpr char Pfadtrenner = ':';
+constexpr const char* Standarduebersetzer = "c++";
+constexpr const char* Programmname = "programm";
 #endif
 
 namespace pruefen {
@@ -20,11 +27,11 @@ bool unterUsr(const fs::path& pfad) {
 }
 
 fs::path imPfad(const std::string& name) {
-  if (name.find('/') != std::string::npos) return fs::absolute(name);
+  if (fs::path(name).has_parent_path()) return fs::absolute(name);
   const char* pfad = std::getenv("PATH");
   std::istringstream teile(pfad ? pfad : "/usr/bin:/bin");
   std::string ordner;
-  while (std::getline(teile, ordner, ':')) {
+  while (std::getline(teile, ordner, Pfadtrenner)) {
     std::error_code fehler;
     const fs::path kandidat = fs::path(ordner.empty() ? "." : ordner) / name;
     if (fs::is_regular_file(kandidat, fehler)) return fs::absolute(kandidat);
@@ -37,7 +44,7 @@ fs::path imPfad(const std::string& name) {
 std::optional<Uebersetzer> Uebersetzer::Finden(std::string& fehler) {
   Uebersetzer u;
   const char* cxx = std::getenv("CXX");
-  const std::string name = cxx && *cxx ? cxx : "c++";
+  const std::string name = cxx && *cxx ? cxx : Standarduebersetzer;
   u.Programm = imPfad(name);
   if (u.Programm.empty()) {
     fehler = "kein C++-Übersetzer: " + name + " ist nicht im PATH";
@@ -77,6 +84,8 @@ std::optional<Uebersetzer> Uebersetzer::Finden(std::string& fehler) {
   if (!unterUsr(u.Programm)) u.Lesbar.push_back(u.Programm.parent_path());
   return u;
 }
+
+fs::path Uebersetzer::Programmdatei(const fs::path& ordner) { return ordner / Programmname; }
 
 std::vector<std::string> Uebersetzer::Befehl(const std::vector<fs::path>& quellen, const fs::path& programm) const {
   std::vector<std::string> befehl = {Programm.string(), "-std=c++20", "-fdiagnostics-color=never", "-o",

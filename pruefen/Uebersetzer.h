@@ -15,6 +15,9 @@ struct Uebersetzer {
   // The compiler and the flags, or nothing and why not (German).
   static std::optional<Uebersetzer> Finden(std::string& fehler);
 
+  // Where a compile in ordner puts its program: "programm", on Windows "programm.exe".
+  static std::filesystem::path Programmdatei(const std::filesystem::path& ordner);
+
   // The command for these sources (relative to the working folder) into programm.
   std::vector<std::string> Befehl(const std::vector<std::filesystem::path>& quellen,
                                   const std::filesystem::path& programm) const;
