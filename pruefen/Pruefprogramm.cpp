@@ -93,8 +93,10 @@ int Pruefprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
   }
   std::optional<Aufgabe> aufgabe = Aufgabe::Lesen(auftrag->Aufgabe, grund);
   if (!aufgabe) {
-    // One line: the first fault; the folder's others follow it.
-    fehler << programm << ": die Aufgabe " << auftrag->Aufgabe << " ist nicht zu gebrauchen: " << grund;
+    // One line, the folder's faults one after the other.
+    while (!grund.empty() && grund.back() == '\n') grund.pop_back();
+    for (std::size_t stelle; (stelle = grund.find('\n')) != std::string::npos;) grund.replace(stelle, 1, "; ");
+    fehler << programm << ": die Aufgabe " << auftrag->Aufgabe << " ist nicht zu gebrauchen: " << grund << "\n";
     return AufgabeUnbrauchbar;
   }
   if (auftrag->Zeitlimit) aufgabe->Grenzwerte.Zeitlimit = *auftrag->Zeitlimit;
@@ -112,6 +114,10 @@ int Pruefprogramm(const std::vector<std::string>& argumente, std::ostream& aus, 
   const unsigned jobs = auftrag->Jobs ? auftrag->Jobs : std::max(1u, std::thread::hardware_concurrency());
   const std::optional<Klassenergebnis> klasse =
       Pruefung::Pruefen(*aufgabe, *abgaben, *uebersetzer, sandkasten, jobs, grund);
+  if (sandkasten.Abgebrochen()) {
+    fehler << programm << ": abgebrochen, nichts geprüft\n";
+    return Unterbrochen;
+  }
   if (!klasse) {
     fehler << programm << ": " << grund << "\n";
     return AufgabeUnbrauchbar;

@@ -13,6 +13,7 @@ namespace pruefen {
 // answers the exit status.
 inline constexpr int KlasseGeprueft = 0;      // whatever the verdicts
 inline constexpr int AufgabeUnbrauchbar = 2;  // the exercise cannot be used, bad arguments, a report not written
+inline constexpr int Unterbrochen = 130;      // stopped by Ctrl+C or a signal, nothing checked
 int Pruefprogramm(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler);
 
 }  // namespace pruefen

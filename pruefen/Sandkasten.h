@@ -44,8 +44,9 @@ struct Laufende {
 // read-only, the given files, a private /tmp, no network, its own process
 // namespace) with setrlimit's limits, as an unused user of its own when the
 // caller is root; on Windows in a job object. Every process a run started is
-// gone when Ausfuehren returns. One object for a whole check; any thread,
-// several runs at once.
+// gone when Ausfuehren returns. One object for a whole check, made on the
+// program's main thread before any other thread; any thread, several runs at
+// once.
 class Sandkasten {
 public:
   // Finds out whether the sandbox can be built here; when it cannot, says so
@@ -57,6 +58,10 @@ public:
 
   Laufende Ausfuehren(const Sandkastenauftrag& auftrag);
   bool Abgeschirmt() const;  // false where the limits alone hold
+  // True once the checker was told to stop (Ctrl+C, SIGTERM, SIGHUP; on
+  // Windows the console's Ctrl+C): the runs under way end at once as
+  // Startfehler "abgebrochen", and no new one starts.
+  bool Abgebrochen() const;
 
   // The environment a compile or a run starts from, with heim as its home
   // and temporary folder: a plain PATH and the C locale with UTF-8 on Linux,

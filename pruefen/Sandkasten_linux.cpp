@@ -228,8 +228,20 @@ struct Sandkasten::Innen {
   std::condition_variable wecker;
   std::map<int, Beobachtet> beobachtet;
   int naechsteNummer = 0;
-  bool ende = false;
+  std::atomic<bool> ende{false};
   std::thread waechter;
+
+  // The signals that stop the checker wait for a thread of their own, so
+  // that a stop ends the runs and leaves no folder or group behind.
+  sigset_t haltsignale, vorher;
+  std::atomic<bool> abgebrochen{false};
+  std::thread signalwaechter;
+  void signaleAbwarten() {
+    const timespec takt{0, 100'000'000};
+    while (!ende) {
+      if (sigtimedwait(&haltsignale, nullptr, &takt) > 0) abgebrochen = true;
+    }
+  }
 
   void wachen() {
     std::unique_lock lock(sperre);
@@ -259,6 +271,10 @@ Sandkasten::Sandkasten(std::ostream& meldungen) : innen(std::make_unique<Innen>(
   // system's first process (which in a container may never reap them), and
   // are reaped when they are counted.
   prctl(PR_SET_CHILD_SUBREAPER, 1);
+  sigemptyset(&innen->haltsignale);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&innen->haltsignale, signal);
+  pthread_sigmask(SIG_BLOCK, &innen->haltsignale, &innen->vorher);
+  innen->signalwaechter = std::thread([this] { innen->signaleAbwarten(); });
   if (!innen->alsRoot) innen->eigeneAufgaben = aufgabenZaehlen(Zaehlung{true, static_cast<long>(getuid()), 0});
   innen->waechter = std::thread([this] { innen->wachen(); });
   // A trial run: bwrap is there and may build its namespaces here.
@@ -287,9 +303,13 @@ Sandkasten::~Sandkasten() {
   }
   innen->wecker.notify_all();
   innen->waechter.join();
+  innen->signalwaechter.join();
+  pthread_sigmask(SIG_SETMASK, &innen->vorher, nullptr);
 }
 
 bool Sandkasten::Abgeschirmt() const { return innen->mitBwrap; }
+
+bool Sandkasten::Abgebrochen() const { return innen->abgebrochen; }
 
 std::vector<std::string> Sandkasten::Grundumgebung(const fs::path& heim) {
   return {"PATH=/usr/bin:/bin", "LANG=C.UTF-8", "LC_ALL=C.UTF-8", "TMPDIR=/tmp", "HOME=" + heim.string()};
@@ -297,6 +317,11 @@ std::vector<std::string> Sandkasten::Grundumgebung(const fs::path& heim) {
 
 Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
   Laufende ende;
+  if (innen->abgebrochen) {
+    ende.Art = Laufende::Art::Startfehler;
+    ende.Fehler = "abgebrochen";
+    return ende;
+  }
   const std::uint32_t laufnummer = innen->naechster++;
   const uid_t benutzer = innen->alsRoot ? innen->benutzer(laufnummer) : getuid();
   if (innen->alsRoot)
@@ -340,6 +365,7 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
   const char* verzeichnis = auftrag.Verzeichnis.c_str();
   const bool mitBwrap = innen->mitBwrap, wechseln = innen->alsRoot;
   const pid_t eltern = getpid();
+  const sigset_t* kindsignale = &innen->vorher;
   fs::path gruppe;
   int gruppenfd = -1;
   if (!innen->prozessgruppen.empty()) {
@@ -351,11 +377,13 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
 
   // With a group of its own the group refuses the fork beyond the limit and
   // counts it: the user's limit, checked first, stays one above.
-  const rlim_t prozesse = static_cast<rlim_t>(auftrag.Grenzwerte.Prozesse + (gruppenfd >= 0 ? 1 : 0) +
+  const bool mitGruppe = gruppenfd >= 0;
+  const rlim_t prozesse = static_cast<rlim_t>(auftrag.Grenzwerte.Prozesse + (mitGruppe ? 1 : 0) +
                                               (innen->alsRoot ? 0 : innen->eigeneAufgaben));
   const pid_t kind = fork();
   if (kind == 0) {
     // Only calls that are safe after fork in a program with threads.
+    pthread_sigmask(SIG_SETMASK, kindsignale, nullptr);
     setsid();
     dup2(ein, 0);
     dup2(aus, 1);
@@ -401,7 +429,7 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
   const int pidfd = pidfdOeffnen(kind);
   const Uhr::time_point frist =
       Uhr::now() + std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(auftrag.Sekunden));
-  bool grenze = false, zeit = false;
+  bool grenze = false, zeit = false, halt = false;
   int status = 0;
   for (;;) {
     const pid_t beendet = waitpid(kind, &status, WNOHANG);
@@ -410,8 +438,10 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
       std::lock_guard lock(innen->sperre);
       grenze = innen->beobachtet[nummer].erreicht;
     }
+    grenze = grenze || (mitGruppe && abgewiesen(gruppe) > 0);
     zeit = Uhr::now() >= frist;
-    if (grenze || zeit) {
+    halt = innen->abgebrochen;
+    if (grenze || zeit || halt) {
       kill(kind, SIGKILL);
       alleBeenden(zaehlung);
       waitpid(kind, &status, 0);
@@ -427,9 +457,9 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
     innen->beobachtet.erase(nummer);
   }
   // Whatever the run left behind goes with it.
-  if (gruppenfd >= 0) grenze = grenze || abgewiesen(gruppe) > 0;
+  if (mitGruppe) grenze = grenze || abgewiesen(gruppe) > 0;
   for (int versuch = 0; versuch < 200; ++versuch) {
-    std::vector<pid_t> uebrig = gruppenfd >= 0 ? gruppenprozesse(gruppe) : std::vector<pid_t>{};
+    std::vector<pid_t> uebrig = mitGruppe ? gruppenprozesse(gruppe) : std::vector<pid_t>{};
     for (pid_t pid : uebrig) kill(pid, SIGKILL);
     alleBeenden(zaehlung);
     if (uebrig.empty() && aufgabenZaehlen(zaehlung) == 0) break;
@@ -437,7 +467,10 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
   }
   if (!gruppe.empty()) rmdir(gruppe.c_str());
 
-  if (zeit) {
+  if (halt) {
+    ende.Art = Laufende::Art::Startfehler;
+    ende.Fehler = "abgebrochen";
+  } else if (zeit) {
     ende.Art = Laufende::Art::Zeitlimit;
   } else if (grenze) {
     ende.Art = Laufende::Art::Prozessgrenze;

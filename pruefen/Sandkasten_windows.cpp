@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -67,18 +69,29 @@ std::string ausnahmename(DWORD code) {
   return text;
 }
 
+// Set by the console's Ctrl+C, for the one checker of the process.
+std::atomic<bool> abgebrochen{false};
+
+BOOL WINAPI halt(DWORD) {
+  abgebrochen = true;
+  return TRUE;
+}
+
 }  // namespace
 
 struct Sandkasten::Innen {};
 
 Sandkasten::Sandkasten(std::ostream& meldungen) : innen(std::make_unique<Innen>()) {
+  SetConsoleCtrlHandler(halt, TRUE);
   meldungen << "zeichenpult-pruefen: unter Windows begrenzt ein Auftragsobjekt Speicher, Prozesse und Zeit; die "
                "Programme sehen aber, was der Benutzer sieht\n";
 }
 
-Sandkasten::~Sandkasten() = default;
+Sandkasten::~Sandkasten() { SetConsoleCtrlHandler(halt, FALSE); }
 
 bool Sandkasten::Abgeschirmt() const { return false; }
+
+bool Sandkasten::Abgebrochen() const { return abgebrochen; }
 
 std::vector<std::string> Sandkasten::Grundumgebung(const fs::path& heim) {
   // The compiler's folder must stay in PATH: its DLLs lie there.
@@ -93,6 +106,11 @@ std::vector<std::string> Sandkasten::Grundumgebung(const fs::path& heim) {
 
 Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
   Laufende ende;
+  if (abgebrochen) {
+    ende.Art = Laufende::Art::Startfehler;
+    ende.Fehler = "abgebrochen";
+    return ende;
+  }
   HANDLE auftragsobjekt = CreateJobObjectW(nullptr, nullptr);
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION grenzen{};
   grenzen.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_MEMORY | JOB_OBJECT_LIMIT_ACTIVE_PROCESS |
@@ -144,8 +162,14 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
   }
   AssignProcessToJobObject(auftragsobjekt, prozess.hProcess);
   ResumeThread(prozess.hThread);
-  const DWORD millisekunden = static_cast<DWORD>(auftrag.Sekunden * 1000);
-  const bool zeit = WaitForSingleObject(prozess.hProcess, millisekunden) == WAIT_TIMEOUT;
+  const auto frist =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long long>(auftrag.Sekunden * 1000));
+  bool zeit = false, halt = false;
+  while (WaitForSingleObject(prozess.hProcess, 50) == WAIT_TIMEOUT) {
+    zeit = std::chrono::steady_clock::now() >= frist;
+    halt = abgebrochen;
+    if (zeit || halt) break;
+  }
   TerminateJobObject(auftragsobjekt, 1);  // whatever it started goes with it
   WaitForSingleObject(prozess.hProcess, INFINITE);
   DWORD status = 0;
@@ -164,7 +188,10 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
   CloseHandle(auftragsobjekt);
   CloseHandle(meldungen);
 
-  if (zeit) {
+  if (halt) {
+    ende.Art = Laufende::Art::Startfehler;
+    ende.Fehler = "abgebrochen";
+  } else if (zeit) {
     ende.Art = Laufende::Art::Zeitlimit;
   } else if (prozesse) {
     ende.Art = Laufende::Art::Prozessgrenze;
