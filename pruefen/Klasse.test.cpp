@@ -151,5 +151,83 @@ TEST(Klasse, DreizehnAbgabenJedeEingeschlossenUndBenannt) {
   EXPECT_TRUE(fs::exists(t.Pfad / "bericht" / "unterschied-6-1-1.png"));
 }
 
+// The parts of an exercise the page's does not have: standard input and the
+// expected output, a picture the script saves, a mask, a submission as a
+// folder, two scenarios; and results the hostile class does not show.
+TEST(Klasse, SzenarienAusgabeMaskeUndOrdner) {
+  Testordner t;
+  const std::string muster = R"(#include "zeichenpult/Zeichenpult.h"
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+using namespace zeichenpult;
+
+int n = 0;
+
+void lauf(Zeichenpult& brett) {
+  brett.NeuesRechteck(10, 10, n * 10, 20);
+  brett.TastaturHinzu(NewTastatur([&brett](const std::string& taste) {
+    if (taste == "Up") brett.NeuesRechteck(100, 100, 10, 10);
+  }));
+  while (brett.Offen()) brett.NaechstesBild();
+}
+
+int main() {
+  std::cin >> n;
+  std::cout << 2 * n << "\n";
+  return NewZeichenpult(lauf)->Fehlgeschlagen() ? 1 : 0;
+}
+)";
+  const auto abgewandelt = [&](const std::string& alt, const std::string& neu) {
+    std::string text = muster;
+    text.replace(text.find(alt), alt.size(), neu);
+    return text;
+  };
+  t.Datei("aufgabe/muster.cpp", muster);
+  t.Datei("aufgabe/a.eingabe", "5\n");
+  t.Datei("aufgabe/a.ausgabe", "10\n");
+  t.Datei("aufgabe/b.eingabe", "3\n");
+  t.Datei("aufgabe/b.skript", "speichern mitte.png\ntaste Up\n");
+  // Black in the rows where a student writes a name.
+  std::string maske = "P1\n400 500\n";
+  for (int y = 0; y < 500; ++y) maske += std::string(400, y >= 450 ? '1' : '0') + "\n";
+  t.Datei("aufgabe/maske.pbm", maske);
+
+  // A folder with a header of its own and the name in the masked rows; in
+  // scenario b one that draws the key's box before the key, so that only the
+  // saved picture differs; one that leaves no picture.
+  t.Datei("abgaben/gut/figur.h", "inline int breite(int n) { return n * 10; }\n");
+  t.Datei("abgaben/gut/main.cpp",
+          "#include \"figur.h\"\n" + abgewandelt("brett.NeuesRechteck(10, 10, n * 10, 20);",
+                                                 "brett.NeuesRechteck(10, 10, breite(n), 20);\n"
+                                                 "  brett.NeuerText(10, 480, \"Jörg Müller\");"));
+  t.Datei("abgaben/ausgabe.cpp", abgewandelt("2 * n", "2 * n + 1"));
+  t.Datei("abgaben/mitte.cpp", abgewandelt("  brett.TastaturHinzu",
+                                           "  if (n == 3) brett.NeuesRechteck(100, 100, 10, 10);\n"
+                                           "  brett.TastaturHinzu"));
+  t.Datei("abgaben/ohnebild.cpp", "int main() {}\n");
+  t.Datei("abgaben/status.cpp", abgewandelt("Fehlgeschlagen() ? 1 : 0", "Fehlgeschlagen() ? 1 : 3"));
+  t.Datei("abgaben/notizen.txt", "keine Abgabe");
+
+  const std::string befehl = "env -i PATH=/usr/bin:/bin PKG_CONFIG_PATH=" PRUEFEN_PKGCONFIG " " PRUEFEN_PROGRAMM " " +
+                             (t.Pfad / "aufgabe").string() + " " + (t.Pfad / "abgaben").string() + " 2>&1";
+  EXPECT_EQ(ausgabe(befehl),
+            "ausgabe: Szenario a: Ausgabe, Zeile 1: erwartet „10“, ist „11“\n"
+            "gut: bestanden\n"
+            "mitte: Szenario b: mitte.png: verschieden: 40 Pixel, das erste bei (100, 100), alle in (100, 100) bis "
+            "(110, 110); 0 nur in ERWARTET, 40 nur in IST\n"
+            "ohnebild: Szenario a: kein Bild: das Programm endete mit Status 0 ohne eines\n"
+            "status: Szenario a: Status 3 statt 0\n"
+            "1 bestanden, 4 nicht bestanden\n");
+
+  // An exercise whose model does not compile cannot be used: status 2.
+  t.Datei("aufgabe/muster.cpp", "int main() { return x; }\n");
+  EXPECT_EQ(ausgabe(befehl + "; echo \"status $?\""),
+            "zeichenpult-pruefen: die Musterlösung übersetzt nicht: muster.cpp:1:21: error: ‘x’ was not declared in "
+            "this scope\nstatus 2\n");
+}
+
 }  // namespace
 }  // namespace pruefen
