@@ -35,6 +35,7 @@ namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;
 
 constexpr const char* Bwrap = "/usr/bin/bwrap";
+constexpr const char* Prlimit = "/usr/bin/prlimit";
 // Users for the runs when the checker is root: a range that no system gives
 // out, one user a run, so that each run's processes are its own to count.
 constexpr std::uint32_t ErsterBenutzer = 1'500'000'000, Benutzerzahl = 500'000'000;
@@ -344,6 +345,12 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
     for (const fs::path& pfad : auftrag.Schreibbar) argumente.insert(argumente.end(), {"--bind", pfad, pfad});
     argumente.insert(argumente.end(), {"--chdir", auftrag.Verzeichnis, "--"});
   }
+  // RLIMIT_NPROC counts a user's processes, in a user namespace those of the
+  // namespace: a caller who is not root sets it inside bubblewrap's, so that
+  // each run has its own count and not a share of the caller's.
+  const bool innenBegrenzt = innen->mitBwrap && !innen->alsRoot && access(Prlimit, X_OK) == 0;
+  if (innenBegrenzt)
+    argumente.insert(argumente.end(), {Prlimit, "--nproc=" + std::to_string(auftrag.Grenzwerte.Prozesse), "--"});
   argumente.insert(argumente.end(), auftrag.Befehl.begin(), auftrag.Befehl.end());
   std::vector<char*> argv, envp;
   for (std::string& a : argumente) argv.push_back(a.data());
@@ -399,7 +406,7 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
     grenzeSetzen(RLIMIT_CORE, 0);
     grenzeSetzen(RLIMIT_AS, static_cast<rlim_t>(auftrag.Grenzwerte.Speicher));
     grenzeSetzen(RLIMIT_FSIZE, static_cast<rlim_t>(auftrag.Grenzwerte.Dateigroesse));
-    grenzeSetzen(RLIMIT_NPROC, prozesse);
+    if (!innenBegrenzt) grenzeSetzen(RLIMIT_NPROC, prozesse);
     if (wechseln && (setgroups(0, nullptr) != 0 || setresgid(benutzer, benutzer, benutzer) != 0 ||
                      setresuid(benutzer, benutzer, benutzer) != 0))
       _exit(126);
