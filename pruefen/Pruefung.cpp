@@ -18,7 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The library's line for a client function that threw (Zeichenpult.cpp).
 constexpr const char* Ausnahmezeile = "zeichenpult: die Client-Funktion endete mit einer Ausnahme: ";
+// How much of a run's standard output is kept for the comparison: a class
+// whose every program writes up to the file limit would fill the memory.
+constexpr std::size_t Behalten = 4 << 20;
 
 std::string dateiinhalt(const fs::path& pfad, std::size_t hoechstens = std::string::npos) {
   std::ifstream ein(pfad, std::ios::binary);
@@ -55,8 +59,9 @@ std::string gekuerzt(std::string text, std::size_t hoechstens) {
 // One program's run of one scenario, as the sandbox left it.
 struct Lauf {
   Laufende Ende;
-  fs::path Ordner;  // its working folder, with the pictures
-  std::string Ausgabe, Fehler;
+  fs::path Ordner;              // its working folder, with the pictures
+  std::string Ausgabe, Fehler;  // their beginnings: up to Behalten bytes, the errors' up to 1 MiB
+  std::uintmax_t Ausgabelaenge = 0;
 };
 
 // One program, the model's or a submission's: its compile and its runs.
@@ -189,7 +194,8 @@ void laufen(Programm& p, std::size_t nummer, const Szenario& szenario, Sandkaste
     auftrag.Umgebung.push_back("ZEICHENPULT_EINGABE=" + skript.string());
   }
   lauf.Ende = sandkasten.Ausfuehren(auftrag);
-  lauf.Ausgabe = dateiinhalt(auftrag.Ausgabe);
+  lauf.Ausgabe = dateiinhalt(auftrag.Ausgabe, Behalten);
+  lauf.Ausgabelaenge = fs::file_size(auftrag.Ausgabe, f);
   lauf.Fehler = dateiinhalt(auftrag.Fehlerausgabe, 1 << 20);
 }
 
@@ -293,8 +299,14 @@ Szenarioergebnis vergleichen(const Lauf& muster, const Lauf& lauf, const Aufgabe
     e.Unterschiede.push_back(Bildunterschied{name, std::move(a), std::move(b)});
   }
   if (!e.Grund.empty()) return e;
-  const std::string soll = szenario.Ausgabe.empty() ? muster.Ausgabe : dateiinhalt(szenario.Ausgabe);
-  if (std::string unterschied = Ausgabeunterschied(soll, lauf.Ausgabe); !unterschied.empty()) {
+  std::error_code f;
+  const std::string soll = szenario.Ausgabe.empty() ? muster.Ausgabe : dateiinhalt(szenario.Ausgabe, Behalten);
+  const std::uintmax_t sollLaenge =
+      szenario.Ausgabe.empty() ? muster.Ausgabelaenge : fs::file_size(szenario.Ausgabe, f);
+  std::string unterschied = Ausgabeunterschied(soll, lauf.Ausgabe);
+  if (unterschied.empty() && sollLaenge != lauf.Ausgabelaenge)
+    unterschied = "Ausgabe: " + std::to_string(lauf.Ausgabelaenge) + " Bytes statt " + std::to_string(sollLaenge);
+  if (!unterschied.empty()) {
     e.Art = Ergebnisart::Verschieden;
     e.Grund = std::move(unterschied);
     return e;
