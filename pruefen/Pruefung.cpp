@@ -188,7 +188,8 @@ void laufen(Programm& p, std::size_t nummer, const Szenario& szenario, Sandkaste
   auftrag.Grenzwerte = grenzen;
   auftrag.Umgebung.push_back("ZEICHENPULT_OHNE_FENSTER=" + (lauf.Ordner / Aufgabe::Schlussbild).string());
   if (!szenario.Skript.empty()) {
-    const fs::path skript = stamm + ".skript";
+    // Under its own name, which the board's messages about it name.
+    const fs::path skript = p.Arbeit / szenario.Skript.filename();
     fs::copy_file(szenario.Skript, skript, fs::copy_options::overwrite_existing, f);
     auftrag.Lesbar.push_back(skript);
     auftrag.Umgebung.push_back("ZEICHENPULT_EINGABE=" + skript.string());
@@ -197,6 +198,10 @@ void laufen(Programm& p, std::size_t nummer, const Szenario& szenario, Sandkaste
   lauf.Ausgabe = dateiinhalt(auftrag.Ausgabe, Behalten);
   lauf.Ausgabelaenge = fs::file_size(auftrag.Ausgabe, f);
   lauf.Fehler = dateiinhalt(auftrag.Fehlerausgabe, 1 << 20);
+  // "kasten.skript:3: ..." rather than the work folder's path.
+  const std::string vorsilbe = p.Arbeit.string() + "/";
+  for (std::size_t stelle; (stelle = lauf.Fehler.find(vorsilbe)) != std::string::npos;)
+    lauf.Fehler.erase(stelle, vorsilbe.size());
 }
 
 // What ended a run, when it is not the pictures' or the output's turn yet:
