@@ -1,10 +1,13 @@
-// Starts 300 processes that sleep, and draws the right picture.
+// Starts 300 processes that sleep, waits a moment, and draws the right
+// picture.
 #include "zeichenpult/Zeichenpult.h"
 
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 using namespace zeichenpult;
 
@@ -14,6 +17,7 @@ void lauf(Zeichenpult& brett) {
       sleep(600);
       _exit(0);
     }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   brett.NeuesRechteck(50, 300, 100, 80);
   brett.NeueLinie(50, 300, 100, 250);
   brett.NeueLinie(100, 250, 150, 300);
