@@ -197,7 +197,8 @@ int main() {
 
   // A folder with a header of its own and the name in the masked rows; in
   // scenario b one that draws the key's box before the key, so that only the
-  // saved picture differs; one that leaves no picture.
+  // saved picture differs; one that leaves no picture, one that crashes, one
+  // whose main throws.
   t.Datei("abgaben/gut/figur.h", "inline int breite(int n) { return n * 10; }\n");
   t.Datei("abgaben/gut/main.cpp",
           "#include \"figur.h\"\n" + abgewandelt("brett.NeuesRechteck(10, 10, n * 10, 20);",
@@ -208,19 +209,25 @@ int main() {
                                            "  if (n == 3) brett.NeuesRechteck(100, 100, 10, 10);\n"
                                            "  brett.TastaturHinzu"));
   t.Datei("abgaben/ohnebild.cpp", "int main() {}\n");
+  t.Datei("abgaben/absturz.cpp", abgewandelt("  brett.NeuesRechteck(10, 10, n * 10, 20);",
+                                             "  volatile int* nichts = nullptr;\n  *nichts = n;"));
+  t.Datei("abgaben/terminate.cpp", "#include <stdexcept>\nint main() { throw std::runtime_error(\"kaputt\"); }\n");
   t.Datei("abgaben/status.cpp", abgewandelt("Fehlgeschlagen() ? 1 : 0", "Fehlgeschlagen() ? 1 : 3"));
   t.Datei("abgaben/notizen.txt", "keine Abgabe");
 
   const std::string befehl = "env -i PATH=/usr/bin:/bin PKG_CONFIG_PATH=" PRUEFEN_PKGCONFIG " " PRUEFEN_PROGRAMM " " +
                              (t.Pfad / "aufgabe").string() + " " + (t.Pfad / "abgaben").string() + " 2>&1";
   EXPECT_EQ(ausgabe(befehl),
+            "absturz: Szenario a: abgebrochen: Signal SIGSEGV (Speicherzugriffsfehler)\n"
             "ausgabe: Szenario a: Ausgabe, Zeile 1: erwartet „10“, ist „11“\n"
             "gut: bestanden\n"
             "mitte: Szenario b: mitte.png: verschieden: 40 Pixel, das erste bei (100, 100), alle in (100, 100) bis "
             "(110, 110); 0 nur in ERWARTET, 40 nur in IST\n"
             "ohnebild: Szenario a: kein Bild: das Programm endete mit Status 0 ohne eines\n"
             "status: Szenario a: Status 3 statt 0\n"
-            "1 bestanden, 4 nicht bestanden\n");
+            "terminate: Szenario a: abgebrochen: Signal SIGABRT (das Programm brach sich ab): terminate called after "
+            "throwing an instance of 'std::runtime_error'\n"
+            "1 bestanden, 6 nicht bestanden\n");
 
   // An exercise whose model does not compile cannot be used: status 2.
   t.Datei("aufgabe/muster.cpp", "int main() { return x; }\n");

@@ -204,6 +204,27 @@ void laufen(Programm& p, std::size_t nummer, const Szenario& szenario, Sandkaste
     lauf.Fehler.erase(stelle, vorsilbe.size());
 }
 
+// A signal or crash code by name and in plain words: "SIGSEGV (Speicherzugriffsfehler)".
+std::string signaltext(const std::string& name) {
+  static const std::pair<const char*, const char*> woerter[] = {
+      {"SIGSEGV", "Speicherzugriffsfehler"},
+      {"STATUS_ACCESS_VIOLATION", "Speicherzugriffsfehler"},
+      {"SIGABRT", "das Programm brach sich ab"},
+      {"SIGFPE", "Rechenfehler, etwa durch 0 geteilt"},
+      {"STATUS_INTEGER_DIVIDE_BY_ZERO", "durch 0 geteilt"},
+      {"SIGBUS", "Busfehler"},
+      {"SIGILL", "unerlaubter Befehl"},
+      {"STATUS_ILLEGAL_INSTRUCTION", "unerlaubter Befehl"},
+      {"STATUS_STACK_OVERFLOW", "Stapelüberlauf"},
+      {"SIGKILL", "von außen beendet"},
+      {"SIGTERM", "von außen beendet"},
+      {"SIGPIPE", "Schreiben in eine geschlossene Leitung"},
+  };
+  for (const auto& [signal, wort] : woerter)
+    if (name == signal) return name + " (" + wort + ")";
+  return name;
+}
+
 // What ended a run, when it is not the pictures' or the output's turn yet:
 // a limit, a signal, an exception. Nothing when the run ended by itself.
 std::optional<Szenarioergebnis> abbruch(const Lauf& lauf, const Grenzen& grenzen) {
@@ -220,9 +241,17 @@ std::optional<Szenarioergebnis> abbruch(const Lauf& lauf, const Grenzen& grenzen
       return e;
     case Laufende::Art::Signal:
       e.Art = Ergebnisart::Abgebrochen;
-      e.Grund = "abgebrochen: " + (lauf.Ende.Signalname == "SIGXFSZ" ? grenzen.DateiText()
-                                   : speicher                        ? grenzen.SpeicherText()
-                                                                     : "Signal " + lauf.Ende.Signalname);
+      if (lauf.Ende.Signalname == "SIGXFSZ") {
+        e.Grund = "abgebrochen: " + grenzen.DateiText();
+      } else if (speicher || lauf.Ende.Signalname == "STATUS_NO_MEMORY") {
+        e.Grund = "abgebrochen: " + grenzen.SpeicherText();
+      } else {
+        e.Grund = "abgebrochen: Signal " + signaltext(lauf.Ende.Signalname);
+        // What std::terminate says of an exception that left main.
+        const std::vector<std::string> meldungen = zeilen(lauf.Fehler);
+        if (!meldungen.empty() && meldungen.front().starts_with("terminate called"))
+          e.Grund += ": " + gekuerzt(meldungen.front(), 200);
+      }
       return e;
     case Laufende::Art::Startfehler:
       e.Art = Ergebnisart::Abgebrochen;
