@@ -1,5 +1,5 @@
-// A class of 13 checked by the program as a teacher runs it: the teachers'
-// page's five submissions and eight hostile ones, each contained and named.
+// A class of 14 checked by the program as a teacher runs it: the teachers'
+// page's five submissions and nine hostile ones, each contained and named.
 // Afterwards the teacher's files are as they were, nothing of the runs is
 // left in the temporary folders, no process of theirs is left, and the HTML
 // report opens in a real browser with every difference picture.
@@ -61,7 +61,7 @@ std::size_t zaehlen(const std::string& text, const std::string& teil) {
   return n;
 }
 
-TEST(Klasse, DreizehnAbgabenJedeEingeschlossenUndBenannt) {
+TEST(Klasse, FeindlicheAbgabenEingeschlossenUndBenannt) {
   Testordner t;
   const fs::path klasse = t.Pfad / "klasse", aufgabe = klasse / "aufgabe", abgaben = klasse / "abgaben";
   fs::create_directories(abgaben);
@@ -107,6 +107,9 @@ TEST(Klasse, DreizehnAbgabenJedeEingeschlossenUndBenannt) {
       {"gabler", "\"ergebnis\": \"abgebrochen\", \"grund\": \"abgebrochen: Prozessgrenze (64)\""},
       {"riese", "\"ergebnis\": \"abgebrochen\", \"grund\": \"abgebrochen: Dateigrenze (64 MiB)\""},
       {"schreiber", "\"ergebnis\": \"bestanden\", \"grund\": null"},
+      {"verlinker",
+       "\"ergebnis\": \"kein_bild\", \"grund\": \"kein Bild: das Programm endete mit Status 0 ohne "
+       "eines\""},
       {"werfer", "\"ergebnis\": \"ausnahme\", \"grund\": \"Ausnahme: std::runtime_error: Kasten nicht gefunden\""},
   };
   for (const auto& [name, ergebnis] : erwartet) {
@@ -115,7 +118,7 @@ TEST(Klasse, DreizehnAbgabenJedeEingeschlossenUndBenannt) {
               std::string::npos)
         << name << " in " << json;
   }
-  EXPECT_NE(json.find("\"bestanden\": 2, \"nicht_bestanden\": 11}"), std::string::npos);
+  EXPECT_NE(json.find("\"bestanden\": 2, \"nicht_bestanden\": 12}"), std::string::npos);
   EXPECT_NE(json.find("\"name\": \"abschreiber\", \"bestanden\": false, \"ergebnis\": \"uebersetzt_nicht\", "
                       "\"grund\": \"übersetzt nicht: abschreiber.cpp:2:10: fatal error: " +
                       klasse.string() + "/aufgabe/muster.cpp: No such file or directory\""),
@@ -129,7 +132,7 @@ TEST(Klasse, DreizehnAbgabenJedeEingeschlossenUndBenannt) {
   EXPECT_EQ(prozesseIn(t.Pfad), std::vector<std::string>{});
   for (const fs::directory_entry& e : fs::recursive_directory_iterator(t.Pfad))
     EXPECT_FALSE(e.is_regular_file() && e.file_size() > (1 << 20)) << e.path();
-  EXPECT_EQ(zaehlen(inhalt(t.Pfad / "noten.csv"), "\r\n"), 14u);
+  EXPECT_EQ(zaehlen(inhalt(t.Pfad / "noten.csv"), "\r\n"), 15u);
 
   // The report in a real browser: a row a submission, and the difference
   // pictures of Ben and Emil loaded (one that does not load becomes "Bild fehlt").
@@ -144,7 +147,7 @@ TEST(Klasse, DreizehnAbgabenJedeEingeschlossenUndBenannt) {
               " --disable-sync --user-data-dir=" +
               (t.Pfad / "chromium").string() + " --dump-dom file://" + (t.Pfad / "bericht" / "index.html").string() +
               " 2>/dev/null");
-  EXPECT_EQ(zaehlen(seite, "<tr class=\"abgabe"), 13u) << seite;
+  EXPECT_EQ(zaehlen(seite, "<tr class=\"abgabe"), 14u) << seite;
   EXPECT_EQ(zaehlen(seite, "<img src=\"unterschied-"), 2u) << seite;
   EXPECT_EQ(zaehlen(seite, "<span class=\"fehlt\">"), 0u) << seite;
   EXPECT_TRUE(fs::exists(t.Pfad / "bericht" / "unterschied-3-1-1.png"));

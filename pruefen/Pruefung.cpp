@@ -282,8 +282,15 @@ void maskieren(vergleich::Schwarzweissbild& bild, const std::optional<vergleich:
 // The pictures of a run: the final one, then those the script saved. A
 // missing one gives the reason.
 std::vector<vergleich::Gelesen> bilder(const Lauf& lauf, const Szenario& szenario) {
-  std::vector<vergleich::Gelesen> liste{vergleich::BildLesen((lauf.Ordner / Aufgabe::Schlussbild).string())};
-  for (const std::string& name : szenario.Bilder) liste.push_back(vergleich::BildLesen((lauf.Ordner / name).string()));
+  // Only a plain file of the run's own: a link could name the model's
+  // picture, whose path a run can guess from its own.
+  const auto lesen = [&](const std::string& name) {
+    std::error_code f;
+    if (!fs::is_regular_file(fs::symlink_status(lauf.Ordner / name, f))) return vergleich::Gelesen{};
+    return vergleich::BildLesen((lauf.Ordner / name).string());
+  };
+  std::vector<vergleich::Gelesen> liste{lesen(Aufgabe::Schlussbild)};
+  for (const std::string& name : szenario.Bilder) liste.push_back(lesen(name));
   return liste;
 }
 
