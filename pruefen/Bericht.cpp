@@ -37,6 +37,18 @@ std::string gueltig(const std::string& text) {
   return aus;
 }
 
+// One line for a terminal: well-formed UTF-8 without control characters,
+// which a student's exception message could bring to move the cursor or
+// retitle the teacher's window.
+std::string zeile(const std::string& text) {
+  std::string aus;
+  for (char c : gueltig(text)) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    aus += u < 0x20 || u == 0x7F ? std::string("\xEF\xBF\xBD") : std::string(1, c);
+  }
+  return aus;
+}
+
 std::string zahl(long long wert) { return std::to_string(wert); }
 
 std::string html(const std::string& text) {
@@ -55,7 +67,9 @@ std::string html(const std::string& text) {
 }
 
 std::string csvFeld(const std::string& text) {
-  const std::string g = gueltig(text);
+  std::string g = gueltig(text);
+  // A field that a spreadsheet would take for a formula stays text.
+  if (!g.empty() && (g.front() == '=' || g.front() == '+' || g.front() == '-' || g.front() == '@')) g.insert(0, "'");
   if (g.find_first_of(";\"\r\n") == std::string::npos) return g;
   std::string aus = "\"";
   for (char c : g) aus += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -91,7 +105,8 @@ std::string JsonText(const std::string& text) {
 
 std::string Textbericht(const Klassenergebnis& klasse) {
   std::string aus;
-  for (const Abgabeergebnis& a : klasse.Abgaben) aus += a.Name + ": " + (a.Bestanden() ? "bestanden" : a.Grund) + "\n";
+  for (const Abgabeergebnis& a : klasse.Abgaben)
+    aus += zeile(a.Name) + ": " + (a.Bestanden() ? "bestanden" : zeile(a.Grund)) + "\n";
   return aus + zahl(klasse.Bestanden()) + " bestanden, " + zahl(klasse.NichtBestanden()) + " nicht bestanden\n";
 }
 

@@ -10,7 +10,8 @@ namespace pruefen {
 // The reports of a checked class. Plain functions of the result; any thread.
 
 // One line a submission, "NAME: bestanden" or "NAME: " and its reason, then
-// "N bestanden, M nicht bestanden".
+// "N bestanden, M nicht bestanden"; control characters and bytes that are no
+// UTF-8 shown as U+FFFD.
 std::string Textbericht(const Klassenergebnis& klasse);
 
 // One JSON object on one line, with its line end:
@@ -22,7 +23,8 @@ std::string Jsonbericht(const Klassenergebnis& klasse);
 // A grade book's table: UTF-8 with a byte order mark, ';' between the fields
 // and CR LF after each row, as spreadsheet programs with German settings read
 // it; a header row, then a row a submission: name, bestanden (ja/nein),
-// ergebnis, grund, and one column per scenario with its result.
+// ergebnis, grund, and one column per scenario with its result. A field
+// beginning with = + - @ gets a ' before it, so that no formula runs.
 std::string Csvbericht(const Klassenergebnis& klasse);
 
 // index.html in ordner (made if missing): the class table, and beside each

@@ -61,6 +61,16 @@ TEST(Bericht, TextEineZeileJeAbgabe) {
             "1 bestanden, 2 nicht bestanden\n");
 }
 
+TEST(Bericht, TextOhneSteuerzeichen) {
+  // A student's exception message that would retitle the terminal and overwrite its line.
+  Klassenergebnis k = klasse();
+  k.Abgaben[1].Grund = "Ausnahme: \x1b]0;Fenster\x07\rweg \xff";
+  const std::string ersatz = "\xEF\xBF\xBD";
+  EXPECT_EQ(Textbericht(k), "ben: Szenario kasten: mitte.png: verschieden: 1 Pixel\ncem: Ausnahme: " + ersatz +
+                                "]0;Fenster" + ersatz + ersatz + "weg " + ersatz +
+                                "\njörg: bestanden\n1 bestanden, 2 nicht bestanden\n");
+}
+
 TEST(Bericht, Json) {
   EXPECT_EQ(Jsonbericht(klasse()),
             "{\"abgaben\": ["
@@ -110,6 +120,11 @@ TEST(Bericht, CsvFuerEineNotentabelle) {
   k.Abgaben[0].Grund = "a;b \"c\"\nd";
   const std::string csv = Csvbericht(k);
   EXPECT_NE(csv.find("\r\nben;nein;verschieden;\"a;b \"\"c\"\"\nd\";"), std::string::npos) << csv;
+  k.Abgaben[0].Name = "=HYPERLINK(\"x\")";
+  k.Abgaben[2].Name = "-1";
+  const std::string formeln = Csvbericht(k);
+  EXPECT_NE(formeln.find("\r\n\"'=HYPERLINK(\"\"x\"\")\";nein;"), std::string::npos) << formeln;
+  EXPECT_NE(formeln.find("\r\n'-1;ja;"), std::string::npos) << formeln;
 }
 
 TEST(Bericht, HtmlMitDenUnterschiedsbildern) {
