@@ -1,5 +1,7 @@
 #include "pruefen/Abgabe.h"
 
+#include "pruefen/Pfadtext.h"
+
 #include <algorithm>
 #include <map>
 
@@ -10,17 +12,17 @@ namespace fs = std::filesystem;
 std::optional<std::vector<Abgabe>> Abgabe::AlleIn(const fs::path& ordner, std::string& fehler) {
   std::error_code fehlercode;
   if (!fs::is_directory(ordner, fehlercode)) {
-    fehler = ordner.string() + ": kein Ordner";
+    fehler = Utf8(ordner) + ": kein Ordner";
     return std::nullopt;
   }
   std::map<std::string, Abgabe> abgaben;
   for (const fs::directory_entry& eintrag : fs::directory_iterator(ordner, fehlercode)) {
     const fs::path& pfad = eintrag.path();
-    const std::string datei = pfad.filename().string();
+    const std::string datei = Utf8(pfad.filename());
     if (datei.empty() || datei.front() == '.') continue;
     const bool istOrdner = eintrag.is_directory() && !eintrag.is_symlink();
     if (!istOrdner && !(eintrag.is_regular_file() && pfad.extension() == ".cpp")) continue;
-    const std::string name = istOrdner ? datei : pfad.stem().string();
+    const std::string name = istOrdner ? datei : Utf8(pfad.stem());
     if (abgaben.contains(name)) {
       fehler = name + ".cpp und " + name + "/ sind beide da: eine Abgabe je Name, bitte";
       return std::nullopt;
@@ -28,7 +30,7 @@ std::optional<std::vector<Abgabe>> Abgabe::AlleIn(const fs::path& ordner, std::s
     abgaben[name] = Abgabe{name, pfad, istOrdner};
   }
   if (fehlercode) {
-    fehler = ordner.string() + ": " + fehlercode.message();
+    fehler = Utf8(ordner) + ": " + fehlercode.message();
     return std::nullopt;
   }
   std::vector<Abgabe> liste;

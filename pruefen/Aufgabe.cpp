@@ -1,5 +1,7 @@
 #include "pruefen/Aufgabe.h"
 
+#include "pruefen/Pfadtext.h"
+
 #include "vergleich/Bildleser.h"
 
 #include <algorithm>
@@ -58,7 +60,7 @@ std::optional<Aufgabe> Aufgabe::Lesen(const fs::path& ordner, std::string& fehle
   fehler.clear();
   std::error_code fehlercode;
   if (!fs::is_directory(ordner, fehlercode)) {
-    fehler = ordner.string() + ": kein Ordner\n";
+    fehler = Utf8(ordner) + ": kein Ordner\n";
     return std::nullopt;
   }
   Aufgabe aufgabe;
@@ -71,7 +73,7 @@ std::optional<Aufgabe> Aufgabe::Lesen(const fs::path& ordner, std::string& fehle
   std::vector<fs::path> masken;
   for (const fs::directory_entry& eintrag : fs::directory_iterator(ordner, fehlercode)) {
     const fs::path& pfad = eintrag.path();
-    const std::string endung = pfad.extension().string(), name = pfad.stem().string();
+    const std::string endung = pfad.extension().string(), name = Utf8(pfad.stem());
     if (!eintrag.is_regular_file()) continue;
     if (pfad.filename() == "maske.png" || pfad.filename() == "maske.pbm") masken.push_back(pfad);
     if (endung != ".skript" && endung != ".eingabe" && endung != ".ausgabe") continue;
@@ -79,13 +81,13 @@ std::optional<Aufgabe> Aufgabe::Lesen(const fs::path& ordner, std::string& fehle
     szenario.Name = name;
     (endung == ".skript" ? szenario.Skript : endung == ".eingabe" ? szenario.Eingabe : szenario.Ausgabe) = pfad;
   }
-  if (fehlercode) fehler += ordner.string() + ": " + fehlercode.message() + "\n";
+  if (fehlercode) fehler += Utf8(ordner) + ": " + fehlercode.message() + "\n";
   for (auto& [name, szenario] : szenarien) {
     if (!szenario.Skript.empty()) {
       bool gelesen = false;
       const std::string text = inhalt(szenario.Skript, gelesen);
-      if (!gelesen) fehler += szenario.Skript.filename().string() + ": nicht lesbar\n";
-      szenario.Bilder = gespeicherteBilder(szenario.Skript.filename().string(), text, fehler);
+      if (!gelesen) fehler += Utf8(szenario.Skript.filename()) + ": nicht lesbar\n";
+      szenario.Bilder = gespeicherteBilder(Utf8(szenario.Skript.filename()), text, fehler);
     }
     aufgabe.Szenarien.push_back(std::move(szenario));
   }
@@ -98,9 +100,9 @@ std::optional<Aufgabe> Aufgabe::Lesen(const fs::path& ordner, std::string& fehle
   if (masken.size() == 1) {
     vergleich::Gelesen maske = vergleich::BildLesen(masken[0].string());
     if (!maske.Bild) {
-      fehler += masken[0].filename().string() + ": " + maske.Fehler + "\n";
+      fehler += Utf8(masken[0].filename()) + ": " + maske.Fehler + "\n";
     } else if (maske.Bild->Breite != Brettbreite || maske.Bild->Hoehe != Bretthoehe) {
-      fehler += masken[0].filename().string() + ": " + std::to_string(maske.Bild->Breite) + " x " +
+      fehler += Utf8(masken[0].filename()) + ": " + std::to_string(maske.Bild->Breite) + " x " +
                 std::to_string(maske.Bild->Hoehe) + " Pixel, das Brett hat 400 x 500\n";
     } else {
       aufgabe.Maske = std::move(maske.Bild);

@@ -76,7 +76,7 @@ TEST(Klasse, FeindlicheAbgabenEingeschlossenUndBenannt) {
     for (const auto& [platz, wert] :
          {std::pair<std::string, std::string>{"@KLASSE@", klasse.string()}, {"@MARKE@", marke}})
       for (std::size_t s; (s = text.find(platz)) != std::string::npos;) text.replace(s, platz.size(), wert);
-    t.Datei(fs::path("klasse/abgaben") / e.path().filename(), text);
+    t.Datei("klasse/abgaben/" + e.path().filename().string(), text);
   }
   fs::create_directories(t.Pfad / "tmp");
   const std::map<std::string, std::string> vorher = stand(klasse);

@@ -1,5 +1,6 @@
 #include "pruefen/Pruefung.h"
 
+#include "pruefen/Pfadtext.h"
 #include "vergleich/Bildleser.h"
 #include "vergleich/Bildvergleich.h"
 
@@ -286,8 +287,9 @@ std::vector<vergleich::Gelesen> bilder(const Lauf& lauf, const Szenario& szenari
   // picture, whose path a run can guess from its own.
   const auto lesen = [&](const std::string& name) {
     std::error_code f;
-    if (!fs::is_regular_file(fs::symlink_status(lauf.Ordner / name, f))) return vergleich::Gelesen{};
-    return vergleich::BildLesen((lauf.Ordner / name).string());
+    const fs::path bild = lauf.Ordner / AusUtf8(name);
+    if (!fs::is_regular_file(fs::symlink_status(bild, f))) return vergleich::Gelesen{};
+    return vergleich::BildLesen(bild.string());
   };
   std::vector<vergleich::Gelesen> liste{lesen(Aufgabe::Schlussbild)};
   for (const std::string& name : szenario.Bilder) liste.push_back(lesen(name));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pruefen/Pfadtext.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,10 +31,11 @@ public:
   Testordner(const Testordner&) = delete;
   Testordner& operator=(const Testordner&) = delete;
 
-  // Writes a file below the folder, making its folders.
-  void Datei(const std::filesystem::path& name, std::string_view inhalt) const {
-    std::filesystem::create_directories((Pfad / name).parent_path());
-    std::ofstream(Pfad / name, std::ios::binary) << inhalt;
+  // Writes a file below the folder, making its folders; the name in UTF-8.
+  void Datei(const std::string& name, std::string_view inhalt) const {
+    const std::filesystem::path pfad = Pfad / AusUtf8(name);
+    std::filesystem::create_directories(pfad.parent_path());
+    std::ofstream(pfad, std::ios::binary) << inhalt;
   }
 
   std::filesystem::path Pfad;

@@ -90,7 +90,8 @@ fs::path Uebersetzer::Programmdatei(const fs::path& ordner) { return ordner / Pr
 std::vector<std::string> Uebersetzer::Befehl(const std::vector<fs::path>& quellen, const fs::path& programm) const {
   std::vector<std::string> befehl = {Programm.string(), "-std=c++20", "-fdiagnostics-color=never", "-o",
                                      programm.string()};
-  for (const fs::path& q : quellen) befehl.push_back(q.generic_string());
+  // A name like "-o.cpp" is a source, not an option.
+  for (const fs::path& q : quellen) befehl.push_back((q.native().starts_with('-') ? "./" : "") + q.generic_string());
   befehl.insert(befehl.end(), Flags.begin(), Flags.end());
   return befehl;
 }
