@@ -6,6 +6,9 @@
 #include "pruefen/Testordner.testhilfe.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 
 namespace pruefen {
@@ -53,6 +57,30 @@ std::vector<std::string> prozesseIn(const fs::path& ordner) {
     if (zeile.find(ordner.string()) != std::string::npos) gefunden.push_back(pid + ": " + zeile);
   }
   return gefunden;
+}
+
+// Chromium leaves helpers that outlive it; as their subreaper the test ends
+// and reaps them, so none is left to the system's first process.
+void nachkommenBeenden() {
+  for (int versuch = 0; versuch < 100; ++versuch) {
+    bool gefunden = false;
+    for (const fs::directory_entry& e : fs::directory_iterator("/proc")) {
+      const std::string pid = e.path().filename().string();
+      if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+      const std::string stat = inhalt(e.path() / "stat");
+      const std::size_t klammer = stat.rfind(')');
+      if (klammer == std::string::npos) continue;
+      long eltern = 0;
+      std::istringstream(stat.substr(klammer + 4)) >> eltern;  // after ") S "
+      if (eltern != getpid()) continue;
+      gefunden = true;
+      kill(static_cast<pid_t>(std::stol(pid)), SIGKILL);
+    }
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    if (!gefunden) return;
+    usleep(10000);
+  }
 }
 
 std::size_t zaehlen(const std::string& text, const std::string& teil) {
@@ -141,12 +169,14 @@ TEST(Klasse, FeindlicheAbgabenEingeschlossenUndBenannt) {
     if (std::getenv("CI")) FAIL() << "no " << chromium;
     GTEST_SKIP() << "no " << chromium;
   }
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
   const std::string seite =
       ausgabe(std::string("timeout 120 ") + chromium + (geteuid() == 0 ? " --no-sandbox" : "") +
               " --headless --disable-gpu --no-first-run --disable-background-networking --disable-component-update"
               " --disable-sync --user-data-dir=" +
               (t.Pfad / "chromium").string() + " --dump-dom file://" + (t.Pfad / "bericht" / "index.html").string() +
               " 2>/dev/null");
+  nachkommenBeenden();
   EXPECT_EQ(zaehlen(seite, "<tr class=\"abgabe"), 14u) << seite;
   EXPECT_EQ(zaehlen(seite, "<img src=\"unterschied-"), 2u) << seite;
   EXPECT_EQ(zaehlen(seite, "<span class=\"fehlt\">"), 0u) << seite;

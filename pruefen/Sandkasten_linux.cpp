@@ -24,6 +24,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <mutex>
 #include <ostream>
 #include <thread>
@@ -76,13 +77,11 @@ bool statLesen(int procfd, const char* pid, char& zustand, long& eltern, long& s
   return true;
 }
 
-// Every process of a user (root's runs) or of a session (the others'), with
-// its threads. Those that ended and were handed to this process (it is their
-// subreaper) are reaped on the way.
+// Every process of a user (root's runs) or of a session (the others') that
+// has not ended, with its threads.
 struct Zaehlung {
   bool NachBenutzer;
   long Schluessel;
-  pid_t Hauptprozess;  // the run's own child, which its waiter reaps
 };
 
 long aufgabenZaehlen(const Zaehlung& z) {
@@ -102,33 +101,12 @@ long aufgabenZaehlen(const Zaehlung& z) {
     long eltern = 0, sitzung = 0, threads = 0;
     if (!statLesen(procfd, eintrag->d_name, zustand, eltern, sitzung, threads)) continue;
     if (!z.NachBenutzer && sitzung != z.Schluessel) continue;
-    const pid_t pid = static_cast<pid_t>(strtol(eintrag->d_name, nullptr, 10));
-    if (zustand == 'Z' && pid == z.Hauptprozess) continue;
-    if (zustand == 'Z' && eltern == getpid() && waitpid(pid, nullptr, WNOHANG) == pid) continue;
+    if (zustand == 'Z') continue;  // ended; its parent or the orphans' reaping takes it
     summe += threads > 0 ? threads : 1;
   }
   if (ordner) closedir(ordner);
   close(procfd);
   return summe;
-}
-
-// Ends every process of the run: as its own user, kill(-1) reaches them all
-// and nothing else; in a session of the caller's user, its process group.
-void alleBeenden(const Zaehlung& z) {
-  if (z.NachBenutzer) {
-    const pid_t helfer = fork();
-    if (helfer == 0) {
-      if (setresgid(static_cast<gid_t>(z.Schluessel), static_cast<gid_t>(z.Schluessel),
-                    static_cast<gid_t>(z.Schluessel)) == 0 &&
-          setresuid(static_cast<uid_t>(z.Schluessel), static_cast<uid_t>(z.Schluessel),
-                    static_cast<uid_t>(z.Schluessel)) == 0)
-        kill(-1, SIGKILL);
-      _exit(0);
-    }
-    if (helfer > 0) waitpid(helfer, nullptr, 0);
-  } else {
-    kill(-static_cast<pid_t>(z.Schluessel), SIGKILL);
-  }
 }
 
 void besitzGeben(const fs::path& ordner, uid_t benutzer) {
@@ -262,6 +240,45 @@ struct Sandkasten::Innen {
     }
   }
 
+  // The runs' own children, each reaped by its run's thread; any other
+  // child that ended is an orphan handed to this process: bubblewrap's
+  // process 1 of a sandbox, which may end after the bwrap that started it.
+  std::set<pid_t> kinder;  // guarded by sperre
+  void waisenErnten() {
+    for (;;) {
+      siginfo_t info{};
+      if (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == 0) return;
+      {
+        std::lock_guard lock(sperre);
+        if (kinder.contains(info.si_pid)) return;
+      }
+      waitpid(info.si_pid, nullptr, 0);
+    }
+  }
+
+  // Ends every process of the run: as its own user, kill(-1) reaches them all
+  // and nothing else; in a session of the caller's user, its process group.
+  void alleBeenden(const Zaehlung& z) {
+    if (!z.NachBenutzer) {
+      kill(-static_cast<pid_t>(z.Schluessel), SIGKILL);
+      return;
+    }
+    const gid_t gruppe = static_cast<gid_t>(z.Schluessel);
+    const uid_t benutzer = static_cast<uid_t>(z.Schluessel);
+    std::unique_lock lock(sperre);
+    const pid_t helfer = fork();
+    if (helfer == 0) {
+      if (setresgid(gruppe, gruppe, gruppe) == 0 && setresuid(benutzer, benutzer, benutzer) == 0) kill(-1, SIGKILL);
+      _exit(0);
+    }
+    if (helfer < 0) return;
+    kinder.insert(helfer);
+    lock.unlock();
+    waitpid(helfer, nullptr, 0);
+    lock.lock();
+    kinder.erase(helfer);
+  }
+
   uid_t benutzer(std::uint32_t laufnummer) const {
     return ErsterBenutzer + (static_cast<std::uint32_t>(getpid()) * 4096 + laufnummer) % Benutzerzahl;
   }
@@ -276,7 +293,7 @@ Sandkasten::Sandkasten(std::ostream& meldungen) : innen(std::make_unique<Innen>(
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&innen->haltsignale, signal);
   pthread_sigmask(SIG_BLOCK, &innen->haltsignale, &innen->vorher);
   innen->signalwaechter = std::thread([this] { innen->signaleAbwarten(); });
-  if (!innen->alsRoot) innen->eigeneAufgaben = aufgabenZaehlen(Zaehlung{true, static_cast<long>(getuid()), 0});
+  if (!innen->alsRoot) innen->eigeneAufgaben = aufgabenZaehlen(Zaehlung{true, static_cast<long>(getuid())});
   innen->waechter = std::thread([this] { innen->wachen(); });
   // A trial run: bwrap is there and may build its namespaces here.
   innen->mitBwrap = true;
@@ -305,6 +322,13 @@ Sandkasten::~Sandkasten() {
   innen->wecker.notify_all();
   innen->waechter.join();
   innen->signalwaechter.join();
+  // The last orphans, which may still be ending: every run is over, so any
+  // child left is one.
+  for (int versuch = 0; versuch < 200; ++versuch) {
+    const pid_t geerntet = waitpid(-1, nullptr, WNOHANG);
+    if (geerntet < 0) break;
+    if (geerntet == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   pthread_sigmask(SIG_SETMASK, &innen->vorher, nullptr);
 }
 
@@ -387,6 +411,7 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
   const bool mitGruppe = gruppenfd >= 0;
   const rlim_t prozesse = static_cast<rlim_t>(auftrag.Grenzwerte.Prozesse + (mitGruppe ? 1 : 0) +
                                               (innen->alsRoot ? 0 : innen->eigeneAufgaben));
+  std::unique_lock kinderSperre(innen->sperre);  // the orphans' reaping must not take it
   const pid_t kind = fork();
   if (kind == 0) {
     // Only calls that are safe after fork in a program with threads.
@@ -418,15 +443,19 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
   }
   for (int fd : {ein, aus, fehler, gruppenfd})
     if (fd >= 0) close(fd);
+  if (kind > 0) innen->kinder.insert(kind);
+  kinderSperre.unlock();
   if (kind < 0) {
     ende.Art = Laufende::Art::Startfehler;
     ende.Fehler = strerror(errno);
     return ende;
   }
 
-  const Zaehlung zaehlung{wechseln, wechseln ? static_cast<long>(benutzer) : static_cast<long>(kind), kind};
-  int nummer = 0;
-  {
+  const Zaehlung zaehlung{wechseln, wechseln ? static_cast<long>(benutzer) : static_cast<long>(kind)};
+  // A run in a group of its own needs no count now and then: the group
+  // tells a refused fork and holds every process.
+  int nummer = -1;
+  if (!mitGruppe) {
     std::lock_guard lock(innen->sperre);
     nummer = innen->naechsteNummer++;
     innen->beobachtet[nummer] = Innen::Beobachtet{zaehlung, static_cast<long>(auftrag.Grenzwerte.Prozesse)};
@@ -441,16 +470,17 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
   for (;;) {
     const pid_t beendet = waitpid(kind, &status, WNOHANG);
     if (beendet == kind || (beendet < 0 && errno != EINTR)) break;
-    {
+    if (mitGruppe) {
+      grenze = abgewiesen(gruppe) > 0;
+    } else {
       std::lock_guard lock(innen->sperre);
       grenze = innen->beobachtet[nummer].erreicht;
     }
-    grenze = grenze || (mitGruppe && abgewiesen(gruppe) > 0);
     zeit = Uhr::now() >= frist;
     halt = innen->abgebrochen;
     if (grenze || zeit || halt) {
       kill(kind, SIGKILL);
-      alleBeenden(zaehlung);
+      if (!mitGruppe) innen->alleBeenden(zaehlung);
       waitpid(kind, &status, 0);
       break;
     }
@@ -458,21 +488,31 @@ Laufende Sandkasten::Ausfuehren(const Sandkastenauftrag& auftrag) {
     poll(&warten, pidfd >= 0 ? 1 : 0, 10);
   }
   if (pidfd >= 0) close(pidfd);
-  {
+  if (mitGruppe) {
+    grenze = grenze || abgewiesen(gruppe) > 0;
+  } else {
     std::lock_guard lock(innen->sperre);
     grenze = grenze || innen->beobachtet[nummer].erreicht;
     innen->beobachtet.erase(nummer);
   }
   // Whatever the run left behind goes with it.
-  if (mitGruppe) grenze = grenze || abgewiesen(gruppe) > 0;
   for (int versuch = 0; versuch < 200; ++versuch) {
-    std::vector<pid_t> uebrig = mitGruppe ? gruppenprozesse(gruppe) : std::vector<pid_t>{};
-    for (pid_t pid : uebrig) kill(pid, SIGKILL);
-    alleBeenden(zaehlung);
-    if (uebrig.empty() && aufgabenZaehlen(zaehlung) == 0) break;
+    if (mitGruppe) {
+      const std::vector<pid_t> uebrig = gruppenprozesse(gruppe);
+      if (uebrig.empty()) break;
+      for (pid_t pid : uebrig) kill(pid, SIGKILL);
+    } else {
+      innen->alleBeenden(zaehlung);
+      if (aufgabenZaehlen(zaehlung) == 0) break;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   if (!gruppe.empty()) rmdir(gruppe.c_str());
+  {
+    std::lock_guard lock(innen->sperre);
+    innen->kinder.erase(kind);
+  }
+  innen->waisenErnten();
 
   if (halt) {
     ende.Art = Laufende::Art::Startfehler;
