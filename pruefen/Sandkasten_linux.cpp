@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <chrono>
@@ -59,18 +60,17 @@ bool statLesen(int procfd, const char* pid, char& zustand, long& eltern, long& s
   // state ppid pgrp session tty_nr tpgid flags minflt cminflt majflt cmajflt utime stime cutime cstime
   // priority nice num_threads
   long felder[18] = {};
-  int gelesen = 0;
-  char* stelle = const_cast<char*>(rest + 2);
+  const char* stelle = rest + 2;
+  const char* const ende = text + n;
+  if (stelle + 2 > ende) return false;
   zustand = *stelle;
-  for (int i = 0; i < 18 && *stelle; ++i) {
-    if (i == 0) {
-      stelle += 2;  // the state letter and its space
-      continue;
-    }
-    felder[i] = strtol(stelle, &stelle, 10);
-    ++gelesen;
+  stelle += 2;  // the state letter and its space
+  for (int i = 1; i < 18; ++i) {
+    const auto [weiter, fehler] = std::from_chars(stelle, ende, felder[i]);
+    if (fehler != std::errc{}) return false;
+    stelle = weiter + 1;
+    if (stelle > ende) return false;
   }
-  if (gelesen < 17) return false;
   eltern = felder[1];
   sitzung = felder[3];
   threads = felder[17];
@@ -162,18 +162,34 @@ bool schreiben(const fs::path& datei, const std::string& text) {
 }
 
 // A run's own group: the processes in it, and how often a fork was refused.
-std::vector<pid_t> gruppenprozesse(const fs::path& gruppe) {
-  std::ifstream ein(gruppe / "cgroup.procs");
-  std::vector<pid_t> liste;
-  for (long pid; ein >> pid;) liste.push_back(static_cast<pid_t>(pid));
+// The whole numbers of a small file of the kernel's, in their order.
+std::vector<long> zahlen(const fs::path& datei, std::vector<std::string>* woerter = nullptr) {
+  std::ifstream ein(datei);
+  std::vector<long> liste;
+  for (std::string wort; ein >> wort;) {
+    long zahl = 0;
+    const auto [ende, fehler] = std::from_chars(wort.data(), wort.data() + wort.size(), zahl);
+    if (fehler == std::errc{} && ende == wort.data() + wort.size()) {
+      liste.push_back(zahl);
+    } else if (woerter) {
+      woerter->push_back(wort);
+    }
+  }
   return liste;
 }
 
+std::vector<pid_t> gruppenprozesse(const fs::path& gruppe) {
+  std::vector<pid_t> liste;
+  for (long pid : zahlen(gruppe / "cgroup.procs")) liste.push_back(static_cast<pid_t>(pid));
+  return liste;
+}
+
+// pids.events: "max N", N the forks the limit refused.
 long abgewiesen(const fs::path& gruppe) {
-  std::ifstream ein(gruppe / "pids.events");
-  std::string name;
-  for (long anzahl; ein >> name >> anzahl;)
-    if (name == "max") return anzahl;
+  std::vector<std::string> namen;
+  const std::vector<long> werte = zahlen(gruppe / "pids.events", &namen);
+  for (std::size_t i = 0; i < namen.size() && i < werte.size(); ++i)
+    if (namen[i] == "max") return werte[i];
   return 0;
 }
 
