@@ -1,5 +1,5 @@
 # The package: the board library, its headers, its CMake and pkg-config
-# files, the chart program, the picture compare tool, the licence and the
+# files, the chart program, the picture compare tool, the class checker, the licence and the
 # documentation (the README with the pages it links to, the examples'
 # sources, the API reference); `cpack` in the build folder makes it from what
 # `cmake --install` installs. A Debian package (`cpack -G DEB`), and on
@@ -9,6 +9,9 @@
 include(GNUInstallDirs)
 if(ZEICHENPULT_PROGRAMME)
   install(TARGETS stabgrafik zeichenpult-vergleich RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(TARGET zeichenpult-pruefen)
+    install(TARGETS zeichenpult-pruefen RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -107,6 +110,10 @@ list(JOIN abhaengig ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 message(STATUS "Debian package depends on: ${CPACK_DEBIAN_PACKAGE_DEPENDS}")
 # Recommends: what building a client takes, which apt installs with the
 # package unless told not to: the compiler of the first-program command
-# (c++), and CMake and make for the CMake way.
+# (c++), and CMake and make for the CMake way; and bubblewrap, the class
+# checker's sandbox (without it only its limits hold, and it says so).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "g++, cmake, make")
+if(TARGET zeichenpult-pruefen)
+  string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", bubblewrap")
+endif()
 include(CPack)

@@ -3,13 +3,21 @@
 # window's side on Qt's offscreen platform unless QT_QPA_PLATFORM names another
 # (QT_QPA_PLATFORM=xcb xvfb-run -a ... for X11). --json FILE also writes Google
 # Benchmark's JSON to FILE; other arguments go to the benchmark program.
+# Then the class checker beside the compiles alone (benchmarks/pruefen.sh);
+# --pruefen runs only that.
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 argumente=()
+nur_pruefen=""
 while [ $# -gt 0 ]; do
   case $1 in
+    --pruefen) nur_pruefen=1; shift ;;
     --json) argumente+=("--benchmark_out=$2" --benchmark_out_format=json); shift 2 ;;
     *) argumente+=("$1"); shift ;;
   esac
 done
-bauen "$wurzel/build-bench" -- zeichenpult_benchmarks
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} exec "$wurzel/build-bench/benchmarks/zeichenpult_benchmarks" "${argumente[@]}"
+bauen "$wurzel/build-bench" -- zeichenpult_benchmarks zeichenpult-pruefen pruefen_baum
+if [ -z "$nur_pruefen" ]; then
+  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$wurzel/build-bench/benchmarks/zeichenpult_benchmarks" "${argumente[@]}"
+fi
+pkgconfig=$(dirname "$(find "$wurzel/build-bench/pruefen/baum" -name zeichenpult.pc | head -n 1)")
+bash "$wurzel/benchmarks/pruefen.sh" "$wurzel/build-bench/pruefen/zeichenpult-pruefen" "$pkgconfig"

@@ -23,10 +23,11 @@ pakete_lauf=(g++ make cmake pkg-config zlib1g-dev libpng-dev
 # The tests and benchmarks on top: GoogleTest and Google Benchmark, the
 # display servers, window manager and input tools of the real-window tests,
 # the German locale, Clang and clang-format, Doxygen for the API reference
-# (the package carries it), and the Windows cross build (with its zlib) and
-# Wine.
+# (the package carries it), the Windows cross build (with its zlib) and
+# Wine, and for the class checker bubblewrap (its sandbox) and Chromium (its
+# HTML report in a real browser).
 pakete_test=(libgtest-dev libbenchmark-dev
-             xvfb xauth xdotool x11-xkb-utils x11-xserver-utils openbox weston locales
+             xvfb xauth xdotool x11-xkb-utils x11-xserver-utils openbox weston locales bubblewrap chromium
              clang clang-format doxygen g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64)
 
 als_root=""

@@ -16,12 +16,14 @@ source "$wurzel/tools/abschnitt.sh"
 
 ordner="$wurzel/build-windows"
 tests=(zeichenpult/zeichenpult_kern_tests zeichenpult/zeichenpult_brett_tests zeichenpult/plattform/zeichenpult_plattform_tests
-       einUndAusgabe/einUndAusgabe_tests vergleich/bildvergleich_tests)
+       einUndAusgabe/einUndAusgabe_tests vergleich/bildvergleich_tests pruefen/pruefen_tests
+       pruefen/pruefen_sandkasten_tests)
 skala=zeichenpult/plattform/bildschirmskala_zeigen
 # The package holds the chart program, the compare tool and every example.
 programme=(stabgrafik/stabgrafik examples/zeichenpult_demo examples/zeichenpult_ziehdemo examples/zeichenpult_spiel
            examples/zeichenpult_zeichnung examples/zeichenpult_uhr tests/wine/probekunde
-           tests/wine/haltekunde tests/wine/aufnahmekunde tests/wine/zweibretter vergleich/zeichenpult-vergleich)
+           tests/wine/haltekunde tests/wine/aufnahmekunde tests/wine/zweibretter vergleich/zeichenpult-vergleich
+           pruefen/zeichenpult-pruefen)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
 

@@ -8,7 +8,8 @@ execute_process(COMMAND dpkg-query -L zeichenpult OUTPUT_VARIABLE dateien)
 string(REPLACE "\n" ";" dateien "${dateien}")
 dokumentation_erwartet(dokumentation)
 list(TRANSFORM dokumentation PREPEND /usr/share/doc/zeichenpult/)
-foreach(datei /usr/bin/stabgrafik /usr/bin/zeichenpult-vergleich /usr/include/zeichenpult/Zeichenpult.h
+foreach(datei /usr/bin/stabgrafik /usr/bin/zeichenpult-vergleich /usr/bin/zeichenpult-pruefen
+               /usr/include/zeichenpult/Zeichenpult.h
                /usr/share/doc/zeichenpult/LICENSE ${dokumentation})
   if(NOT datei IN_LIST dateien)
     message(FATAL_ERROR "the package lacks ${datei}")
@@ -55,6 +56,20 @@ foreach(eintrag IN LISTS eintraege)
   endif()
   list(APPEND benoetigt ${datei})
 endforeach()
+
+# The class checker, as installed, on the teachers' page's exercise: its
+# compiles find the package's library through pkg-config's own search path.
+# bubblewrap, its sandbox, is recommended.
+execute_process(COMMAND /usr/bin/zeichenpult-pruefen ${QUELLE}/../../docs/pruefen/aufgabe
+                        ${QUELLE}/../../docs/pruefen/abgaben --json
+                RESULT_VARIABLE status OUTPUT_VARIABLE bericht ERROR_VARIABLE fehler)
+if(NOT status EQUAL 0 OR NOT bericht MATCHES "\"bestanden\": 1, \"nicht_bestanden\": 4}")
+  message(FATAL_ERROR "zeichenpult-pruefen on the page's exercise: status ${status}\n${bericht}${fehler}")
+endif()
+execute_process(COMMAND dpkg-query -W -f=\${Recommends} zeichenpult OUTPUT_VARIABLE empfohlen)
+if(NOT empfohlen MATCHES "bubblewrap")
+  message(FATAL_ERROR "the package does not recommend bubblewrap: ${empfohlen}")
+endif()
 
 # The compare tool runs as installed, and the package holding the libpng it
 # loads is one of the package's own Depends (a simulated removal, as below,

@@ -18,7 +18,7 @@ schritt(${CMAKE_COMMAND} -E chdir ${ARBEIT}/entpackt ${CMAKE_COMMAND} -E tar xf 
 file(GLOB wurzel LIST_DIRECTORIES true ${ARBEIT}/entpackt/*)
 dokumentation_erwartet(dokumentation)
 list(TRANSFORM dokumentation PREPEND share/doc/zeichenpult/)
-foreach(datei bin/stabgrafik.exe bin/zeichenpult-vergleich.exe bin/zeichenpult_demo.exe bin/zeichenpult_ziehdemo.exe
+foreach(datei bin/stabgrafik.exe bin/zeichenpult-vergleich.exe bin/zeichenpult-pruefen.exe bin/zeichenpult_demo.exe bin/zeichenpult_ziehdemo.exe
               include/zeichenpult/Zeichenpult.h lib/libzeichenpult.a lib/cmake/zeichenpult/zeichenpultConfig.cmake
               share/doc/zeichenpult/LICENSE ${dokumentation})
   if(NOT EXISTS ${wurzel}/${datei})

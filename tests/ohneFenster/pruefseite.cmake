@@ -2,7 +2,8 @@
 # fresh prefix, the page's exercise folder copied beside it, and the page's
 # command runs there with nothing of the caller's environment but PATH (the
 # prefix's bin first) and PKG_CONFIG_PATH. The page must show the folder's
-# files as they are, the command as it runs and the lines it prints.
+# files as they are, the command as it runs and the lines it prints, and the
+# report must hold the two difference pictures.
 # Called by CTest with -DBAUORDNER=... -DQUELLE=<source tree> -DARBEIT=...
 include(${QUELLE}/tests/installation/schritte.cmake)
 file(REMOVE_RECURSE ${ARBEIT})
@@ -12,8 +13,8 @@ get_filename_component(pc_ordner "${pc}" DIRECTORY)
 file(COPY ${QUELLE}/docs/pruefen DESTINATION ${ARBEIT})
 
 file(READ ${QUELLE}/docs/pruefen.md seite)
-set(befehl "sh pruefen.sh musterloesung.cpp abgaben")
-foreach(gezeigt pruefen.sh kasten.skript musterloesung.cpp abgaben/ben.cpp "${befehl}")
+set(befehl "zeichenpult-pruefen aufgabe abgaben --html bericht")
+foreach(gezeigt aufgabe/kasten.skript aufgabe/muster.cpp abgaben/ben.cpp "${befehl}")
   if(EXISTS ${QUELLE}/docs/pruefen/${gezeigt})
     file(READ ${QUELLE}/docs/pruefen/${gezeigt} text)
   else()
@@ -35,8 +36,8 @@ string(FIND "${seite}" "${ausgabe}" stelle)
 if(stelle EQUAL -1)
   message(FATAL_ERROR "docs/pruefen.md does not show what the command prints:\n${ausgabe}")
 endif()
-foreach(bild erwartet.png anna.png anna-diff.png ben-diff.png emil-diff.png)
-  if(NOT EXISTS ${ARBEIT}/pruefen/bilder/${bild})
-    message(FATAL_ERROR "the check left no bilder/${bild}")
+foreach(datei index.html unterschied-2-1-1.png unterschied-5-1-1.png)
+  if(NOT EXISTS ${ARBEIT}/pruefen/bericht/${datei})
+    message(FATAL_ERROR "the check left no bericht/${datei}")
   endif()
 endforeach()

@@ -407,7 +407,7 @@ private slots:
     QVERIFY(x.starte(wine(), {programm("tests/wine/zweibretter")}, {"ZEICHENPULT_MELDUNG=1"}));
     const auto zeigenUndSchliessen = [&x](int brett) {
       auto erwartet = zeichenpult::NewMalflaeche();
-      erwartet->NeuesRechteck(10 * brett, 20, 30, 40);
+      erwartet->Hinzu(zeichenpult::NewRechteck(10 * brett, 20, 30, 40));
       QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet), 0, 5000);
       QTest::qWait(300);  // the board stays open
       const QRect ort = brettAufDemSchirm(x);
