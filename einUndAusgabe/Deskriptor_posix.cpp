@@ -59,6 +59,7 @@ bool endeDauert(int fd) {
 // is typed; a regular file always is. A poll that fails answers false, as if
 // the read would wait.
 bool bereit(int fd) {
+  if (fd < 0) return true;  // poll would pass over it; a read fails at once
   pollfd abfrage{fd, POLLIN, 0};
   int antwort;
   do {

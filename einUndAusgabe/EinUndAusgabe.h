@@ -65,10 +65,11 @@ public:
 
   /// True when the next read returns without waiting: a whole line is already
   /// read ahead, or the input has bytes or its end ready (a pipe that holds
-  /// bytes or has lost its writer, a file, a terminal with a typed line, after
-  /// Schliessen). Reads nothing and changes nothing. A program that shows
-  /// what it has read can leave out the pictures that the next read would
-  /// replace before anyone sees them.
+  /// bytes or has lost its writer, a file, a terminal with a typed line, a bad
+  /// descriptor), or Schliessen was called. False for part of a line read
+  /// ahead with nothing more ready. Reads nothing and changes nothing: a
+  /// program can leave out work that the next answer would undo before
+  /// anyone sees it, such as a redraw.
   bool EingabeWartet() const;
 
   /// True when the last read met an end of input that lasts before the first

@@ -251,9 +251,10 @@ TEST(EinUndAusgabe, InputWaitsWhenTheNextReadNeedNotWait) {
   EXPECT_TRUE(eua.AmEnde());
 }
 
-TEST(EinUndAusgabe, AFileOrAClosedReaderNeverMakesTheReadWait) {
+TEST(EinUndAusgabe, AFileABadDescriptorOrSchliessenNeverMakeTheReadWait) {
   Datei datei("");
   EXPECT_TRUE(New(datei.Lesen()).EingabeWartet());
+  EXPECT_TRUE(New(-1).EingabeWartet());
   Rohr rohr;
   auto eua = New(rohr.Lesen());
   eua.Schliessen();
