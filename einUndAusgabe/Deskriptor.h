@@ -22,4 +22,9 @@ long schreiben(int fd, const char* daten, std::size_t n);
 // Ctrl+D (Ctrl+Z on Windows) and then types on.
 bool endeDauert(int fd);
 
+// Whether a read would return at once: bytes or an end of input are ready
+// (a pipe with bytes or without a writer, a file, a terminal with a whole
+// line typed, a bad descriptor). False when it would wait.
+bool bereit(int fd);
+
 }  // namespace einUndAusgabe::deskriptor

@@ -55,4 +55,17 @@ bool endeDauert(int fd) {
   return ::poll(&abfrage, 1, 0) < 0 || (abfrage.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
+// A terminal in its usual line mode is readable once a whole line (or Ctrl+D)
+// is typed; a regular file always is. A poll that fails answers false, as if
+// the read would wait.
+bool bereit(int fd) {
+  if (fd < 0) return true;  // poll would pass over it; a read fails at once
+  pollfd abfrage{fd, POLLIN, 0};
+  int antwort;
+  do {
+    antwort = ::poll(&abfrage, 1, 0);
+  } while (antwort < 0 && errno == EINTR);
+  return antwort > 0;
+}
+
 }  // namespace einUndAusgabe::deskriptor

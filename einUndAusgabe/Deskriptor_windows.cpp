@@ -115,4 +115,31 @@ long schreiben(int fd, const char* daten, std::size_t n) {
 // console answers GetConsoleMode.
 bool endeDauert(int fd) { return !istKonsole(griff(fd)); }
 
+// A console's line is ready once Return is among the key presses queued for
+// it: a line read takes them only then. A pipe has bytes or no writer left; a
+// file, the NUL device and a bad handle answer a read at once.
+bool bereit(int fd) {
+  const HANDLE h = griff(fd);
+  if (h == INVALID_HANDLE_VALUE) return true;
+  DWORD modus;
+  if (::GetConsoleMode(h, &modus)) {
+    INPUT_RECORD ereignisse[128];
+    DWORD anzahl = 0;
+    if (!::PeekConsoleInputW(h, ereignisse, 128, &anzahl)) return false;
+    return std::any_of(ereignisse, ereignisse + anzahl, [](const INPUT_RECORD& e) {
+      return e.EventType == KEY_EVENT && e.Event.KeyEvent.bKeyDown && e.Event.KeyEvent.wVirtualKeyCode == VK_RETURN;
+    });
+  }
+  switch (::GetFileType(h)) {
+    case FILE_TYPE_PIPE: {
+      DWORD verfuegbar = 0;
+      if (::PeekNamedPipe(h, nullptr, 0, nullptr, &verfuegbar, nullptr)) return verfuegbar > 0;
+      return ::GetLastError() == ERROR_BROKEN_PIPE;
+    }
+    case FILE_TYPE_DISK:
+    case FILE_TYPE_CHAR: return true;
+    default: return false;
+  }
+}
+
 }  // namespace einUndAusgabe::deskriptor

@@ -47,6 +47,18 @@ TEST(EinUndAusgabeAmTerminal, LineTypedInPiecesComesWhole) {
   EXPECT_EQ(eua.LeseString(), "abcd");
 }
 
+// A terminal hands out one typed line a read: the next waits in the terminal.
+TEST(EinUndAusgabeAmTerminal, InputWaitsWhileTypedLinesAreUnread) {
+  Terminal terminal;
+  auto eua = New(terminal.Programmseite());
+  EXPECT_FALSE(eua.EingabeWartet());
+  terminal.Tippen("eins\nzwei\n");
+  EXPECT_EQ(eua.LeseString(), "eins");
+  EXPECT_TRUE(eua.EingabeWartet());
+  EXPECT_EQ(eua.LeseString(), "zwei");
+  EXPECT_FALSE(eua.EingabeWartet());
+}
+
 TEST(EinUndAusgabeAmTerminal, HangUpEndsForGood) {
   Terminal terminal;
   auto eua = New(terminal.Programmseite());

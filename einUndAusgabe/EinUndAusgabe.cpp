@@ -91,6 +91,8 @@ float EinUndAusgabe::LeseFloat() { return fliesszahlOderNaN(LeseString()); }
 
 bool EinUndAusgabe::LeseBoolean() { return LeseString() == "true"; }
 
+bool EinUndAusgabe::EingabeWartet() const { return geschlossen_ || Reader.zeileBereit(); }
+
 void EinUndAusgabe::Schliessen() {
   geschlossen_ = true;
   Reader.verwerfen();
@@ -127,6 +129,12 @@ std::optional<std::string> EinUndAusgabe::GepufferterLeser::zeile() {
   if (!gekappt && !text.empty() && text.back() == '\r') text.pop_back();
   if (text.size() > Zeilengrenze) text.resize(Zeilengrenze);
   return text;
+}
+
+// Bytes read ahead without a line feed need more from the input, so they
+// count only together with the input's own answer.
+bool EinUndAusgabe::GepufferterLeser::zeileBereit() const {
+  return std::memchr(puffer_.data() + anfang_, '\n', ende_ - anfang_) != nullptr || deskriptor::bereit(fd_);
 }
 
 bool EinUndAusgabe::GepufferterLeser::nachfuellen() {

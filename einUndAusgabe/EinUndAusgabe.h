@@ -65,6 +65,15 @@ public:
   /// the descriptors stay open, since they are not the object's.
   void Schliessen();
 
+  /// True when the next read returns without waiting: a whole line is already
+  /// read ahead, or the input has bytes or its end ready (a pipe that holds
+  /// bytes or has lost its writer, a file, a terminal with a typed line, a bad
+  /// descriptor), or Schliessen was called. False for part of a line read
+  /// ahead with nothing more ready. Reads nothing and changes nothing: a
+  /// program can leave out work that the next answer would undo before
+  /// anyone sees it, such as a redraw.
+  bool EingabeWartet() const;
+
   /// True when the last read met an end of input that lasts before the first
   /// byte of a line: the end of a pipe or file, a read error, a hung-up terminal,
   /// or Schliessen. This tells such an end from an empty line. At a terminal
@@ -84,6 +93,7 @@ private:
     /// Zeilengrenze), or none when input ended or failed before a byte came.
     std::optional<std::string> zeile();
     bool endeDauert() const { return endeDauert_; }  ///< of the last end met
+    bool zeileBereit() const;                        ///< a line's read would not wait
     void verwerfen() { anfang_ = ende_; }            ///< drops the read-ahead
 
   private:

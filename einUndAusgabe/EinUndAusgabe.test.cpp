@@ -226,6 +226,41 @@ TEST(EinUndAusgabe, AfterSchliessenReadsEndAndWritesNothingButTheDescriptorsStay
   if (kopie >= 0) rohSchliessen(kopie);
 }
 
+// --- whether input is waiting ----------------------------------------------------
+
+// Through a pipe whose writer stays: a whole line read ahead, bytes in the
+// pipe and the pipe's end count; part of a line read ahead does not.
+TEST(EinUndAusgabe, InputWaitsWhenTheNextReadNeedNotWait) {
+  Rohr rohr;
+  auto eua = New(rohr.Lesen());
+  EXPECT_FALSE(eua.EingabeWartet());
+  SchreibeAlles(rohr.Schreiben(), "1\n2\nhal");
+  EXPECT_TRUE(eua.EingabeWartet());  // in the pipe
+  EXPECT_EQ(eua.LeseString(), "1");
+  EXPECT_TRUE(eua.EingabeWartet());  // read ahead
+  EXPECT_EQ(eua.LeseString(), "2");
+  EXPECT_FALSE(eua.EingabeWartet());  // "hal" is no line yet
+  SchreibeAlles(rohr.Schreiben(), "b");
+  EXPECT_TRUE(eua.EingabeWartet());
+  SchreibeAlles(rohr.Schreiben(), "\n");
+  EXPECT_EQ(eua.LeseString(), "halb");
+  EXPECT_FALSE(eua.EingabeWartet());
+  rohr.SchreibendeSchliessen();
+  EXPECT_TRUE(eua.EingabeWartet());  // the end
+  EXPECT_EQ(eua.LeseString(), "");
+  EXPECT_TRUE(eua.AmEnde());
+}
+
+TEST(EinUndAusgabe, AFileABadDescriptorOrSchliessenNeverMakeTheReadWait) {
+  Datei datei("");
+  EXPECT_TRUE(New(datei.Lesen()).EingabeWartet());
+  EXPECT_TRUE(New(-1).EingabeWartet());
+  Rohr rohr;
+  auto eua = New(rohr.Lesen());
+  eua.Schliessen();
+  EXPECT_TRUE(eua.EingabeWartet());
+}
+
 // --- numbers, in the C locale and in one with a decimal comma ---------------------
 
 struct Gebiet {

@@ -1,5 +1,6 @@
 #include "stabgrafik/Stabgrafiksteuerung.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,10 +13,12 @@ constexpr std::string_view menue =
     "2 - Saeule loeschen\n";
 
 // False when input ended for good before the bar was read whole.
-bool saeuleHinzufuegen(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io) {
+bool saeuleHinzufuegen(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io, const std::function<void()>& vorDerFrage) {
+  vorDerFrage();
   io.Ausgeben("neuer Titel: ");
   std::string titel = io.LeseString();
   if (io.AmEnde()) return false;
+  vorDerFrage();
   io.Ausgeben("Wert: ");
   const std::int64_t wert = io.LeseInteger();
   if (io.AmEnde()) return false;
@@ -24,7 +27,8 @@ bool saeuleHinzufuegen(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io) {
 }
 
 // False when input ended for good before the title came.
-bool saeuleLoeschen(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io) {
+bool saeuleLoeschen(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io, const std::function<void()>& vorDerFrage) {
+  vorDerFrage();
   io.Ausgeben("zu loeschender Titel: ");
   const std::string titel = io.LeseString();
   if (io.AmEnde()) return false;
@@ -34,14 +38,15 @@ bool saeuleLoeschen(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io) {
 
 }  // namespace
 
-bool menueschritt(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io) {
+bool menueschritt(Stabgrafik& sd, einUndAusgabe::EinUndAusgabe& io, const std::function<void()>& vorDerFrage) {
+  vorDerFrage();
   io.Ausgeben(menue);
   const std::int64_t eingabe = io.LeseInteger();
   if (io.AmEnde()) return false;
   switch (eingabe) {
     case 0: return false;
-    case 1: return saeuleHinzufuegen(sd, io);
-    case 2: return saeuleLoeschen(sd, io);
+    case 1: return saeuleHinzufuegen(sd, io, vorDerFrage);
+    case 2: return saeuleLoeschen(sd, io, vorDerFrage);
     default: return true;
   }
 }
