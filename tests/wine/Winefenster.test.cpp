@@ -251,6 +251,42 @@ private slots:
     QVERIFY(x.endet(5000));
   }
 
+  // WM_CANCELMODE during a drag (a dialog coming up): the drag ends where its
+  // last step put the box, and the moves after it, the button still held,
+  // move nothing, nor does its release.
+  void aCancelledCaptureEndsTheDrag() {
+    Xsitzung x;
+    QVERIFY(startenMitFokus(x, "examples/zeichenpult_ziehdemo"));
+    Ziehdemo erwartet;
+    const QList<QPoint> zug{{45, 65}, {50, 70}, {70, 80}};
+    QVERIFY(x.xdotool({"mousemove", "--window", kennung(x), "45", "65", "mousedown", "1"}));
+    for (qsizetype i = 1; i < zug.size(); ++i) {
+      QTest::qWait(50);
+      QVERIFY(
+          x.xdotool({"mousemove", "--window", kennung(x), QString::number(zug[i].x()), QString::number(zug[i].y())}));
+    }
+    QTest::qWait(100);
+    QProcess abbruch;
+    abbruch.start(wine(), {programm("tests/wine/modusende")});
+    QVERIFY(abbruch.waitForFinished(30000));
+    QCOMPARE(abbruch.exitCode(), 0);
+    for (const char* nach : {"150", "200", "235"}) {
+      QTest::qWait(50);
+      QVERIFY(x.xdotool({"mousemove", "--window", kennung(x), nach, "80"}));
+    }
+    QTest::qWait(50);
+    QVERIFY(x.xdotool({"mouseup", "1"}));
+    for (qsizetype i = 1; i < zug.size(); ++i)
+      erwartet.mal->Dragged({static_cast<float>(zug[i].x()), static_cast<float>(zug[i].y())});
+    erwartet.mal->DragEnd();
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet.mal), 0, 5000);
+    const QStringList zeilen = x.neueZeilen();
+    QVERIFY2(zeilen.endsWith("MitMausLosgelassen Kasten " + erwartet.kastenLage()), qPrintable(zeilen.join('|')));
+    QCOMPARE(zeilen.count("MitMausLosgelassen Kasten " + erwartet.kastenLage()), 1);
+    x.schliessen();
+    QVERIFY(x.endet(5000));
+  }
+
   // Keys by raw keycode, named by the scan-code tables: each modifier by its
   // side, the keypad's Enter, the keypad's digits with Num Lock off and on,
   // repeats, and what the window keeps while nothing holds the focus.

@@ -213,8 +213,9 @@ bool Rasterbild::eventFilter(QObject* objekt, QEvent* ev) {
     case QEvent::MouseButtonRelease: zeiger(*static_cast<QMouseEvent*>(ev)); break;
     case QEvent::Leave: geste.verlassen(); break;
     case QEvent::KeyRelease: losgelassen(*static_cast<QKeyEvent*>(ev)); break;
-    case QEvent::FocusOut:  // the window lost the focus
+    case QEvent::FocusOut:  // the window lost the focus, and with it the releases
       mal->FocusLost();
+      geste.verloren();
       break;
     default: break;
   }

@@ -262,6 +262,7 @@ LRESULT Win32fenster::behandeln(UINT nachricht, WPARAM w, LPARAM l) {
         const HWND fokus = GetFocus();
         fokusImHintergrund = fokus && IsChild(Fenster, fokus) ? fokus : nullptr;
         mal->FocusLost();  // the releases go elsewhere from now on
+        if (geste) geste->verloren();
       } else {
         SetFocus(fokusImHintergrund ? fokusImHintergrund : Fenster);
       }
@@ -288,6 +289,18 @@ bool Win32fenster::eingabe(HWND von, UINT nachricht, WPARAM w, LPARAM l) {
       verfolgt = false;
       // Under a capture the moves go on coming, also from outside.
       if (GetCapture() != von) geste->verlassen();
+      return true;
+    case WM_CANCELMODE:
+      // A dialog or another program cancels the drag: the capture goes, and
+      // the window's own handling (DefWindowProc) follows.
+      if (geste) geste->verloren();
+      if (GetCapture() == bild->fenster()) ReleaseCapture();
+      return false;
+    case WM_CAPTURECHANGED:
+      // Taken by another window, or given up at WM_CANCELMODE: the release
+      // will not come here. The window's own release has ended the gesture
+      // before it lets the capture go.
+      if (reinterpret_cast<HWND>(l) != Fenster && reinterpret_cast<HWND>(l) != bild->fenster()) geste->verloren();
       return true;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL: rad(nachricht, w); return true;
@@ -327,8 +340,8 @@ void Win32fenster::zeiger(HWND von, UINT nachricht, WPARAM w, LPARAM l) {
       fokusNach(p);
       break;
     default:
-      if (gehalten == KeinKnopf) ReleaseCapture();
       geste->loslassen(knopfVon(nachricht), gehalten, lage);
+      if (gehalten == KeinKnopf) ReleaseCapture();
       fokusNach(p);
       break;
   }

@@ -18,6 +18,8 @@ Zeigerlage zeigerlage(double x, double y, double skala, int breite, int hoehe) {
 
 namespace {
 
+constexpr unsigned ziehknoepfe = KnopfLinks | KnopfRechts | KnopfMitte;  // the buttons that drag
+
 Zeigerbewegung bewegung(Zeigerlage lage, unsigned gehalten) {
   return {static_cast<float>(lage.X), static_cast<float>(lage.Y), lage.ueber(), (gehalten & KnopfLinks) != 0};
 }
@@ -42,7 +44,12 @@ void Zeigergeste::druecken(Knopf knopf, unsigned gehalten, Zeigerlage lage, bool
 
 void Zeigergeste::bewegen(unsigned gehalten, Zeigerlage lage) {
   ziel.MouseMoved(bewegung(lage, gehalten));
-  if (gehalten & (KnopfLinks | KnopfRechts | KnopfMitte) && !zieht && !andererZug && letzteUeber) {
+  if (!(gehalten & ziehknoepfe)) {  // the release was lost
+    if (zieht) zugEnden();
+    andererZug = false;
+    druckUeber = false;
+  }
+  if (gehalten & ziehknoepfe && !zieht && !andererZug && letzteUeber) {
     zieht = true;
     zugSchritte = 0;
   }
@@ -60,10 +67,8 @@ void Zeigergeste::loslassen(Knopf knopf, unsigned gehalten, Zeigerlage lage) {
   Aufnahme* const aufnahme = ziel.aufnahme();
   const bool tippt = knopf == KnopfLinks && druckUeber && lage.ueber();
   if (zieht) {
-    zieht = false;
     // The script's drag releases where it ended and taps there as this one.
-    if (aufnahme) aufnahme->ziehen(anfang.X, anfang.Y, zugEnde.X, zugEnde.Y, zugSchritte);
-    ziel.DragEnd();
+    zugEnden();
   } else if (tippt && aufnahme) {
     aufnahme->tippen(lage.X, lage.Y);
   }
@@ -74,5 +79,20 @@ void Zeigergeste::loslassen(Knopf knopf, unsigned gehalten, Zeigerlage lage) {
 }
 
 void Zeigergeste::verlassen() { ziel.MouseOut(); }
+
+// The buttons still down belong to a gesture that has ended: they start no
+// drag and no tap until they are released or pressed anew.
+void Zeigergeste::verloren() {
+  if (zieht) zugEnden();
+  andererZug = true;
+  druckUeber = false;
+}
+
+void Zeigergeste::zugEnden() {
+  zieht = false;
+  if (Aufnahme* const aufnahme = ziel.aufnahme())
+    aufnahme->ziehen(anfang.X, anfang.Y, zugEnde.X, zugEnde.Y, zugSchritte);
+  ziel.DragEnd();
+}
 
 }  // namespace zeichenpult

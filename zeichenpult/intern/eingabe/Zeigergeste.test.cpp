@@ -33,7 +33,7 @@ struct Aufzeichnung : Zeigerziel {
 
 // One pointer event on a 400 x 500 surface; `gehalten` the buttons held after it.
 struct Ereignis {
-  enum Art { Druck, Zug, Los } art;
+  enum Art { Druck, Zug, Los, Verlust } art;
   Knopf knopf;
   unsigned gehalten;
   double x;
@@ -46,6 +46,7 @@ Ereignis druck(Knopf k, unsigned gehalten, double x, double y, bool anderesZiel 
 }
 Ereignis zug(unsigned gehalten, double x, double y) { return {Ereignis::Zug, KeinKnopf, gehalten, x, y}; }
 Ereignis los(Knopf k, unsigned gehalten, double x, double y) { return {Ereignis::Los, k, gehalten, x, y}; }
+Ereignis verlust() { return {Ereignis::Verlust, KeinKnopf, 0, 0, 0}; }  // the capture or the focus lost
 
 struct Fall {
   const char* name;
@@ -66,6 +67,7 @@ TEST_P(Geste, EndsInTapsAndDrags) {
       case Ereignis::Druck: geste.druecken(e.knopf, e.gehalten, lage, e.anderesZiel); break;
       case Ereignis::Zug: geste.bewegen(e.gehalten, lage); break;
       case Ereignis::Los: geste.loslassen(e.knopf, e.gehalten, lage); break;
+      case Ereignis::Verlust: geste.verloren(); break;
     }
   }
   EXPECT_EQ(ziel.text, GetParam().erwartet);
@@ -124,7 +126,32 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"tapAfterADragOutside",
              {druck(KnopfRechts, R, 10, 20), zug(R, 30, 40), los(KnopfRechts, 0, 500, 40), druck(KnopfLinks, L, 10, 20),
               los(KnopfLinks, 0, 10, 20)},
-             "D30,40 E T10,20"}));
+             "D30,40 E T10,20"},
+        // A release that never came: the drag ends at the next movement with
+        // no button held, which moves nothing, or when the capture or the focus
+        // is lost; the buttons still held after the loss drag nothing, and their
+        // release taps nothing.
+        Fall{"lostReleaseEndsAtAMoveWithoutButtons",
+             {druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), zug(0, 135, 40), zug(0, 140, 40)},
+             "D30,40 E"},
+        Fall{"lostReleaseOfTheRightButton",
+             {druck(KnopfRechts, R, 10, 20), zug(R, 30, 40), zug(0, 135, 40), druck(KnopfLinks, L, 10, 20),
+              los(KnopfLinks, 0, 10, 20)},
+             "D30,40 E T10,20"},
+        Fall{"captureLostDuringADrag",
+             {druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), verlust(), zug(L, 135, 40), zug(L, 140, 40),
+              los(KnopfLinks, 0, 140, 40)},
+             "D30,40 E"},
+        Fall{"captureLostBeforeTheFirstMove",
+             {druck(KnopfLinks, L, 10, 20), verlust(), zug(L, 30, 40), los(KnopfLinks, 0, 30, 40)},
+             ""},
+        Fall{"captureLostWithNoButtonDown",
+             {verlust(), druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), los(KnopfLinks, 0, 30, 40)},
+             "D30,40 E t30,40"},
+        Fall{"aDragAfterALostRelease",
+             {druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), verlust(), los(KnopfLinks, 0, 30, 40),
+              druck(KnopfLinks, L, 50, 60), zug(L, 55, 65), los(KnopfLinks, 0, 55, 65)},
+             "D30,40 E D55,65 E t55,65"}));
 
 // Every event says first where the pointer is, whether over the surface,
 // and whether the primary button is down; leaving the window says so.
