@@ -211,13 +211,17 @@ void Malflaeche::Scrolled(const Scrollereignis& ev) {
   abgeschirmt("Scrolled", [&] {
     std::function<void(const std::string&)> aendern;
     Zeigerbewegung wo;
+    std::int64_t schritte = 0;
     {
       Sperre sperre(zustand);
       aendern = Zoomfeld;
       wo = fuehrung.Bewegung();
+      schritte = rad.drehen(ev.DX, ev.DY);
     }
-    if (Aufnahmeziel) Aufnahmeziel->rad(ev.DY > 0 ? -1 : 1, wo.X, wo.Y);
-    if (aendern) aendern(ev.DY > 0 ? "minus" : "plus");
+    if (schritte == 0) return;
+    if (Aufnahmeziel) Aufnahmeziel->rad(schritte, wo.X, wo.Y);
+    for (std::int64_t i = 0; aendern && i < (schritte < 0 ? -schritte : schritte); ++i)
+      aendern(schritte < 0 ? "minus" : "plus");
   });
 }
 
