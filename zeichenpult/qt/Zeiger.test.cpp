@@ -224,18 +224,21 @@ private slots:
     QTest::addColumn<QStringList>("protokoll");
     QTest::addColumn<QPoint>("lage");
     QTest::addColumn<bool>("haelt");
+    // A drag after a press on the surface takes the entry where it was
+    // pressed, (110, 105), 10 and 5 from its corner, and moves it by the
+    // pointer's way. After a press off the surface the movement from there
+    // starts no drag; the next one does, and takes the entry where it is,
+    // (120, 110), 20 and 10 from its corner.
+    const QStringList amDruck{"Angeklickt A 100 100", "Verschoben A 100 100", "Losgelassen A 190 295"};
     const QStringList gezogen{"Angeklickt A 100 100", "Verschoben A 100 100", "Losgelassen A 180 290"};
     const QStringList antippen{"Angeklickt A 100 100", "Losgelassen A 100 100"};
-    // A drag's first event carries the position after the movement: the entry
-    // is grabbed at (120, 110), 20 and 10 from its corner. After a press off
-    // the surface the movement from there starts no drag; the next one does.
     QTest::newRow("plain click") << klick(Qt::LeftButton, flaeche(110, 105)) << antippen << QPoint(100, 100) << false;
     QTest::newRow("double click is two taps")
         << QList<Schritt>{doppelklick(flaeche(110, 105))} << antippen + antippen << QPoint(100, 100) << false;
     QTest::newRow("drag on the surface, the tap after ends it")
         << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)), zug(flaeche(120, 110)), zug(flaeche(200, 300)),
                           los(Qt::LeftButton, flaeche(200, 300))}
-        << gezogen << QPoint(180, 290) << false;
+        << amDruck << QPoint(190, 295) << false;
     QTest::newRow("pressed on a label, the drag starts over the surface")
         << QList<Schritt>{druck(Qt::LeftButton, beschriftung), zug(flaeche(110, 105)), zug(flaeche(120, 110)),
                           zug(flaeche(200, 300)), los(Qt::LeftButton, flaeche(200, 300))}
@@ -251,24 +254,25 @@ private slots:
     QTest::newRow("secondary-button drag, no tap after")
         << QList<Schritt>{druck(Qt::RightButton, flaeche(110, 105)), zug(flaeche(120, 110)), zug(flaeche(200, 300)),
                           los(Qt::RightButton, flaeche(200, 300))}
-        << gezogen << QPoint(180, 290) << true;
+        << amDruck << QPoint(190, 295) << true;
     QTest::newRow("middle-button drag, no tap after")
         << QList<Schritt>{druck(Qt::MiddleButton, flaeche(110, 105)), zug(flaeche(120, 110)), zug(flaeche(200, 300)),
                           los(Qt::MiddleButton, flaeche(200, 300))}
-        << gezogen << QPoint(180, 290) << true;
+        << amDruck << QPoint(190, 295) << true;
     QTest::newRow("released over the bottom bar: end, no tap")
         << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)), zug(flaeche(120, 110)), zug(flaeche(200, 540)),
                           los(Qt::LeftButton, flaeche(200, 540))}
-        << QStringList{"Angeklickt A 100 100", "Verschoben A 100 100", "Losgelassen A 180 530"} << QPoint(180, 530)
+        << QStringList{"Angeklickt A 100 100", "Verschoben A 100 100", "Losgelassen A 190 535"} << QPoint(190, 535)
         << true;
     QTest::newRow("dragged left of the window: negative positions")
         << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)), zug(flaeche(120, 110)), zug(flaeche(-30, 200)),
                           zug(flaeche(-40, 210)), los(Qt::LeftButton, flaeche(-40, 210))}
-        << QStringList{"Angeklickt A 100 100", "Verschoben A 100 100", "Verschoben A -50 190", "Losgelassen A -60 200"}
-        << QPoint(-60, 200) << true;
+        << QStringList{"Angeklickt A 100 100", "Verschoben A 100 100", "Verschoben A -40 195", "Losgelassen A -50 205"}
+        << QPoint(-50, 205) << true;
+    // Qt moves the pointer to the release first: a flick takes the entry too.
     QTest::newRow("press over the entry, release elsewhere on the surface without moving")
         << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)), los(Qt::LeftButton, flaeche(300, 400))}
-        << QStringList() << QPoint(100, 100) << false;
+        << QStringList{"Angeklickt A 100 100", "Losgelassen A 100 100"} << QPoint(290, 395) << false;
   }
   void gestures() {
     QFETCH(QList<Schritt>, schritte);

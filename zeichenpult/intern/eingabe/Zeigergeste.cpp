@@ -3,6 +3,7 @@
 #include "zeichenpult/intern/eingabe/Aufnahme.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zeichenpult {
 
@@ -33,6 +34,7 @@ void Zeigergeste::druecken(Knopf knopf, unsigned gehalten, Zeigerlage lage, bool
     zieht = false;
     andererZug = anderesZiel;
     anfang = lage;
+    druckFrei = lage.ueber();
   }
   ziel.MouseMoved(bewegung(lage, gehalten));
   if (knopf == KnopfLinks) {
@@ -48,6 +50,7 @@ void Zeigergeste::bewegen(unsigned gehalten, Zeigerlage lage) {
     if (zieht) zugEnden();
     andererZug = false;
     druckUeber = false;
+    druckFrei = false;
   }
   if (gehalten & ziehknoepfe && !zieht && !andererZug && letzteUeber) {
     zieht = true;
@@ -57,7 +60,10 @@ void Zeigergeste::bewegen(unsigned gehalten, Zeigerlage lage) {
   if (zieht) {
     ++zugSchritte;
     zugEnde = lage;
-    ziel.Dragged({static_cast<float>(lage.X), static_cast<float>(lage.Y)});
+    Ziehereignis schritt{static_cast<float>(lage.X), static_cast<float>(lage.Y)};
+    if (std::exchange(druckFrei, false))
+      schritt = {schritt.X, schritt.Y, true, static_cast<float>(anfang.X), static_cast<float>(anfang.Y)};
+    ziel.Dragged(schritt);
   }
   letzteUeber = lage.ueber();
 }
@@ -74,6 +80,7 @@ void Zeigergeste::loslassen(Knopf knopf, unsigned gehalten, Zeigerlage lage) {
   }
   if (tippt) ziel.Tapped({static_cast<float>(lage.X), static_cast<float>(lage.Y), gezogen});
   if (knopf == KnopfLinks) druckUeber = false;
+  druckFrei = false;
   if (gehalten == KeinKnopf) andererZug = false;
   letzteUeber = lage.ueber();
 }
@@ -86,6 +93,7 @@ void Zeigergeste::verloren() {
   if (zieht) zugEnden();
   andererZug = true;
   druckUeber = false;
+  druckFrei = false;
 }
 
 void Zeigergeste::zugEnden() {

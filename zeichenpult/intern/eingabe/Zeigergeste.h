@@ -68,6 +68,7 @@ private:
   bool andererZug = false;       // the press began a drag of another widget
   bool druckUeber = false;       // the primary press was over the surface
   bool gezogen = false;          // the surface was dragged since the primary press
+  bool druckFrei = false;        // the press was over the surface and began no drag yet
   Zeigerlage anfang;             // the press that began the gesture
   Zeigerlage zugEnde;            // the drag's last step
   std::int64_t zugSchritte = 0;  // the drag's steps so far

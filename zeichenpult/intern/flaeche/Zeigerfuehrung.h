@@ -74,6 +74,8 @@ private:
   bool haelt(const std::shared_ptr<Verschiebbar>& v) const;
   std::shared_ptr<Verschiebbar> treffer(Brettposition p) const;  // topmost entry hit
   void greife(const Ziehereignis& ev);
+  // Takes v, granted, with the offset from p; false: refused.
+  bool nimm(const std::shared_ptr<Verschiebbar>& v, Brettposition p, const Ziehereignis& ev);
   void ziehe(const std::shared_ptr<Verschiebbar>& v, const Ziehereignis& ev);
   void platziere(Geo& figur, const Ziehereignis& ev);  // at the pointer, less the grab offset
   void versetzt(Geo& figur, const Ziehereignis& ev);   // platziere and redraw, or neither
