@@ -81,10 +81,17 @@ bool ziehen(Xsitzung& x, const QList<QPoint>& weg) {
   return x.xdotool({"mouseup", "1"});
 }
 
+// The steps of a drag pressed at weg[0] over the board on the expected
+// surface: the first is taken at the press.
+void schritte(zeichenpult::Malflaeche& mal, const QList<QPoint>& weg) {
+  for (qsizetype i = 1; i < weg.size(); ++i)
+    mal.Dragged({static_cast<float>(weg[i].x()), static_cast<float>(weg[i].y()), i == 1,
+                 static_cast<float>(weg[0].x()), static_cast<float>(weg[0].y())});
+}
+
 // The same drag on the expected surface, in the order the window sends it.
 void ziehen(zeichenpult::Malflaeche& mal, const QList<QPoint>& weg) {
-  for (qsizetype i = 1; i < weg.size(); ++i)
-    mal.Dragged({static_cast<float>(weg[i].x()), static_cast<float>(weg[i].y())});
+  schritte(mal, weg);
   mal.DragEnd();
   const QPoint ende = weg.last();
   mal.Tapped({static_cast<float>(ende.x()), static_cast<float>(ende.y())});
@@ -276,8 +283,7 @@ private slots:
     }
     QTest::qWait(50);
     QVERIFY(x.xdotool({"mouseup", "1"}));
-    for (qsizetype i = 1; i < zug.size(); ++i)
-      erwartet.mal->Dragged({static_cast<float>(zug[i].x()), static_cast<float>(zug[i].y())});
+    schritte(*erwartet.mal, zug);
     erwartet.mal->DragEnd();
     QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet.mal), 0, 5000);
     const QStringList zeilen = x.neueZeilen();
