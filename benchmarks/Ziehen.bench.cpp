@@ -50,9 +50,10 @@ void Zieheintraege(benchmark::State& state) {
   auto mal = zeichenpult::NewMalflaeche();
   const auto zustimmung = std::make_shared<Zustimmung>();
   for (std::int64_t i = 0; i < eintraege; ++i)
-    mal->VerschiebbarHinzu(std::make_shared<zeichenpult::Verschiebbar>(zeichenpult::Verschiebbar{
-        i == 0 ? zeichenpult::NewRechteck(100, 100, 40, 30) : zeichenpult::NewRechteck(i * 37 % 390, i * 53 % 490, 8, 6),
-        "e" + std::to_string(i), zustimmung}));
+    mal->VerschiebbarHinzu(std::make_shared<zeichenpult::Verschiebbar>(
+        zeichenpult::Verschiebbar{i == 0 ? zeichenpult::NewRechteck(100, 100, 40, 30)
+                                         : zeichenpult::NewRechteck(i * 37 % 390, i * 53 % 490, 8, 6),
+                                  std::to_string(i), zustimmung}));
   mal->Dragged({110, 110});
   float x = 110;
   for (auto _ : state) {

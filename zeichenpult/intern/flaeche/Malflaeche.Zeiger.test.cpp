@@ -73,9 +73,7 @@ struct Schritt {
 };
 Schritt tippen(float x, float y) { return {Schritt::Tippen, x, y}; }
 Schritt ziehen(float x, float y) { return {Schritt::Ziehen, x, y}; }
-Schritt ziehenAb(float druckX, float druckY, float x, float y) {
-  return {Schritt::Ziehen, x, y, true, druckX, druckY};
-}
+Schritt ziehenAb(float druckX, float druckY, float x, float y) { return {Schritt::Ziehen, x, y, true, druckX, druckY}; }
 Schritt zoom(float faktor) { return {Schritt::Zoom, faktor}; }
 const Schritt ende{Schritt::Ende};
 const Schritt wischen{Schritt::Wischen};

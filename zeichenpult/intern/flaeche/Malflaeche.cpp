@@ -155,6 +155,24 @@ void Malflaeche::NeuZeichen() {
   Repaint();
 }
 
+void Malflaeche::ZugZeichnen(const std::shared_ptr<Verschiebbar>& v) {
+  Sperre sperre(zustand);
+  const Rueckstand vorher = rueckstand();
+  const Stempel* stempel = v->Objekt->GetStempel();
+  const auto schicht = stempel ? grund->ohne(*v, Klickbar) : nullptr;
+  if (!schicht) {
+    NeuZeichen();
+    return;
+  }
+  const std::uint64_t stand = stempel->Stand();  // before it draws: see Stempel
+  if (!grund->unbewegt(stand, Umbauten)) {       // else the picture is what this step would make
+    auto neu = std::make_shared<Matrix>(*schicht);
+    v->Objekt->Zeichnen(*neu);
+    if (einsetzen(std::move(neu), vorher)) grund->gezeigt(stand, Umbauten);
+  }
+  Repaint();
+}
+
 void Malflaeche::AlleZeichnen() {
   Sperre sperre(zustand);
   const Rueckstand vorher = rueckstand();

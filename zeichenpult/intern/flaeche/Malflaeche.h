@@ -53,6 +53,7 @@ public:
   // redraws: a drag step then draws only the entries, and one that changed
   // nothing changes nothing.
   void NeuZeichen() override;
+  void ZugZeichnen(const std::shared_ptr<Verschiebbar>& v) override;  // NeuZeichen after only v's figure moved
   void AlleZeichnen();  // draws figures, then entries' figures, into the matrix
   void Repaint();       // asks the image for a refresh
 

@@ -128,7 +128,7 @@ bool Zeigerfuehrung::nimm(const std::shared_ptr<Verschiebbar>& v, Brettposition 
 void Zeigerfuehrung::ziehe(const std::shared_ptr<Verschiebbar>& v, const Ziehereignis& ev) {
   if (!v->Empfaenger->MitMausVerschoben(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
   if (!haelt(v)) return;  // the callback let go of the entry
-  versetzt(*v->Objekt, ev);
+  versetzt(v, ev);
   Sperre sperre(zustand);
   DragEv = ev;
 }
@@ -144,17 +144,18 @@ void Zeigerfuehrung::DragEnd() {
       if (!haelt(v)) return;
       letztes = DragEv;
     }
-    versetzt(*v->Objekt, letztes);
+    versetzt(v, letztes);
   });
 }
 
 // A redraw that throws refuses the step or the placement: the figure goes
 // back to where it was.
-void Zeigerfuehrung::versetzt(Geo& figur, const Ziehereignis& ev) {
+void Zeigerfuehrung::versetzt(const std::shared_ptr<Verschiebbar>& v, const Ziehereignis& ev) {
+  Geo& figur = *v->Objekt;
   const Brettposition vorher{figur.GetX(), figur.GetY()};
   try {
     platziere(figur, ev);
-    flaeche.NeuZeichen();
+    flaeche.ZugZeichnen(v);
   } catch (...) {
     figur.SetX(vorher.x);
     figur.SetY(vorher.y);
