@@ -75,7 +75,7 @@ struct Taste {
   int wiederholt = 0;
 };
 
-enum class Fokus { Keiner, Flaeche, Feld };
+enum class Fokusort { Keiner, Flaeche, Feld };
 
 // One step of a key's life: a press, a repeat as X11 without detectable
 // auto-repeat and Wayland send it (a marked release and press), a repeat as
@@ -85,15 +85,15 @@ enum class Fokus { Keiner, Flaeche, Feld };
 struct Tastenschritt {
   enum Art { Druck, Wiederholung, NurDruck, Los, Klick, Weg, Zurueck, Frage } art;
   Qt::Key code = Qt::Key_unknown;
-  Fokus ziel = Fokus::Keiner;  // of a click
-  const char* name = "";       // of a look
+  Fokusort ziel = Fokusort::Keiner;  // of a click
+  const char* name = "";             // of a look
 };
 Tastenschritt drueck(Qt::Key k) { return {Tastenschritt::Druck, k}; }
 Tastenschritt wiederhol(Qt::Key k) { return {Tastenschritt::Wiederholung, k}; }
 Tastenschritt nurDruck(Qt::Key k) { return {Tastenschritt::NurDruck, k}; }
 Tastenschritt lass(Qt::Key k) { return {Tastenschritt::Los, k}; }
-Tastenschritt fokusDurchKlick(Fokus f) { return {Tastenschritt::Klick, Qt::Key_unknown, f}; }
-Tastenschritt frage(const char* name) { return {Tastenschritt::Frage, Qt::Key_unknown, Fokus::Keiner, name}; }
+Tastenschritt fokusDurchKlick(Fokusort f) { return {Tastenschritt::Klick, Qt::Key_unknown, f}; }
+Tastenschritt frage(const char* name) { return {Tastenschritt::Frage, Qt::Key_unknown, Fokusort::Keiner, name}; }
 const Tastenschritt weg{Tastenschritt::Weg};
 const Tastenschritt zurueck{Tastenschritt::Zurueck};
 
@@ -102,7 +102,7 @@ const Tastenschritt zurueck{Tastenschritt::Zurueck};
 Q_DECLARE_METATYPE(QList<Tastenschritt>)
 Q_DECLARE_METATYPE(QList<Schritt>)
 Q_DECLARE_METATYPE(QList<Taste>)
-Q_DECLARE_METATYPE(Fokus)
+Q_DECLARE_METATYPE(Fokusort)
 
 // The window's pointer and key handling as the real event path sees it: every
 // event goes in through the window's QWindow, as the platform delivers it.
@@ -151,11 +151,11 @@ private:
     for (int i = 0; i < t.wiederholt; ++i) QTest::simulateEvent(w, true, t.code, t.mod, QString(), true);
     QTest::keyRelease(w, t.code, t.mod);
   }
-  void klickAuf(Fokus f) {
+  void klickAuf(Fokusort f) {
     switch (f) {
-      case Fokus::Flaeche: fuehreAus(klick(Qt::LeftButton, flaeche(300, 400))); break;
-      case Fokus::Feld: fuehreAus(klick(Qt::LeftButton, feld)); break;
-      case Fokus::Keiner: fuehreAus(klick(Qt::LeftButton, beschriftung)); break;
+      case Fokusort::Flaeche: fuehreAus(klick(Qt::LeftButton, flaeche(300, 400))); break;
+      case Fokusort::Feld: fuehreAus(klick(Qt::LeftButton, feld)); break;
+      case Fokusort::Keiner: fuehreAus(klick(Qt::LeftButton, beschriftung)); break;
     }
   }
   void gehe(const Tastenschritt& t) {
@@ -188,11 +188,11 @@ private:
     const Zeigerstand z = brett->mal->Zeiger();
     return QString("%1 %2").arg(z.x).arg(z.y) + (z.ueberBild ? " ueber" : "") + (z.gedrueckt ? " gedrueckt" : "");
   }
-  QWidget* widget(Fokus f) const {
+  QWidget* widget(Fokusort f) const {
     switch (f) {
-      case Fokus::Flaeche: return fenster->flaeche();
-      case Fokus::Feld: return fenster->zoomfeld();
-      case Fokus::Keiner: break;
+      case Fokusort::Flaeche: return fenster->flaeche();
+      case Fokusort::Feld: return fenster->zoomfeld();
+      case Fokusort::Keiner: break;
     }
     return nullptr;
   }
@@ -314,32 +314,33 @@ private slots:
 
   void focusFollowsPressAndRelease_data() {
     QTest::addColumn<QList<Schritt>>("schritte");
-    QTest::addColumn<Fokus>("fokus");
+    QTest::addColumn<Fokusort>("fokus");
     const QList<Schritt> aufFlaeche = klick(Qt::LeftButton, flaeche(300, 400));
-    QTest::newRow("click on the surface") << klick(Qt::LeftButton, feld) + aufFlaeche << Fokus::Flaeche;
+    QTest::newRow("click on the surface") << klick(Qt::LeftButton, feld) + aufFlaeche << Fokusort::Flaeche;
     QTest::newRow("right click on the surface")
-        << klick(Qt::LeftButton, feld) + klick(Qt::RightButton, flaeche(300, 400)) << Fokus::Flaeche;
+        << klick(Qt::LeftButton, feld) + klick(Qt::RightButton, flaeche(300, 400)) << Fokusort::Flaeche;
     QTest::newRow("middle press on the surface")
-        << QList<Schritt>{druck(Qt::MiddleButton, flaeche(300, 400))} << Fokus::Flaeche;
-    QTest::newRow("click on a label") << aufFlaeche + klick(Qt::LeftButton, beschriftung) << Fokus::Keiner;
+        << QList<Schritt>{druck(Qt::MiddleButton, flaeche(300, 400))} << Fokusort::Flaeche;
+    QTest::newRow("click on a label") << aufFlaeche + klick(Qt::LeftButton, beschriftung) << Fokusort::Keiner;
     QTest::newRow("middle press on a label")
-        << aufFlaeche + QList<Schritt>{druck(Qt::MiddleButton, beschriftung)} << Fokus::Keiner;
-    QTest::newRow("click on the bar's empty space") << aufFlaeche + klick(Qt::LeftButton, luecke) << Fokus::Keiner;
-    QTest::newRow("click on the zoom field") << aufFlaeche + klick(Qt::LeftButton, feld) << Fokus::Feld;
+        << aufFlaeche + QList<Schritt>{druck(Qt::MiddleButton, beschriftung)} << Fokusort::Keiner;
+    QTest::newRow("click on the bar's empty space") << aufFlaeche + klick(Qt::LeftButton, luecke) << Fokusort::Keiner;
+    QTest::newRow("click on the zoom field") << aufFlaeche + klick(Qt::LeftButton, feld) << Fokusort::Feld;
     QTest::newRow("pressed on the field, released over the surface")
-        << QList<Schritt>{druck(Qt::LeftButton, feld), los(Qt::LeftButton, flaeche(300, 400))} << Fokus::Flaeche;
+        << QList<Schritt>{druck(Qt::LeftButton, feld), los(Qt::LeftButton, flaeche(300, 400))} << Fokusort::Flaeche;
     QTest::newRow("pressed on the surface, released over the field")
-        << QList<Schritt>{druck(Qt::LeftButton, flaeche(300, 400)), los(Qt::LeftButton, feld)} << Fokus::Feld;
+        << QList<Schritt>{druck(Qt::LeftButton, flaeche(300, 400)), los(Qt::LeftButton, feld)} << Fokusort::Feld;
     QTest::newRow("pressed on the surface, released over a label")
-        << QList<Schritt>{druck(Qt::LeftButton, flaeche(300, 400)), los(Qt::LeftButton, beschriftung)} << Fokus::Keiner;
+        << QList<Schritt>{druck(Qt::LeftButton, flaeche(300, 400)), los(Qt::LeftButton, beschriftung)}
+        << Fokusort::Keiner;
     QTest::newRow("dragged from the surface, released over the bar's empty space")
         << QList<Schritt>{druck(Qt::LeftButton, flaeche(300, 400)), zug(flaeche(300, 450)), zug(luecke),
                           los(Qt::LeftButton, luecke)}
-        << Fokus::Keiner;
+        << Fokusort::Keiner;
   }
   void focusFollowsPressAndRelease() {
     QFETCH(QList<Schritt>, schritte);
-    QFETCH(Fokus, fokus);
+    QFETCH(Fokusort, fokus);
     fuehreAus(schritte);
     QCOMPARE(QApplication::focusWidget(), widget(fokus));
   }
@@ -347,17 +348,17 @@ private slots:
   // Starting from the focus that a click gives, each key in turn. Keys made
   // here carry no native keycode: they are named from Qt's key code.
   void keys_data() {
-    QTest::addColumn<Fokus>("vorher");
+    QTest::addColumn<Fokusort>("vorher");
     QTest::addColumn<QList<Taste>>("tasten");
     QTest::addColumn<QStringList>("namen");
-    QTest::addColumn<Fokus>("nachher");
+    QTest::addColumn<Fokusort>("nachher");
     using L = QList<Taste>;
     using N = QStringList;
     constexpr Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     constexpr Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
-    const Fokus fl = Fokus::Flaeche;
-    const Fokus keiner = Fokus::Keiner;
-    const Fokus fe = Fokus::Feld;
+    const Fokusort fl = Fokusort::Flaeche;
+    const Fokusort keiner = Fokusort::Keiner;
+    const Fokusort fe = Fokusort::Feld;
 
     // Surface focused: every press once, the modifier keys' own included.
     QTest::newRow("surface: letter") << fl << L{{Qt::Key_A}} << N{"A"} << fl;
@@ -409,14 +410,14 @@ private slots:
     QTest::newRow("field: Shift+Tab to the surface") << fe << L{{Qt::Key_Backtab, shift}} << N{} << fl;
   }
   void keys() {
-    QFETCH(Fokus, vorher);
+    QFETCH(Fokusort, vorher);
     QFETCH(QList<Taste>, tasten);
     QFETCH(QStringList, namen);
-    QFETCH(Fokus, nachher);
+    QFETCH(Fokusort, nachher);
     switch (vorher) {
-      case Fokus::Flaeche: fuehreAus(klick(Qt::LeftButton, flaeche(300, 400))); break;
-      case Fokus::Feld: fuehreAus(klick(Qt::LeftButton, feld)); break;
-      case Fokus::Keiner: fuehreAus(klick(Qt::LeftButton, beschriftung)); break;
+      case Fokusort::Flaeche: fuehreAus(klick(Qt::LeftButton, flaeche(300, 400))); break;
+      case Fokusort::Feld: fuehreAus(klick(Qt::LeftButton, feld)); break;
+      case Fokusort::Keiner: fuehreAus(klick(Qt::LeftButton, beschriftung)); break;
     }
     QCOMPARE(QApplication::focusWidget(), widget(vorher));
     for (const Taste& t : tasten) tippe(t);
@@ -430,12 +431,12 @@ private slots:
   // whichever widget has the focus by then; a held key stays held through
   // its repeats until its release or until the window loses the focus.
   void keyReleases_data() {
-    QTest::addColumn<Fokus>("vorher");
+    QTest::addColumn<Fokusort>("vorher");
     QTest::addColumn<QList<Tastenschritt>>("schritte");
     QTest::addColumn<QStringList>("ablauf");
     using L = QList<Tastenschritt>;
     using N = QStringList;
-    const Fokus fl = Fokus::Flaeche;
+    const Fokusort fl = Fokusort::Flaeche;
     QTest::newRow("surface: held from press to release")
         << fl << L{drueck(Qt::Key_A), frage("A"),      nurDruck(Qt::Key_A), nurDruck(Qt::Key_A),
                    frage("A"),        lass(Qt::Key_A), frage("A")}
@@ -451,12 +452,12 @@ private slots:
         << fl << L{drueck(Qt::Key_Left), drueck(Qt::Key_Tab), lass(Qt::Key_Tab), lass(Qt::Key_Left)}
         << N{"+Left", "+Tab", "-Tab", "-Left"};
     QTest::newRow("none: every repeat, one release")
-        << Fokus::Keiner << L{drueck(Qt::Key_A), nurDruck(Qt::Key_A), wiederhol(Qt::Key_A), lass(Qt::Key_A)}
+        << Fokusort::Keiner << L{drueck(Qt::Key_A), nurDruck(Qt::Key_A), wiederhol(Qt::Key_A), lass(Qt::Key_A)}
         << N{"+A", "+A", "+A", "-A"};
     QTest::newRow("field: its keys are pressed and released nowhere else")
-        << Fokus::Feld << L{drueck(Qt::Key_B), lass(Qt::Key_B), drueck(Qt::Key_Tab), lass(Qt::Key_Tab)} << N{};
+        << Fokusort::Feld << L{drueck(Qt::Key_B), lass(Qt::Key_B), drueck(Qt::Key_Tab), lass(Qt::Key_Tab)} << N{};
     QTest::newRow("pressed in the field, released over the surface")
-        << Fokus::Feld << L{drueck(Qt::Key_B), fokusDurchKlick(fl), frage("B"), lass(Qt::Key_B)} << N{"?B"};
+        << Fokusort::Feld << L{drueck(Qt::Key_B), fokusDurchKlick(fl), frage("B"), lass(Qt::Key_B)} << N{"?B"};
     QTest::newRow("the window loses the focus: every held key is released")
         << fl << L{drueck(Qt::Key_Left), drueck(Qt::Key_Space), weg,           frage("Left"), zurueck,
                    lass(Qt::Key_Left),   lass(Qt::Key_Space),   frage("Space")}
@@ -466,7 +467,7 @@ private slots:
         << N{"+Up", "-Up", "+Up", "?Up*", "-Up"};
   }
   void keyReleases() {
-    QFETCH(Fokus, vorher);
+    QFETCH(Fokusort, vorher);
     QFETCH(QList<Tastenschritt>, schritte);
     QFETCH(QStringList, ablauf);
     klickAuf(vorher);

@@ -1,5 +1,7 @@
 #include "zeichenpult/win32/Zoomeingabe.h"
 
+#include "zeichenpult/intern/fenster/Feldbestaetigung.h"
+
 #include <commctrl.h>
 
 namespace zeichenpult::win32 {
@@ -20,7 +22,7 @@ std::string schmal(const std::wstring& text) {
 
 }  // namespace
 
-Zoomeingabe::Zoomeingabe(HWND eltern, Aenderung aendern, std::function<void()> tab)
+Zoomeingabe::Zoomeingabe(HWND eltern, Aenderung aendern, std::function<bool()> tab)
     : aendern(std::move(aendern)), tab(std::move(tab)) {
   Fenster = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
                             0, 0, eltern, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -44,7 +46,7 @@ bool Zoomeingabe::schreiben(const std::string& neu) {
 }
 
 void Zoomeingabe::fokusVerloren() {
-  if (SendMessageW(Fenster, EM_GETMODIFY, 0, 0)) uebernehmen();
+  if (uebernimmt(Feldereignis::FokusVerloren, SendMessageW(Fenster, EM_GETMODIFY, 0, 0) != 0)) uebernehmen();
 }
 
 void Zoomeingabe::uebernehmen() {
@@ -58,13 +60,10 @@ LRESULT CALLBACK Zoomeingabe::unterfunktion(HWND fenster, UINT nachricht, WPARAM
   switch (nachricht) {
     case WM_KEYDOWN:
       if (w == VK_RETURN) {
-        feld->uebernehmen();
+        if (uebernimmt(Feldereignis::Eingabetaste, SendMessageW(fenster, EM_GETMODIFY, 0, 0) != 0)) feld->uebernehmen();
         return 0;
       }
-      if (w == VK_TAB && !(GetKeyState(VK_CONTROL) & 0x8000)) {
-        feld->tab();
-        return 0;
-      }
+      if (w == VK_TAB && feld->tab()) return 0;
       break;
     case WM_CHAR:
       if (w == '\r' || w == '\t') return 0;  // handled above; the control would beep

@@ -10,14 +10,14 @@ namespace zeichenpult::win32 {
 // The board's zoom entry: an EDIT control, empty with the placeholder "1.0"
 // at start. What the user types is handed to the change handler when it is
 // committed (Return, or the field losing the focus after an edit), not at
-// every keystroke. Tab and Shift+Tab go to `tab` instead of into the text.
+// every keystroke. Tab goes to `tab` first, and into the text only when it declines.
 // The zoom rules' own writes (`schreiben`) notify nothing. The window's
 // thread only.
 class Zoomeingabe {
 public:
   using Aenderung = std::function<void(const std::string&)>;
 
-  Zoomeingabe(HWND eltern, Aenderung aendern, std::function<void()> tab);
+  Zoomeingabe(HWND eltern, Aenderung aendern, std::function<bool()> tab);
   ~Zoomeingabe();  // the control stays (see Win32fenster), without the handler
   Zoomeingabe(const Zoomeingabe&) = delete;
   Zoomeingabe& operator=(const Zoomeingabe&) = delete;
@@ -32,7 +32,7 @@ private:
   void uebernehmen();  // the user committed the text
 
   Aenderung aendern;
-  std::function<void()> tab;
+  std::function<bool()> tab;  // true: the window moved the focus
   HWND Fenster = nullptr;
 };
 
