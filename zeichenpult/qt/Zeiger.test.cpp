@@ -58,7 +58,7 @@ const Stelle luecke{Ort::Luecke, {}};  // the bar's empty space between two labe
 const Stelle feld{Ort::Feld, {}};
 
 struct Schritt {
-  enum Art { Druck, Zug, Los, Doppelklick } art;
+  enum Art { Druck, Zug, Los, Doppelklick, Weg } art;  // Weg: another window takes the focus
   Qt::MouseButton knopf;
   Stelle stelle;
 };
@@ -66,6 +66,7 @@ Schritt druck(Qt::MouseButton k, Stelle s) { return {Schritt::Druck, k, s}; }
 Schritt zug(Stelle s) { return {Schritt::Zug, Qt::NoButton, s}; }
 Schritt los(Qt::MouseButton k, Stelle s) { return {Schritt::Los, k, s}; }
 Schritt doppelklick(Stelle s) { return {Schritt::Doppelklick, Qt::LeftButton, s}; }
+const Schritt fokusWeg{Schritt::Weg, Qt::NoButton, {}};
 QList<Schritt> klick(Qt::MouseButton k, Stelle s) { return {druck(k, s), los(k, s)}; }
 
 // One key press; `wiederholt` auto-repeats follow it before the release.
@@ -136,6 +137,12 @@ private:
       case Schritt::Zug: QTest::mouseMove(w, p); break;
       case Schritt::Los: QTest::mouseRelease(w, s.knopf, Qt::NoModifier, p); break;
       case Schritt::Doppelklick: QTest::mouseDClick(w, s.knopf, Qt::NoModifier, p); break;
+      case Schritt::Weg:
+        anderes = std::make_unique<QWidget>();
+        anderes->show();
+        anderes->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(anderes.get()));
+        break;
     }
   }
   void fuehreAus(const QList<Schritt>& schritte) {
@@ -269,6 +276,16 @@ private slots:
                           zug(flaeche(-40, 210)), los(Qt::LeftButton, flaeche(-40, 210))}
         << QStringList{"Angeklickt A 100 100", "Verschoben A 100 100", "Verschoben A -40 195", "Losgelassen A -50 205"}
         << QPoint(-50, 205) << true;
+    // The focus taken during a drag: its release will not come. The drag
+    // ends where its last step put the entry; the moves after it, the button
+    // still down, and its release move nothing and tap nothing.
+    QTest::newRow("focus lost during a drag") << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)),
+                                                                zug(flaeche(120, 110)),
+                                                                zug(flaeche(200, 300)),
+                                                                fokusWeg,
+                                                                zug(flaeche(250, 350)),
+                                                                los(Qt::LeftButton, flaeche(250, 350))}
+                                              << amDruck << QPoint(190, 295) << true;
     // Qt moves the pointer to the release first: a flick takes the entry too.
     QTest::newRow("press over the entry, release elsewhere on the surface without moving")
         << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)), los(Qt::LeftButton, flaeche(300, 400))}
