@@ -85,8 +85,8 @@ bool ziehen(Xsitzung& x, const QList<QPoint>& weg) {
 // surface: the first is taken at the press.
 void schritte(zeichenpult::Malflaeche& mal, const QList<QPoint>& weg) {
   for (qsizetype i = 1; i < weg.size(); ++i)
-    mal.Dragged({static_cast<float>(weg[i].x()), static_cast<float>(weg[i].y()), i == 1,
-                 static_cast<float>(weg[0].x()), static_cast<float>(weg[0].y())});
+    mal.Dragged({static_cast<float>(weg[i].x()), static_cast<float>(weg[i].y()), i == 1, static_cast<float>(weg[0].x()),
+                 static_cast<float>(weg[0].y())});
 }
 
 // The same drag on the expected surface, in the order the window sends it.

@@ -17,8 +17,8 @@ struct Aufzeichnung : Zeigerziel {
   void Tapped(const Zeigerereignis& ev) override { schreibe(ev.NachZug ? "t" : "T", ev.X, ev.Y); }
   void Dragged(const Ziehereignis& ev) override {
     schreibe("D", ev.X, ev.Y);
-    if (ev.AmDruck) text += " ab" + std::to_string(static_cast<int>(ev.DruckX)) + "," +
-                            std::to_string(static_cast<int>(ev.DruckY));
+    if (ev.AmDruck)
+      text += " ab" + std::to_string(static_cast<int>(ev.DruckX)) + "," + std::to_string(static_cast<int>(ev.DruckY));
   }
   void DragEnd() override { schreibe("E"); }
   void MouseMoved(const Zeigerbewegung& ev) override {
