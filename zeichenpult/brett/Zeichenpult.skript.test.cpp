@@ -84,6 +84,21 @@ TEST_F(Skriptlauf, AGameGivesThePredictedPicturesEveryRun) {
   }
 }
 
+// A script's drag moves the figure under its start by exactly its way, in
+// any number of steps, one included, and from any point of the figure.
+TEST_F(Skriptlauf, ADragMovesTheFigureUnderItsStartByItsWay) {
+  for (const char* schritte : {"1", "2", "5", "10", ""}) {
+    for (const auto& [x, y] : {std::pair{200, 200}, std::pair{229, 229}, std::pair{215, 203}}) {
+      const auto kiste = NewRechteckflaeche(200, 200, 30, 30);
+      const std::string zeile = "ziehen " + std::to_string(x) + " " + std::to_string(y) + " " +
+                                std::to_string(x + 240) + " " + std::to_string(y + 175) + " " + schritte + "\n";
+      laufen(zeile, [&](Zeichenpult& z) { z.VerschiebbarHinzu(NewVerschiebbar(kiste, "Kiste", NewEmpfaenger())); });
+      EXPECT_EQ(kiste->GetX(), 440) << zeile;
+      EXPECT_EQ(kiste->GetY(), 375) << zeile;
+    }
+  }
+}
+
 // The script begins at the client's first wait, or its return: a client
 // that only registers a listener and returns still gets every key, and the
 // board is open until the last line.
