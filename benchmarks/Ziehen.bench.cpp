@@ -43,6 +43,25 @@ void Ziehmodell(benchmark::State& state) {
   state.counters["figuren"] = static_cast<double>(mal->GetObjekte().size() + mal->GetKlickbar().size());
 }
 
+// One drag step among n draggable entries (small rectangles over the board),
+// the first registered of them held.
+void Zieheintraege(benchmark::State& state) {
+  const std::int64_t eintraege = state.range(0);
+  auto mal = zeichenpult::NewMalflaeche();
+  const auto zustimmung = std::make_shared<Zustimmung>();
+  for (std::int64_t i = 0; i < eintraege; ++i)
+    mal->VerschiebbarHinzu(std::make_shared<zeichenpult::Verschiebbar>(
+        zeichenpult::Verschiebbar{i == 0 ? zeichenpult::NewRechteck(100, 100, 40, 30)
+                                         : zeichenpult::NewRechteck(i * 37 % 390, i * 53 % 490, 8, 6),
+                                  std::to_string(i), zustimmung}));
+  mal->Dragged({110, 110});
+  float x = 110;
+  for (auto _ : state) {
+    x = x == 110 ? 111 : 110;  // one board pixel to and fro
+    mal->Dragged({x, 110});
+  }
+}
+
 void Ziehboden(benchmark::State& state) {
   const auto griff = zeichenpult::NewRechteck(100, 100, 40, 30);
   for (auto _ : state) {
@@ -54,6 +73,7 @@ void Ziehboden(benchmark::State& state) {
 }
 
 BENCHMARK(Ziehmodell)->Arg(11)->Arg(1001)->Arg(100001)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Zieheintraege)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Ziehboden)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -132,16 +132,17 @@ private slots:
                qPrintable(QString("tap at %1, %2").arg(punkt.x()).arg(punkt.y())));
     }
 
-    // Grabbed at (60, 75), 20 and 15 from the corner; moved 60 device pixels
-    // left, to the window's edge, and 200 down: the box moves exactly as far.
+    // Taken where pressed, (50, 70), 10 from the corner; moved 50 device
+    // pixels left, to the window's edge, and 205 down: the box moves exactly
+    // as far.
     QVERIFY(bewege(50, 70) && x.xdotool({"mousedown", "1"}));
     QVERIFY(bewege(60, 75) && x.warteAufZeilen(1));
     QVERIFY(bewege(0, 275) && x.warteAufZeilen(2));
     QVERIFY(x.xdotool({"mouseup", "1"}));
     QCOMPARE(x.neueZeilen(), (QStringList{"MitMausAngeklickt Kasten 40 60", "MitMausVerschoben Kasten 40 60",
-                                          "MitMausLosgelassen Kasten -20 260"}));
+                                          "MitMausLosgelassen Kasten -10 265"}));
     auto mal = zeichenpult::NewMalflaeche();  // the drag demo's figures, the box moved
-    mal->Hinzu(zeichenpult::NewRechteck(-20, 260, 120, 80));
+    mal->Hinzu(zeichenpult::NewRechteck(-10, 265, 120, 80));
     mal->Hinzu(zeichenpult::NewRechteck(220, 300, 140, 30));
     mal->Hinzu(zeichenpult::NewText(60, 250, "Zieh mich!"));
     mal->Hinzu(zeichenpult::NewText(230, 420, "Ich auch"));

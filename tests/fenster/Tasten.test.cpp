@@ -178,13 +178,13 @@ private slots:
     QCOMPARE(ausgabe(), QStringList{"Taste B"});
   }
 
-  // Grabbed at the first movement, (60, 75): 20 and 15 from the figure's
-  // corner, which then follows the pointer to (160, 215).
+  // Taken where pressed, (50, 70): 10 from the figure's corner, which then
+  // follows the pointer to (160, 215).
   void dragMovesTheFigure() {
     QVERIFY(ziehe({50, 70}, {60, 75}, {160, 215}));
     QCOMPARE(ausgabe(), (QStringList{"MitMausAngeklickt Kasten 40 60", "MitMausVerschoben Kasten 40 60",
-                                     "MitMausLosgelassen Kasten 140 200"}));
-    kasten = {140, 200};
+                                     "MitMausLosgelassen Kasten 150 205"}));
+    kasten = {150, 205};
     QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet()), 0, 3000);
   }
 
@@ -193,8 +193,8 @@ private slots:
   void dragLeavesTheWindow() {
     QVERIFY(ziehe({230, 305}, {240, 310}, {300, 700}));
     QCOMPARE(ausgabe(), (QStringList{"MitMausAngeklickt Balken 220 300", "MitMausVerschoben Balken 220 300",
-                                     "MitMausLosgelassen Balken 280 690"}));
-    balken = {280, 690};  // off the board
+                                     "MitMausLosgelassen Balken 290 695"}));
+    balken = {290, 695};  // off the board
     QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet()), 0, 3000);
     QVERIFY(klickAuf(300, 150));  // focuses the surface; the board takes its tap as the drag's end
     QCOMPARE(ausgabe(), QStringList());

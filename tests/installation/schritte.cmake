@@ -33,8 +33,8 @@ function(spiel_pruefen programm skript)
   file(MAKE_DIRECTORY ${ordner})
   set(ohne ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY)
   # After one second: 60 frames, the box 10 to the right; after 1.5 s: 90, the box back.
-  schritt(${ohne} ZEICHENPULT_OHNE_FENSTER=${ordner}/soll_eins.png ${programm} soll 60 240 216 60)
-  schritt(${ohne} ZEICHENPULT_OHNE_FENSTER=${ordner}/soll_zwei.pbm ${programm} soll 50 240 216 90)
+  schritt(${ohne} ZEICHENPULT_OHNE_FENSTER=${ordner}/soll_eins.png ${programm} soll 60 250 220 60)
+  schritt(${ohne} ZEICHENPULT_OHNE_FENSTER=${ordner}/soll_zwei.pbm ${programm} soll 50 250 220 90)
   foreach(lauf RANGE 1 5)
     file(REMOVE ${ordner}/eins.png ${ordner}/zwei.pbm)
     execute_process(COMMAND ${ohne} ZEICHENPULT_OHNE_FENSTER=ende.png ZEICHENPULT_EINGABE=${skript} ${programm}

@@ -74,9 +74,9 @@ QByteArray vorhergesagt(const QString& pfad, std::int64_t kisteY, std::int64_t z
 }
 
 // Keys, a held key, two drags (the second at zoom 1.5), waits and saves.
-// Up held for 30 frames moves the box up 30 pixels, to y 70. The first drag grabs the box at (215, 209) and drops it at
-// (240, 216); the second, from device (375, 345) in ten steps of (-6, -3), grabs it at board (246, 228) and drops it at
-// (204, 198). 60 frames after a second, 120 after two.
+// Up held for 30 frames moves the box up 30 pixels, to y 70. Each drag takes the box where it is pressed and moves it
+// by the drag's way: the first from (200, 200) by (50, 20) to (250, 220); the second, from device (375, 345), board
+// (250, 230), in ten steps of (-6, -3), by board (-40, -20) to (210, 200). 60 frames after a second, 120 after two.
 const QByteArray spiel =
     "# das Spiel\n"
     "taste Right\n"
@@ -117,9 +117,9 @@ private slots:
     QFETCH(QStringList, vor);
     const QDir dir(ordner->path());
     schreiben(dir.filePath("spiel.txt"), spiel);
-    const QByteArray sollA = vorhergesagt(dir.filePath("soll_a.pbm"), 70, 240, 216, 60);
-    const QByteArray sollB = vorhergesagt(dir.filePath("soll_b.png"), 70, 204, 198, 120);
-    const QByteArray sollEnde = vorhergesagt(dir.filePath("soll_ende.pbm"), 70, 204, 198, 120);
+    const QByteArray sollA = vorhergesagt(dir.filePath("soll_a.pbm"), 70, 250, 220, 60);
+    const QByteArray sollB = vorhergesagt(dir.filePath("soll_b.png"), 70, 210, 200, 120);
+    const QByteArray sollEnde = vorhergesagt(dir.filePath("soll_ende.pbm"), 70, 210, 200, 120);
     QVERIFY(!sollA.isEmpty() && !sollB.isEmpty() && !sollEnde.isEmpty());
     const auto last = vor.isEmpty() ? nullptr : std::make_unique<Last>(8, std::initializer_list<int>{0});
     for (int lauf = 0; lauf < 20; ++lauf) {

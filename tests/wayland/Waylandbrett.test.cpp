@@ -141,7 +141,7 @@ private slots:
     QCOMPARE(protokoll->eintraege, trifft ? getroffen : QStringList());
   }
 
-  // A drag takes the box at its first step and moves it by the pointer's
+  // A drag takes the box where it was pressed and moves it by the pointer's
   // way from there, in board pixels: divided by the zoom and truncated.
   void dragsMoveByThePointersWay_data() {
     QTest::addColumn<QString>("zoomtext");
@@ -149,9 +149,9 @@ private slots:
     QTest::addColumn<QPoint>("griff");
     QTest::addColumn<QPoint>("los");
     QTest::addColumn<QPoint>("ziel");
-    QTest::newRow("at 1.0") << "1.0" << QPoint(50, 70) << QPoint(55, 72) << QPoint(67, 79) << QPoint(52, 67);
-    QTest::newRow("at 2.0") << "2.0" << QPoint(100, 140) << QPoint(110, 144) << QPoint(134, 158) << QPoint(52, 67);
-    QTest::newRow("at 2.5") << "2.5" << QPoint(125, 175) << QPoint(137, 180) << QPoint(167, 197) << QPoint(52, 66);
+    QTest::newRow("at 1.0") << "1.0" << QPoint(50, 70) << QPoint(55, 72) << QPoint(67, 79) << QPoint(57, 69);
+    QTest::newRow("at 2.0") << "2.0" << QPoint(100, 140) << QPoint(110, 144) << QPoint(134, 158) << QPoint(57, 69);
+    QTest::newRow("at 2.5") << "2.5" << QPoint(125, 175) << QPoint(137, 180) << QPoint(167, 197) << QPoint(56, 68);
   }
   void dragsMoveByThePointersWay() {
     QFETCH(QString, zoomtext);

@@ -141,11 +141,11 @@ private slots:
     QVERIFY(xdotool(QStringList{"mousemove", "--sync"} + zu({55, 72})));
     QVERIFY(xdotool(QStringList{"mousemove", "--sync"} + zu({68, 81}) + QStringList{"mouseup", "1"}));
     QVERIFY(zeigerWeg());
-    QVERIFY(ausgabe("MitMausLosgelassen Kasten 53 69\n").endsWith("MitMausLosgelassen Kasten 53 69\n"));
+    QVERIFY(ausgabe("MitMausLosgelassen Kasten 58 71\n").endsWith("MitMausLosgelassen Kasten 58 71\n"));
 
     auto mal = ziehbrett();
     mal->Abwischen();
-    mal->Hinzu(zeichenpult::NewRechteck(53, 69, 120, 80));
+    mal->Hinzu(zeichenpult::NewRechteck(58, 71, 120, 80));
     mal->Hinzu(zeichenpult::NewRechteck(220, 300, 140, 30));
     mal->Hinzu(zeichenpult::NewText(60, 250, "Zieh mich!"));
     mal->Hinzu(zeichenpult::NewText(230, 420, "Ich auch"));

@@ -83,10 +83,17 @@ bool ziehen(Xsitzung& x, const QList<QPoint>& weg) {
   return x.xdotool({"mouseup", "1"});
 }
 
+// The steps of a drag pressed at weg[0] over the board on the expected
+// surface: the first is taken at the press.
+void schritte(zeichenpult::Malflaeche& mal, const QList<QPoint>& weg) {
+  for (qsizetype i = 1; i < weg.size(); ++i)
+    mal.Dragged({static_cast<float>(weg[i].x()), static_cast<float>(weg[i].y()), i == 1, static_cast<float>(weg[0].x()),
+                 static_cast<float>(weg[0].y())});
+}
+
 // The same drag on the expected surface, in the order the window sends it.
 void ziehen(zeichenpult::Malflaeche& mal, const QList<QPoint>& weg) {
-  for (qsizetype i = 1; i < weg.size(); ++i)
-    mal.Dragged({static_cast<float>(weg[i].x()), static_cast<float>(weg[i].y())});
+  schritte(mal, weg);
   mal.DragEnd();
   const QPoint ende = weg.last();
   mal.Tapped({static_cast<float>(ende.x()), static_cast<float>(ende.y())});
@@ -266,6 +273,41 @@ private slots:
         x.xdotool({"mousemove", "--window", kennung(x), "200", "525", "click", "--repeat", "3", "--delay", "30", "4"}));
     QTest::qWait(300);
     QCOMPARE(x.abweichungen(*erwartet.mal), 0);
+    x.schliessen();
+    QVERIFY(x.endet(5000));
+  }
+
+  // WM_CANCELMODE during a drag (a dialog coming up): the drag ends where its
+  // last step put the box, and the moves after it, the button still held,
+  // move nothing, nor does its release.
+  void aCancelledCaptureEndsTheDrag() {
+    Xsitzung x;
+    QVERIFY(startenMitFokus(x, "examples/zeichenpult_ziehdemo"));
+    Ziehdemo erwartet;
+    const QList<QPoint> zug{{45, 65}, {50, 70}, {70, 80}};
+    QVERIFY(x.xdotool({"mousemove", "--window", kennung(x), "45", "65", "mousedown", "1"}));
+    for (qsizetype i = 1; i < zug.size(); ++i) {
+      QTest::qWait(50);
+      QVERIFY(
+          x.xdotool({"mousemove", "--window", kennung(x), QString::number(zug[i].x()), QString::number(zug[i].y())}));
+    }
+    QTest::qWait(100);
+    QProcess abbruch;
+    abbruch.start(wine(), {programm("tests/wine/modusende")});
+    QVERIFY(abbruch.waitForFinished(30000));
+    QCOMPARE(abbruch.exitCode(), 0);
+    for (const char* nach : {"150", "200", "235"}) {
+      QTest::qWait(50);
+      QVERIFY(x.xdotool({"mousemove", "--window", kennung(x), nach, "80"}));
+    }
+    QTest::qWait(50);
+    QVERIFY(x.xdotool({"mouseup", "1"}));
+    schritte(*erwartet.mal, zug);
+    erwartet.mal->DragEnd();
+    QTRY_COMPARE_WITH_TIMEOUT(x.abweichungen(*erwartet.mal), 0, 5000);
+    const QStringList zeilen = x.neueZeilen();
+    QVERIFY2(zeilen.endsWith("MitMausLosgelassen Kasten " + erwartet.kastenLage()), qPrintable(zeilen.join('|')));
+    QCOMPARE(zeilen.count("MitMausLosgelassen Kasten " + erwartet.kastenLage()), 1);
     x.schliessen();
     QVERIFY(x.endet(5000));
   }

@@ -54,9 +54,9 @@ protected:
 
 // Keys, a held key, a drag, waits, wheel steps, zoom entries and two saves,
 // 20 times: every run the same, and as the rules say. Up is held from frame
-// 60 to 90: the box moves up 30 pixels. The box's drag grabs it at the
-// first move, (215, 209), 15 and 9 pixels into it, and drops it as far
-// from the last point, (255, 225): at (240, 216). The frames tick at 60 a
+// 60 to 90: the box moves up 30 pixels. The box's drag takes it where it
+// is pressed, (205, 205), 5 pixels into it, and moves it by the drag's way,
+// (50, 20): to (250, 220). The frames tick at 60 a
 // second of the script's waits: 90 after 1.5 s, 96 after 1.6 s.
 TEST_F(Skriptlauf, AGameGivesThePredictedPicturesEveryRun) {
   const std::string skript =
@@ -66,8 +66,8 @@ TEST_F(Skriptlauf, AGameGivesThePredictedPicturesEveryRun) {
       "\nloslassen Up\nrad 2 10 10\nzoom 2.25\n"
       "rad -1 10 10\ntaste Left\nwarten 100\nspeichern " +
       b + "\n";
-  const std::string sollA = vorhergesagt(60, 70, 240, 216, 90);
-  const std::string sollB = vorhergesagt(50, 70, 240, 216, 96);
+  const std::string sollA = vorhergesagt(60, 70, 250, 220, 90);
+  const std::string sollB = vorhergesagt(50, 70, 250, 220, 96);
   for (int lauf = 0; lauf < 20; ++lauf) {
     test::Skriptspiel spiel;
     const auto brett = laufen(skript, std::ref(spiel));
@@ -78,9 +78,24 @@ TEST_F(Skriptlauf, AGameGivesThePredictedPicturesEveryRun) {
     ASSERT_TRUE(inhalt(a) == sollA) << "run " << lauf;
     ASSERT_TRUE(inhalt(b) == sollB) << "run " << lauf;
     EXPECT_TRUE(inhalt(bild) == sollB);  // the final picture, as the run without a window saves it
-    EXPECT_EQ(spiel.ziehkiste->GetX(), 240);
-    EXPECT_EQ(spiel.ziehkiste->GetY(), 216);
+    EXPECT_EQ(spiel.ziehkiste->GetX(), 250);
+    EXPECT_EQ(spiel.ziehkiste->GetY(), 220);
     EXPECT_FALSE(brett->Offen());
+  }
+}
+
+// A script's drag moves the figure under its start by exactly its way, in
+// any number of steps, one included, and from any point of the figure.
+TEST_F(Skriptlauf, ADragMovesTheFigureUnderItsStartByItsWay) {
+  for (const char* schritte : {"1", "2", "5", "10", ""}) {
+    for (const auto& [x, y] : {std::pair{200, 200}, std::pair{229, 229}, std::pair{215, 203}}) {
+      const auto kiste = NewRechteckflaeche(200, 200, 30, 30);
+      const std::string zeile = "ziehen " + std::to_string(x) + " " + std::to_string(y) + " " +
+                                std::to_string(x + 240) + " " + std::to_string(y + 175) + " " + schritte + "\n";
+      laufen(zeile, [&](Zeichenpult& z) { z.VerschiebbarHinzu(NewVerschiebbar(kiste, "Kiste", NewEmpfaenger())); });
+      EXPECT_EQ(kiste->GetX(), 440) << zeile;
+      EXPECT_EQ(kiste->GetY(), 375) << zeile;
+    }
   }
 }
 

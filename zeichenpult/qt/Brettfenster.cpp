@@ -22,27 +22,6 @@ QPushButton* beschriftung(const char* text, QWidget* eltern) {
   return knopf;
 }
 
-// Qt reports a modifier key's own press with its modifier already held; the
-// key itself is pressed with nothing held yet.
-Qt::KeyboardModifiers gehalten(const QKeyEvent& ev) {
-  Qt::KeyboardModifiers m = ev.modifiers();
-  switch (ev.key()) {
-    case Qt::Key_Shift: return m & ~Qt::ShiftModifier;
-    case Qt::Key_Control: return m & ~Qt::ControlModifier;
-    case Qt::Key_Alt: return m & ~Qt::AltModifier;
-    case Qt::Key_Meta: return m & ~Qt::MetaModifier;
-    default: return m;
-  }
-}
-
-// Keys the toolkit keeps for itself while nothing holds the focus.
-bool vorbehalten(const QKeyEvent& ev) {
-  const Qt::KeyboardModifiers m = gehalten(ev);
-  if (m & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return true;
-  if (ev.key() == Qt::Key_Tab || ev.key() == Qt::Key_Backtab) return true;
-  return m & Qt::ShiftModifier && (ev.key() == Qt::Key_Insert || ev.key() == Qt::Key_Delete);
-}
-
 }  // namespace
 
 Brettfenster::Brettfenster(std::shared_ptr<Malflaeche> mal, Zoomregler& zoom) : mal(std::move(mal)) {
@@ -83,14 +62,18 @@ void Brettfenster::closeEvent(QCloseEvent* ev) {
   if (ev->isAccepted()) emit geschlossen();
 }
 
-void Brettfenster::keyPressEvent(QKeyEvent* ev) {
-  // Keys come here also when a focused child let them pass; only those that
-  // reached the window with nothing focused count.
-  if (QApplication::focusWidget() || vorbehalten(*ev)) {
-    QWidget::keyPressEvent(ev);
-    return;
-  }
-  if (const auto name = tasten.name(*ev)) mal->KeyDown({*name});
+// Keys come here also when a focused child let them pass; only those that
+// reached the window with nothing focused go to the window's key rules,
+// before Qt handles Tab itself.
+bool Brettfenster::event(QEvent* ev) {
+  if (ev->type() != QEvent::KeyPress || QApplication::focusWidget()) return QWidget::event(ev);
+  auto& taste = *static_cast<QKeyEvent*>(ev);
+  const Tastendruck druck = tasten.druck(taste);
+  const Tastenweg weg = tastenweg(Fokus::Nichts, druck);
+  if (weg.zurFlaeche) mal->KeyDown({*druck.name});
+  if (weg.fokus) Flaeche->setzeFokus(*weg.fokus, Qt::TabFocusReason);
+  if (!weg.zurFlaeche && !weg.fokus) return QWidget::event(ev);  // a shortcut's key, or one without a name
+  return true;
 }
 
 }  // namespace zeichenpult

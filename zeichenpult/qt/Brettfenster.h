@@ -38,7 +38,7 @@ signals:
 
 protected:
   void closeEvent(QCloseEvent* ev) override;
-  void keyPressEvent(QKeyEvent* ev) override;  // the typed-key hook
+  bool event(QEvent* ev) override;  // the typed-key hook (Tastenweg)
 
 private:
   std::shared_ptr<Malflaeche> mal;

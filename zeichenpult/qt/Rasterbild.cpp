@@ -184,23 +184,17 @@ void Rasterbild::wheelEvent(QWheelEvent* ev) {
   mal->Scrolled({static_cast<float>(winkel.x()), static_cast<float>(winkel.y())});
 }
 
+// Every key press on the image goes to the window's key rules before Qt
+// handles Tab itself.
 bool Rasterbild::event(QEvent* ev) {
-  if (ev->type() == QEvent::KeyPress) {
-    auto* taste = static_cast<QKeyEvent*>(ev);
-    const bool tab = taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab;
-    if (tab && !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      keyPressEvent(taste);
-      focusNextPrevChild(taste->key() == Qt::Key_Tab && !(taste->modifiers() & Qt::ShiftModifier));
-      return true;
-    }
-  }
-  return QWidget::event(ev);
-}
-
-void Rasterbild::keyPressEvent(QKeyEvent* ev) {
-  ev->accept();
-  if (tasten.wiederholt(*ev)) return;  // a held key counts once
-  if (const auto name = tasten.name(*ev)) mal->KeyDown({*name});
+  if (ev->type() != QEvent::KeyPress) return QWidget::event(ev);
+  auto& taste = *static_cast<QKeyEvent*>(ev);
+  taste.accept();
+  const Tastendruck druck = tasten.druck(taste);
+  const Tastenweg weg = tastenweg(Fokus::Bild, druck);
+  if (weg.zurFlaeche) mal->KeyDown({*druck.name});
+  if (weg.fokus) setzeFokus(*weg.fokus, Qt::TabFocusReason);
+  return true;
 }
 
 // Every key's release in the window counts, whichever widget has the focus
@@ -213,8 +207,9 @@ bool Rasterbild::eventFilter(QObject* objekt, QEvent* ev) {
     case QEvent::MouseButtonRelease: zeiger(*static_cast<QMouseEvent*>(ev)); break;
     case QEvent::Leave: geste.verlassen(); break;
     case QEvent::KeyRelease: losgelassen(*static_cast<QKeyEvent*>(ev)); break;
-    case QEvent::FocusOut:  // the window lost the focus
+    case QEvent::FocusOut:  // the window lost the focus, and with it the releases
       mal->FocusLost();
+      geste.verloren();
       break;
     default: break;
   }
@@ -261,20 +256,26 @@ qreal Rasterbild::zeigerskala() const {
   return fenster ? fenster->devicePixelRatio() : devicePixelRatioF();
 }
 
-// A press or release over the surface focuses it, over the zoom field the
-// field; anywhere else the focus goes away. The field is focused here too: a
-// release after a press elsewhere goes to the widget pressed, not to it.
+// The field is focused here too: a release after a press elsewhere goes to
+// the widget pressed, not to it.
 void Rasterbild::fokusNach(QPointF imFenster) {
-  if (ueberMir(imFenster)) {
-    setFocus(Qt::MouseFocusReason);
-    return;
+  const bool feld = qobject_cast<const QLineEdit*>(window()->childAt(imFenster.toPoint())) != nullptr;
+  setzeFokus(fokusNachZeiger(ueberMir(imFenster) ? Fokus::Bild
+                             : feld              ? Fokus::Zoomfeld
+                                                 : Fokus::Nichts),
+             Qt::MouseFocusReason);
+}
+
+void Rasterbild::setzeFokus(Fokus fokus, Qt::FocusReason grund) {
+  switch (fokus) {
+    case Fokus::Bild: setFocus(grund); break;
+    case Fokus::Zoomfeld:
+      if (auto* feld = window()->findChild<QLineEdit*>()) feld->setFocus(grund);
+      break;
+    case Fokus::Nichts:
+      if (QWidget* fokus = window()->focusWidget()) fokus->clearFocus();
+      break;
   }
-  QWidget* unter = window()->childAt(imFenster.toPoint());
-  if (qobject_cast<QLineEdit*>(unter)) {
-    unter->setFocus(Qt::MouseFocusReason);
-    return;
-  }
-  if (QWidget* fokus = window()->focusWidget()) fokus->clearFocus();
 }
 
 }  // namespace zeichenpult

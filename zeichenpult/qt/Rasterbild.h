@@ -3,6 +3,7 @@
 #include "zeichenpult/intern/fenster/Bildanforderung.h"
 #include "zeichenpult/intern/fenster/Bildstand.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
+#include "zeichenpult/intern/eingabe/Tastenweg.h"
 #include "zeichenpult/intern/eingabe/Zeigergeste.h"
 #include "zeichenpult/qt/Tastenleser.h"
 
@@ -47,11 +48,11 @@ public:
   void erneuern();                                   // the frame: repaints what changed since the last one
   int Erneuerungen() const { return erneuerungen; }  // paints so far, each drawing from the surface's picture
   std::uint64_t GezeigteGeneration() const { return stand.Generation(); }  // the surface's picture shown
+  void setzeFokus(Fokus fokus, Qt::FocusReason grund);                     // to the image, the zoom field or nothing
 
 protected:
-  bool event(QEvent* ev) override;  // Tab reaches the listeners, then moves the focus
+  bool event(QEvent* ev) override;  // key presses on the image (Tastenweg)
   bool eventFilter(QObject* objekt, QEvent* ev) override;
-  void keyPressEvent(QKeyEvent* ev) override;
   void paintEvent(QPaintEvent* ev) override;
   void wheelEvent(QWheelEvent* ev) override;
 
@@ -68,8 +69,8 @@ private:
   void losgelassen(const QKeyEvent& ev);                   // a key's release anywhere in the window
   Zeigerlage lage(QPointF imFenster) const;                // a window position in the surface's device pixels
   bool ueberMir(QPointF imFenster) const { return lage(imFenster).ueber(); }
-  qreal zeigerskala() const;  // device pixels per unit of Qt's pointer positions
-  void fokusNach(QPointF imFenster);
+  qreal zeigerskala() const;          // device pixels per unit of Qt's pointer positions
+  void fokusNach(QPointF imFenster);  // a press or release: fokusNachZeiger
 
   std::shared_ptr<Malflaeche> mal;
   std::shared_ptr<Bildanforderung> verbindung;  // held by the surface too

@@ -144,3 +144,17 @@ bool Tastenleser::wiederholt(const QKeyEvent& ev) const {
 }
 
 }  // namespace zeichenpult
+
+namespace zeichenpult {
+
+Tastendruck Tastenleser::druck(const QKeyEvent& ev) const {
+  const Qt::KeyboardModifiers m = ev.modifiers();
+  unsigned umschalter = KeinUmschalter;
+  if (m & Qt::ShiftModifier) umschalter |= Umschalt;
+  if (m & Qt::ControlModifier) umschalter |= Steuerung;
+  if (m & Qt::AltModifier) umschalter |= Alttaste;
+  if (m & Qt::MetaModifier) umschalter |= Systemtaste;
+  return {name(ev), umschalter, wiederholt(ev)};
+}
+
+}  // namespace zeichenpult

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "zeichenpult/intern/eingabe/Tastenweg.h"
+
 class QKeyEvent;
 
 namespace zeichenpult {
@@ -27,7 +29,8 @@ public:
   ~Tastenleser();
 
   std::optional<std::string> name(const QKeyEvent& ev) const;  // none for keys without a name
-  bool wiederholt(const QKeyEvent& ev) const;  // an automatic repeat of a held key, or the release before one
+  bool wiederholt(const QKeyEvent& ev) const;    // an automatic repeat of a held key, or the release before one
+  Tastendruck druck(const QKeyEvent& ev) const;  // a press for the window's key rules
 
 private:
   std::shared_ptr<Tastaturquelle> quelle;  // the platform's keymap and key state, else none

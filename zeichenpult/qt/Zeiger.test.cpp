@@ -58,7 +58,7 @@ const Stelle luecke{Ort::Luecke, {}};  // the bar's empty space between two labe
 const Stelle feld{Ort::Feld, {}};
 
 struct Schritt {
-  enum Art { Druck, Zug, Los, Doppelklick } art;
+  enum Art { Druck, Zug, Los, Doppelklick, Weg } art;  // Weg: another window takes the focus
   Qt::MouseButton knopf;
   Stelle stelle;
 };
@@ -66,6 +66,7 @@ Schritt druck(Qt::MouseButton k, Stelle s) { return {Schritt::Druck, k, s}; }
 Schritt zug(Stelle s) { return {Schritt::Zug, Qt::NoButton, s}; }
 Schritt los(Qt::MouseButton k, Stelle s) { return {Schritt::Los, k, s}; }
 Schritt doppelklick(Stelle s) { return {Schritt::Doppelklick, Qt::LeftButton, s}; }
+const Schritt fokusWeg{Schritt::Weg, Qt::NoButton, {}};
 QList<Schritt> klick(Qt::MouseButton k, Stelle s) { return {druck(k, s), los(k, s)}; }
 
 // One key press; `wiederholt` auto-repeats follow it before the release.
@@ -75,7 +76,7 @@ struct Taste {
   int wiederholt = 0;
 };
 
-enum class Fokus { Keiner, Flaeche, Feld };
+enum class Fokusort { Keiner, Flaeche, Feld };
 
 // One step of a key's life: a press, a repeat as X11 without detectable
 // auto-repeat and Wayland send it (a marked release and press), a repeat as
@@ -85,15 +86,15 @@ enum class Fokus { Keiner, Flaeche, Feld };
 struct Tastenschritt {
   enum Art { Druck, Wiederholung, NurDruck, Los, Klick, Weg, Zurueck, Frage } art;
   Qt::Key code = Qt::Key_unknown;
-  Fokus ziel = Fokus::Keiner;  // of a click
-  const char* name = "";       // of a look
+  Fokusort ziel = Fokusort::Keiner;  // of a click
+  const char* name = "";             // of a look
 };
 Tastenschritt drueck(Qt::Key k) { return {Tastenschritt::Druck, k}; }
 Tastenschritt wiederhol(Qt::Key k) { return {Tastenschritt::Wiederholung, k}; }
 Tastenschritt nurDruck(Qt::Key k) { return {Tastenschritt::NurDruck, k}; }
 Tastenschritt lass(Qt::Key k) { return {Tastenschritt::Los, k}; }
-Tastenschritt fokusDurchKlick(Fokus f) { return {Tastenschritt::Klick, Qt::Key_unknown, f}; }
-Tastenschritt frage(const char* name) { return {Tastenschritt::Frage, Qt::Key_unknown, Fokus::Keiner, name}; }
+Tastenschritt fokusDurchKlick(Fokusort f) { return {Tastenschritt::Klick, Qt::Key_unknown, f}; }
+Tastenschritt frage(const char* name) { return {Tastenschritt::Frage, Qt::Key_unknown, Fokusort::Keiner, name}; }
 const Tastenschritt weg{Tastenschritt::Weg};
 const Tastenschritt zurueck{Tastenschritt::Zurueck};
 
@@ -102,7 +103,7 @@ const Tastenschritt zurueck{Tastenschritt::Zurueck};
 Q_DECLARE_METATYPE(QList<Tastenschritt>)
 Q_DECLARE_METATYPE(QList<Schritt>)
 Q_DECLARE_METATYPE(QList<Taste>)
-Q_DECLARE_METATYPE(Fokus)
+Q_DECLARE_METATYPE(Fokusort)
 
 // The window's pointer and key handling as the real event path sees it: every
 // event goes in through the window's QWindow, as the platform delivers it.
@@ -136,6 +137,12 @@ private:
       case Schritt::Zug: QTest::mouseMove(w, p); break;
       case Schritt::Los: QTest::mouseRelease(w, s.knopf, Qt::NoModifier, p); break;
       case Schritt::Doppelklick: QTest::mouseDClick(w, s.knopf, Qt::NoModifier, p); break;
+      case Schritt::Weg:
+        anderes = std::make_unique<QWidget>();
+        anderes->show();
+        anderes->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(anderes.get()));
+        break;
     }
   }
   void fuehreAus(const QList<Schritt>& schritte) {
@@ -151,11 +158,11 @@ private:
     for (int i = 0; i < t.wiederholt; ++i) QTest::simulateEvent(w, true, t.code, t.mod, QString(), true);
     QTest::keyRelease(w, t.code, t.mod);
   }
-  void klickAuf(Fokus f) {
+  void klickAuf(Fokusort f) {
     switch (f) {
-      case Fokus::Flaeche: fuehreAus(klick(Qt::LeftButton, flaeche(300, 400))); break;
-      case Fokus::Feld: fuehreAus(klick(Qt::LeftButton, feld)); break;
-      case Fokus::Keiner: fuehreAus(klick(Qt::LeftButton, beschriftung)); break;
+      case Fokusort::Flaeche: fuehreAus(klick(Qt::LeftButton, flaeche(300, 400))); break;
+      case Fokusort::Feld: fuehreAus(klick(Qt::LeftButton, feld)); break;
+      case Fokusort::Keiner: fuehreAus(klick(Qt::LeftButton, beschriftung)); break;
     }
   }
   void gehe(const Tastenschritt& t) {
@@ -188,11 +195,11 @@ private:
     const Zeigerstand z = brett->mal->Zeiger();
     return QString("%1 %2").arg(z.x).arg(z.y) + (z.ueberBild ? " ueber" : "") + (z.gedrueckt ? " gedrueckt" : "");
   }
-  QWidget* widget(Fokus f) const {
+  QWidget* widget(Fokusort f) const {
     switch (f) {
-      case Fokus::Flaeche: return fenster->flaeche();
-      case Fokus::Feld: return fenster->zoomfeld();
-      case Fokus::Keiner: break;
+      case Fokusort::Flaeche: return fenster->flaeche();
+      case Fokusort::Feld: return fenster->zoomfeld();
+      case Fokusort::Keiner: break;
     }
     return nullptr;
   }
@@ -224,18 +231,21 @@ private slots:
     QTest::addColumn<QStringList>("protokoll");
     QTest::addColumn<QPoint>("lage");
     QTest::addColumn<bool>("haelt");
+    // A drag after a press on the surface takes the entry where it was
+    // pressed, (110, 105), 10 and 5 from its corner, and moves it by the
+    // pointer's way. After a press off the surface the movement from there
+    // starts no drag; the next one does, and takes the entry where it is,
+    // (120, 110), 20 and 10 from its corner.
+    const QStringList amDruck{"Angeklickt A 100 100", "Verschoben A 100 100", "Losgelassen A 190 295"};
     const QStringList gezogen{"Angeklickt A 100 100", "Verschoben A 100 100", "Losgelassen A 180 290"};
     const QStringList antippen{"Angeklickt A 100 100", "Losgelassen A 100 100"};
-    // A drag's first event carries the position after the movement: the entry
-    // is grabbed at (120, 110), 20 and 10 from its corner. After a press off
-    // the surface the movement from there starts no drag; the next one does.
     QTest::newRow("plain click") << klick(Qt::LeftButton, flaeche(110, 105)) << antippen << QPoint(100, 100) << false;
     QTest::newRow("double click is two taps")
         << QList<Schritt>{doppelklick(flaeche(110, 105))} << antippen + antippen << QPoint(100, 100) << false;
     QTest::newRow("drag on the surface, the tap after ends it")
         << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)), zug(flaeche(120, 110)), zug(flaeche(200, 300)),
                           los(Qt::LeftButton, flaeche(200, 300))}
-        << gezogen << QPoint(180, 290) << false;
+        << amDruck << QPoint(190, 295) << false;
     QTest::newRow("pressed on a label, the drag starts over the surface")
         << QList<Schritt>{druck(Qt::LeftButton, beschriftung), zug(flaeche(110, 105)), zug(flaeche(120, 110)),
                           zug(flaeche(200, 300)), los(Qt::LeftButton, flaeche(200, 300))}
@@ -251,24 +261,35 @@ private slots:
     QTest::newRow("secondary-button drag, no tap after")
         << QList<Schritt>{druck(Qt::RightButton, flaeche(110, 105)), zug(flaeche(120, 110)), zug(flaeche(200, 300)),
                           los(Qt::RightButton, flaeche(200, 300))}
-        << gezogen << QPoint(180, 290) << true;
+        << amDruck << QPoint(190, 295) << true;
     QTest::newRow("middle-button drag, no tap after")
         << QList<Schritt>{druck(Qt::MiddleButton, flaeche(110, 105)), zug(flaeche(120, 110)), zug(flaeche(200, 300)),
                           los(Qt::MiddleButton, flaeche(200, 300))}
-        << gezogen << QPoint(180, 290) << true;
+        << amDruck << QPoint(190, 295) << true;
     QTest::newRow("released over the bottom bar: end, no tap")
         << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)), zug(flaeche(120, 110)), zug(flaeche(200, 540)),
                           los(Qt::LeftButton, flaeche(200, 540))}
-        << QStringList{"Angeklickt A 100 100", "Verschoben A 100 100", "Losgelassen A 180 530"} << QPoint(180, 530)
+        << QStringList{"Angeklickt A 100 100", "Verschoben A 100 100", "Losgelassen A 190 535"} << QPoint(190, 535)
         << true;
     QTest::newRow("dragged left of the window: negative positions")
         << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)), zug(flaeche(120, 110)), zug(flaeche(-30, 200)),
                           zug(flaeche(-40, 210)), los(Qt::LeftButton, flaeche(-40, 210))}
-        << QStringList{"Angeklickt A 100 100", "Verschoben A 100 100", "Verschoben A -50 190", "Losgelassen A -60 200"}
-        << QPoint(-60, 200) << true;
+        << QStringList{"Angeklickt A 100 100", "Verschoben A 100 100", "Verschoben A -40 195", "Losgelassen A -50 205"}
+        << QPoint(-50, 205) << true;
+    // The focus taken during a drag: its release will not come. The drag
+    // ends where its last step put the entry; the moves after it, the button
+    // still down, and its release move nothing and tap nothing.
+    QTest::newRow("focus lost during a drag") << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)),
+                                                                zug(flaeche(120, 110)),
+                                                                zug(flaeche(200, 300)),
+                                                                fokusWeg,
+                                                                zug(flaeche(250, 350)),
+                                                                los(Qt::LeftButton, flaeche(250, 350))}
+                                              << amDruck << QPoint(190, 295) << true;
+    // Qt moves the pointer to the release first: a flick takes the entry too.
     QTest::newRow("press over the entry, release elsewhere on the surface without moving")
         << QList<Schritt>{druck(Qt::LeftButton, flaeche(110, 105)), los(Qt::LeftButton, flaeche(300, 400))}
-        << QStringList() << QPoint(100, 100) << false;
+        << QStringList{"Angeklickt A 100 100", "Losgelassen A 100 100"} << QPoint(290, 395) << false;
   }
   void gestures() {
     QFETCH(QList<Schritt>, schritte);
@@ -310,32 +331,33 @@ private slots:
 
   void focusFollowsPressAndRelease_data() {
     QTest::addColumn<QList<Schritt>>("schritte");
-    QTest::addColumn<Fokus>("fokus");
+    QTest::addColumn<Fokusort>("fokus");
     const QList<Schritt> aufFlaeche = klick(Qt::LeftButton, flaeche(300, 400));
-    QTest::newRow("click on the surface") << klick(Qt::LeftButton, feld) + aufFlaeche << Fokus::Flaeche;
+    QTest::newRow("click on the surface") << klick(Qt::LeftButton, feld) + aufFlaeche << Fokusort::Flaeche;
     QTest::newRow("right click on the surface")
-        << klick(Qt::LeftButton, feld) + klick(Qt::RightButton, flaeche(300, 400)) << Fokus::Flaeche;
+        << klick(Qt::LeftButton, feld) + klick(Qt::RightButton, flaeche(300, 400)) << Fokusort::Flaeche;
     QTest::newRow("middle press on the surface")
-        << QList<Schritt>{druck(Qt::MiddleButton, flaeche(300, 400))} << Fokus::Flaeche;
-    QTest::newRow("click on a label") << aufFlaeche + klick(Qt::LeftButton, beschriftung) << Fokus::Keiner;
+        << QList<Schritt>{druck(Qt::MiddleButton, flaeche(300, 400))} << Fokusort::Flaeche;
+    QTest::newRow("click on a label") << aufFlaeche + klick(Qt::LeftButton, beschriftung) << Fokusort::Keiner;
     QTest::newRow("middle press on a label")
-        << aufFlaeche + QList<Schritt>{druck(Qt::MiddleButton, beschriftung)} << Fokus::Keiner;
-    QTest::newRow("click on the bar's empty space") << aufFlaeche + klick(Qt::LeftButton, luecke) << Fokus::Keiner;
-    QTest::newRow("click on the zoom field") << aufFlaeche + klick(Qt::LeftButton, feld) << Fokus::Feld;
+        << aufFlaeche + QList<Schritt>{druck(Qt::MiddleButton, beschriftung)} << Fokusort::Keiner;
+    QTest::newRow("click on the bar's empty space") << aufFlaeche + klick(Qt::LeftButton, luecke) << Fokusort::Keiner;
+    QTest::newRow("click on the zoom field") << aufFlaeche + klick(Qt::LeftButton, feld) << Fokusort::Feld;
     QTest::newRow("pressed on the field, released over the surface")
-        << QList<Schritt>{druck(Qt::LeftButton, feld), los(Qt::LeftButton, flaeche(300, 400))} << Fokus::Flaeche;
+        << QList<Schritt>{druck(Qt::LeftButton, feld), los(Qt::LeftButton, flaeche(300, 400))} << Fokusort::Flaeche;
     QTest::newRow("pressed on the surface, released over the field")
-        << QList<Schritt>{druck(Qt::LeftButton, flaeche(300, 400)), los(Qt::LeftButton, feld)} << Fokus::Feld;
+        << QList<Schritt>{druck(Qt::LeftButton, flaeche(300, 400)), los(Qt::LeftButton, feld)} << Fokusort::Feld;
     QTest::newRow("pressed on the surface, released over a label")
-        << QList<Schritt>{druck(Qt::LeftButton, flaeche(300, 400)), los(Qt::LeftButton, beschriftung)} << Fokus::Keiner;
+        << QList<Schritt>{druck(Qt::LeftButton, flaeche(300, 400)), los(Qt::LeftButton, beschriftung)}
+        << Fokusort::Keiner;
     QTest::newRow("dragged from the surface, released over the bar's empty space")
         << QList<Schritt>{druck(Qt::LeftButton, flaeche(300, 400)), zug(flaeche(300, 450)), zug(luecke),
                           los(Qt::LeftButton, luecke)}
-        << Fokus::Keiner;
+        << Fokusort::Keiner;
   }
   void focusFollowsPressAndRelease() {
     QFETCH(QList<Schritt>, schritte);
-    QFETCH(Fokus, fokus);
+    QFETCH(Fokusort, fokus);
     fuehreAus(schritte);
     QCOMPARE(QApplication::focusWidget(), widget(fokus));
   }
@@ -343,17 +365,17 @@ private slots:
   // Starting from the focus that a click gives, each key in turn. Keys made
   // here carry no native keycode: they are named from Qt's key code.
   void keys_data() {
-    QTest::addColumn<Fokus>("vorher");
+    QTest::addColumn<Fokusort>("vorher");
     QTest::addColumn<QList<Taste>>("tasten");
     QTest::addColumn<QStringList>("namen");
-    QTest::addColumn<Fokus>("nachher");
+    QTest::addColumn<Fokusort>("nachher");
     using L = QList<Taste>;
     using N = QStringList;
     constexpr Qt::KeyboardModifiers shift = Qt::ShiftModifier;
     constexpr Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
-    const Fokus fl = Fokus::Flaeche;
-    const Fokus keiner = Fokus::Keiner;
-    const Fokus fe = Fokus::Feld;
+    const Fokusort fl = Fokusort::Flaeche;
+    const Fokusort keiner = Fokusort::Keiner;
+    const Fokusort fe = Fokusort::Feld;
 
     // Surface focused: every press once, the modifier keys' own included.
     QTest::newRow("surface: letter") << fl << L{{Qt::Key_A}} << N{"A"} << fl;
@@ -405,14 +427,14 @@ private slots:
     QTest::newRow("field: Shift+Tab to the surface") << fe << L{{Qt::Key_Backtab, shift}} << N{} << fl;
   }
   void keys() {
-    QFETCH(Fokus, vorher);
+    QFETCH(Fokusort, vorher);
     QFETCH(QList<Taste>, tasten);
     QFETCH(QStringList, namen);
-    QFETCH(Fokus, nachher);
+    QFETCH(Fokusort, nachher);
     switch (vorher) {
-      case Fokus::Flaeche: fuehreAus(klick(Qt::LeftButton, flaeche(300, 400))); break;
-      case Fokus::Feld: fuehreAus(klick(Qt::LeftButton, feld)); break;
-      case Fokus::Keiner: fuehreAus(klick(Qt::LeftButton, beschriftung)); break;
+      case Fokusort::Flaeche: fuehreAus(klick(Qt::LeftButton, flaeche(300, 400))); break;
+      case Fokusort::Feld: fuehreAus(klick(Qt::LeftButton, feld)); break;
+      case Fokusort::Keiner: fuehreAus(klick(Qt::LeftButton, beschriftung)); break;
     }
     QCOMPARE(QApplication::focusWidget(), widget(vorher));
     for (const Taste& t : tasten) tippe(t);
@@ -426,12 +448,12 @@ private slots:
   // whichever widget has the focus by then; a held key stays held through
   // its repeats until its release or until the window loses the focus.
   void keyReleases_data() {
-    QTest::addColumn<Fokus>("vorher");
+    QTest::addColumn<Fokusort>("vorher");
     QTest::addColumn<QList<Tastenschritt>>("schritte");
     QTest::addColumn<QStringList>("ablauf");
     using L = QList<Tastenschritt>;
     using N = QStringList;
-    const Fokus fl = Fokus::Flaeche;
+    const Fokusort fl = Fokusort::Flaeche;
     QTest::newRow("surface: held from press to release")
         << fl << L{drueck(Qt::Key_A), frage("A"),      nurDruck(Qt::Key_A), nurDruck(Qt::Key_A),
                    frage("A"),        lass(Qt::Key_A), frage("A")}
@@ -447,12 +469,12 @@ private slots:
         << fl << L{drueck(Qt::Key_Left), drueck(Qt::Key_Tab), lass(Qt::Key_Tab), lass(Qt::Key_Left)}
         << N{"+Left", "+Tab", "-Tab", "-Left"};
     QTest::newRow("none: every repeat, one release")
-        << Fokus::Keiner << L{drueck(Qt::Key_A), nurDruck(Qt::Key_A), wiederhol(Qt::Key_A), lass(Qt::Key_A)}
+        << Fokusort::Keiner << L{drueck(Qt::Key_A), nurDruck(Qt::Key_A), wiederhol(Qt::Key_A), lass(Qt::Key_A)}
         << N{"+A", "+A", "+A", "-A"};
     QTest::newRow("field: its keys are pressed and released nowhere else")
-        << Fokus::Feld << L{drueck(Qt::Key_B), lass(Qt::Key_B), drueck(Qt::Key_Tab), lass(Qt::Key_Tab)} << N{};
+        << Fokusort::Feld << L{drueck(Qt::Key_B), lass(Qt::Key_B), drueck(Qt::Key_Tab), lass(Qt::Key_Tab)} << N{};
     QTest::newRow("pressed in the field, released over the surface")
-        << Fokus::Feld << L{drueck(Qt::Key_B), fokusDurchKlick(fl), frage("B"), lass(Qt::Key_B)} << N{"?B"};
+        << Fokusort::Feld << L{drueck(Qt::Key_B), fokusDurchKlick(fl), frage("B"), lass(Qt::Key_B)} << N{"?B"};
     QTest::newRow("the window loses the focus: every held key is released")
         << fl << L{drueck(Qt::Key_Left), drueck(Qt::Key_Space), weg,           frage("Left"), zurueck,
                    lass(Qt::Key_Left),   lass(Qt::Key_Space),   frage("Space")}
@@ -462,7 +484,7 @@ private slots:
         << N{"+Up", "-Up", "+Up", "?Up*", "-Up"};
   }
   void keyReleases() {
-    QFETCH(Fokus, vorher);
+    QFETCH(Fokusort, vorher);
     QFETCH(QList<Tastenschritt>, schritte);
     QFETCH(QStringList, ablauf);
     klickAuf(vorher);

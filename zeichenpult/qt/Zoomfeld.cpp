@@ -1,15 +1,19 @@
 #include "zeichenpult/qt/Zoomfeld.h"
 
+#include "zeichenpult/intern/fenster/Feldbestaetigung.h"
+
 #include <QFocusEvent>
 
 namespace zeichenpult {
 
 Zoomfeld::Zoomfeld(Aenderung aendern, QWidget* eltern) : QLineEdit(eltern), aendern(std::move(aendern)) {
   setPlaceholderText("1.0");
-  connect(this, &QLineEdit::returnPressed, this, &Zoomfeld::uebernehmen);
+  connect(this, &QLineEdit::returnPressed, this, [this] {
+    if (uebernimmt(Feldereignis::Eingabetaste, isModified())) uebernehmen();
+  });
   connect(this, &QLineEdit::editingFinished, this, [this] {
-    // Return is handled above; this is the focus leaving after an edit.
-    if (!hasFocus() && isModified()) uebernehmen();
+    // Return is handled above; this is the focus leaving.
+    if (!hasFocus() && uebernimmt(Feldereignis::FokusVerloren, isModified())) uebernehmen();
   });
 }
 

@@ -30,8 +30,8 @@ void klasseAnmelden(WNDPROC funktion) {
 
 bool eingabenachricht(UINT nachricht) {
   return (nachricht >= WM_MOUSEFIRST && nachricht <= WM_MOUSELAST) || nachricht == WM_MOUSELEAVE ||
-         nachricht == WM_KEYDOWN || nachricht == WM_SYSKEYDOWN || nachricht == WM_KEYUP || nachricht == WM_SYSKEYUP ||
-         nachricht == WM_SYSCHAR || nachricht == WM_CHAR;
+         nachricht == WM_CAPTURECHANGED || nachricht == WM_KEYDOWN || nachricht == WM_SYSKEYDOWN ||
+         nachricht == WM_KEYUP || nachricht == WM_SYSKEYUP || nachricht == WM_SYSCHAR || nachricht == WM_CHAR;
 }
 
 }  // namespace

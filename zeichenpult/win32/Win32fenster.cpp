@@ -58,6 +58,17 @@ Knopf knopfVon(UINT nachricht) {
   }
 }
 
+// The modifier kinds down as the message is handled, the key's own included.
+unsigned umschalterJetzt() {
+  const auto unten = [](int taste) { return (GetKeyState(taste) & 0x8000) != 0; };
+  unsigned umschalter = KeinUmschalter;
+  if (unten(VK_SHIFT)) umschalter |= Umschalt;
+  if (unten(VK_CONTROL)) umschalter |= Steuerung;
+  if (unten(VK_MENU)) umschalter |= Alttaste;
+  if (unten(VK_LWIN) || unten(VK_RWIN)) umschalter |= Systemtaste;
+  return umschalter;
+}
+
 HWND beschriftung(HWND eltern, const wchar_t* text, DWORD ausrichtung) {
   return CreateWindowExW(0, L"BUTTON", text, WS_CHILD | WS_VISIBLE | WS_DISABLED | BS_PUSHBUTTON | ausrichtung, 0, 0, 0,
                          0, eltern, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -154,7 +165,12 @@ void Win32fenster::leisteAnlegen() {
   labelText = beschriftung(Fenster, L"Zeichenpult", BS_CENTER);
   labelZoom = beschriftung(Fenster, L"Zoom:", BS_CENTER);
   feld = std::make_unique<Zoomeingabe>(
-      Fenster, [this](const std::string& text) { zoom->aendern(text); }, [this] { SetFocus(bild->fenster()); },
+      Fenster, [this](const std::string& text) { zoom->aendern(text); },
+      [this] {
+        const Tastenweg weg = tastenweg(Fokus::Zoomfeld, {"Tab", umschalterJetzt()});
+        if (weg.fokus) setzeFokus(*weg.fokus);
+        return weg.fokus.has_value();
+      },
       [this](WPARAM w, LPARAM l) { losgelassen(w, l); });
   for (HWND element : {labelTime, labelText, labelZoom, feld->fenster()})
     SendMessageW(element, WM_SETFONT, reinterpret_cast<WPARAM>(schrift), FALSE);
@@ -325,6 +341,7 @@ LRESULT Win32fenster::behandeln(UINT nachricht, WPARAM w, LPARAM l) {
         const HWND fokus = GetFocus();
         fokusImHintergrund = fokus && IsChild(Fenster, fokus) ? fokus : nullptr;
         mal->FocusLost();  // the releases go elsewhere from now on
+        if (geste) geste->verloren();
       } else {
         SetFocus(fokusImHintergrund ? fokusImHintergrund : Fenster);
       }
@@ -351,6 +368,18 @@ bool Win32fenster::eingabe(HWND von, UINT nachricht, WPARAM w, LPARAM l) {
       verfolgt = false;
       // Under a capture the moves go on coming, also from outside.
       if (GetCapture() != von) geste->verlassen();
+      return true;
+    case WM_CANCELMODE:
+      // A dialog or another program cancels the drag: the capture goes, and
+      // the window's own handling (DefWindowProc) follows.
+      if (geste) geste->verloren();
+      if (GetCapture() == bild->fenster()) ReleaseCapture();
+      return false;
+    case WM_CAPTURECHANGED:
+      // Taken by another window, or given up at WM_CANCELMODE: the release
+      // will not come here. The window's own release has ended the gesture
+      // before it lets the capture go.
+      if (reinterpret_cast<HWND>(l) != Fenster && reinterpret_cast<HWND>(l) != bild->fenster()) geste->verloren();
       return true;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL: rad(nachricht, w); return true;
@@ -393,23 +422,20 @@ void Win32fenster::zeiger(HWND von, UINT nachricht, WPARAM w, LPARAM l) {
       fokusNach(p);
       break;
     default:
-      if (gehalten == KeinKnopf) ReleaseCapture();
       geste->loslassen(knopfVon(nachricht), gehalten, lage);
+      if (gehalten == KeinKnopf) ReleaseCapture();
       fokusNach(p);
       break;
   }
   letzteLage = p;
 }
 
-// Over the image the image takes the focus, over the zoom field the field;
-// anywhere else (the bar's labels, the bar itself) the focus goes away. A
-// release after a press elsewhere comes here, not to the field under it.
+// A release after a press elsewhere comes here, not to the field under it.
 void Win32fenster::fokusNach(POINT imFenster) {
   const HWND unter = ChildWindowFromPointEx(Fenster, imFenster, CWP_SKIPINVISIBLE);
-  if (unter == bild->fenster() || unter == feld->fenster())
-    SetFocus(unter);
-  else
-    SetFocus(Fenster);
+  setzeFokus(fokusNachZeiger(unter == bild->fenster()   ? Fokus::Bild
+                             : unter == feld->fenster() ? Fokus::Zoomfeld
+                                                        : Fokus::Nichts));
 }
 
 // The wheel steps the zoom over the image only; the message comes to the
@@ -417,7 +443,7 @@ void Win32fenster::fokusNach(POINT imFenster) {
 void Win32fenster::rad(UINT nachricht, WPARAM w) {
   const DWORD ort = GetMessagePos();
   const POINT p{GET_X_LPARAM(ort), GET_Y_LPARAM(ort)};
-  if (WindowFromPoint(p) != bild->fenster()) return;
+  if (!radZoomt(WindowFromPoint(p) == bild->fenster() ? Fokus::Bild : Fokus::Nichts)) return;
   const auto drehung = static_cast<float>(GET_WHEEL_DELTA_WPARAM(w));
   if (nachricht == WM_MOUSEWHEEL)
     mal->Scrolled({0, drehung});  // positive: turned away from the user
@@ -431,33 +457,23 @@ bool Win32fenster::taste(HWND von, UINT nachricht, WPARAM w, LPARAM l) {
   const auto scancode = static_cast<std::uint32_t>((l >> 16) & 0xff);
   const bool erweitert = (l >> 24) & 1;
   const bool wiederholt = (l >> 30) & 1;  // the key was down already: an automatic repeat
-  const auto name = plattform::tastennameWindows(vk, scancode, erweitert);
-  // A modifier held before this key: the key's own press counts not.
-  const auto unten = [&name](int taste, const char* selbst) { return (GetKeyState(taste) & 0x8000) && name != selbst; };
-  const bool shift = unten(VK_LSHIFT, "LeftShift") || unten(VK_RSHIFT, "RightShift");
-  const bool strg = unten(VK_LCONTROL, "LeftControl") || unten(VK_RCONTROL, "RightControl");
-  const bool alt = unten(VK_LMENU, "LeftAlt") || unten(VK_RMENU, "RightAlt");
-  const bool system = unten(VK_LWIN, "LeftSuper") || unten(VK_RWIN, "RightSuper");
-  const bool aufBild = von == bild->fenster();
-  // Alt and F10 alone would put the window into menu mode.
-  const bool behalten = nachricht == WM_KEYDOWN || vk == VK_MENU || vk == VK_F10;
-
-  if (vk == VK_TAB && !strg && !alt) {
-    // Tab and Shift+Tab move the focus between the field and the image; on
-    // the image they are keys first.
-    if (aufBild && !wiederholt && name) mal->KeyDown({*name});
-    SetFocus(aufBild || !shift ? feld->fenster() : bild->fenster());
+  const Tastendruck druck{plattform::tastennameWindows(vk, scancode, erweitert), umschalterJetzt(), wiederholt};
+  const Tastenweg weg = tastenweg(von == bild->fenster() ? Fokus::Bild : Fokus::Nichts, druck);
+  if (weg.zurFlaeche) mal->KeyDown({*druck.name});
+  if (weg.fokus) {
+    setzeFokus(*weg.fokus);
     return true;
   }
-  if (aufBild) {
-    if (!wiederholt && name) mal->KeyDown({*name});  // a held key counts once
-    return behalten;
+  // Alt and F10 alone would put the window into menu mode.
+  return nachricht == WM_KEYDOWN || vk == VK_MENU || vk == VK_F10;
+}
+
+void Win32fenster::setzeFokus(Fokus fokus) {
+  switch (fokus) {
+    case Fokus::Bild: SetFocus(bild->fenster()); break;
+    case Fokus::Zoomfeld: SetFocus(feld->fenster()); break;
+    case Fokus::Nichts: SetFocus(Fenster); break;
   }
-  // Nothing focused: every press and repeat, but not what the window keeps
-  // for shortcuts.
-  const bool vorbehalten = strg || alt || system || (shift && (vk == VK_INSERT || vk == VK_DELETE));
-  if (!vorbehalten && name) mal->KeyDown({*name});
-  return behalten;
 }
 
 // A key's release anywhere in the window, whichever of its windows has the

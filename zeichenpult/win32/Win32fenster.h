@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zeichenpult/intern/fenster/Fenster.h"
+#include "zeichenpult/intern/eingabe/Tastenweg.h"
 #include "zeichenpult/intern/eingabe/Zeigergeste.h"
 #include "zeichenpult/win32/Bildflaeche.h"
 #include "zeichenpult/win32/Zoomeingabe.h"
@@ -54,6 +55,7 @@ private:
   bool eingabe(HWND von, UINT nachricht, WPARAM w, LPARAM l);
   void zeiger(HWND von, UINT nachricht, WPARAM w, LPARAM l);
   void fokusNach(POINT imFenster);  // a press or release gives the focus to what lies under it
+  void setzeFokus(Fokus fokus);     // to the image, the zoom field or the window itself
   void rad(UINT nachricht, WPARAM w);
   bool taste(HWND von, UINT nachricht, WPARAM w, LPARAM l);
   void losgelassen(WPARAM w, LPARAM l);  // a key released in the window or one of its children

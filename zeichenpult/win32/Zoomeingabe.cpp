@@ -1,5 +1,6 @@
 #include "zeichenpult/win32/Zoomeingabe.h"
 
+#include "zeichenpult/intern/fenster/Feldbestaetigung.h"
 #include "zeichenpult/system/Utf16_windows.h"
 
 #include <commctrl.h>
@@ -11,7 +12,7 @@ constexpr UINT_PTR unterkennung = 1;
 
 }  // namespace
 
-Zoomeingabe::Zoomeingabe(HWND eltern, Aenderung aendern, std::function<void()> tab, Loslassen losgelassen)
+Zoomeingabe::Zoomeingabe(HWND eltern, Aenderung aendern, std::function<bool()> tab, Loslassen losgelassen)
     : aendern(std::move(aendern)), tab(std::move(tab)), losgelassen(std::move(losgelassen)) {
   Fenster = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
                             0, 0, eltern, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -36,7 +37,7 @@ bool Zoomeingabe::schreiben(const std::string& neu) {
 }
 
 void Zoomeingabe::fokusVerloren() {
-  if (SendMessageW(Fenster, EM_GETMODIFY, 0, 0)) uebernehmen();
+  if (uebernimmt(Feldereignis::FokusVerloren, SendMessageW(Fenster, EM_GETMODIFY, 0, 0) != 0)) uebernehmen();
 }
 
 void Zoomeingabe::uebernehmen() {
@@ -50,13 +51,10 @@ LRESULT CALLBACK Zoomeingabe::unterfunktion(HWND fenster, UINT nachricht, WPARAM
   switch (nachricht) {
     case WM_KEYDOWN:
       if (w == VK_RETURN) {
-        feld->uebernehmen();
+        if (uebernimmt(Feldereignis::Eingabetaste, SendMessageW(fenster, EM_GETMODIFY, 0, 0) != 0)) feld->uebernehmen();
         return 0;
       }
-      if (w == VK_TAB && !(GetKeyState(VK_CONTROL) & 0x8000)) {
-        feld->tab();
-        return 0;
-      }
+      if (w == VK_TAB && feld->tab()) return 0;
       break;
     case WM_CHAR:
       if (w == '\r' || w == '\t') return 0;  // handled above; the control would beep

@@ -234,7 +234,7 @@ TEST_F(Haken, NothingWithoutARecording) {
   geste.druecken(KnopfLinks, KnopfLinks, bei(10, 20), false);
   geste.loslassen(KnopfLinks, KeinKnopf, bei(10, 20));
   mal->KeyDown({"A"});
-  mal->Scrolled({0, 1});
+  mal->Scrolled({0, 120});
   zoom.aendern("2");
   EXPECT_EQ(text, "");
   EXPECT_FLOAT_EQ(zoom.GetZoom(), 2.0f);

@@ -16,6 +16,9 @@ struct Zeigerereignis {  // a tap
 struct Ziehereignis {  // one step of a drag: the position after the movement
   float X = 0;
   float Y = 0;
+  bool AmDruck = false;  // the drag's first step after a press over the surface, which was at:
+  float DruckX = 0;
+  float DruckY = 0;
 };
 
 // Where the pointer is now, after a movement, a press or a release.

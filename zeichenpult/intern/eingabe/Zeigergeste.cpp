@@ -3,6 +3,7 @@
 #include "zeichenpult/intern/eingabe/Aufnahme.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zeichenpult {
 
@@ -18,6 +19,8 @@ Zeigerlage zeigerlage(double x, double y, double skala, int breite, int hoehe) {
 
 namespace {
 
+constexpr unsigned ziehknoepfe = KnopfLinks | KnopfRechts | KnopfMitte;  // the buttons that drag
+
 Zeigerbewegung bewegung(Zeigerlage lage, unsigned gehalten) {
   return {static_cast<float>(lage.X), static_cast<float>(lage.Y), lage.ueber(), (gehalten & KnopfLinks) != 0};
 }
@@ -31,6 +34,7 @@ void Zeigergeste::druecken(Knopf knopf, unsigned gehalten, Zeigerlage lage, bool
     zieht = false;
     andererZug = anderesZiel;
     anfang = lage;
+    druckFrei = lage.ueber();
   }
   ziel.MouseMoved(bewegung(lage, gehalten));
   if (knopf == KnopfLinks) {
@@ -42,7 +46,13 @@ void Zeigergeste::druecken(Knopf knopf, unsigned gehalten, Zeigerlage lage, bool
 
 void Zeigergeste::bewegen(unsigned gehalten, Zeigerlage lage) {
   ziel.MouseMoved(bewegung(lage, gehalten));
-  if (gehalten & (KnopfLinks | KnopfRechts | KnopfMitte) && !zieht && !andererZug && letzteUeber) {
+  if (!(gehalten & ziehknoepfe)) {  // the release was lost
+    if (zieht) zugEnden();
+    andererZug = false;
+    druckUeber = false;
+    druckFrei = false;
+  }
+  if (gehalten & ziehknoepfe && !zieht && !andererZug && letzteUeber) {
     zieht = true;
     zugSchritte = 0;
   }
@@ -50,7 +60,10 @@ void Zeigergeste::bewegen(unsigned gehalten, Zeigerlage lage) {
   if (zieht) {
     ++zugSchritte;
     zugEnde = lage;
-    ziel.Dragged({static_cast<float>(lage.X), static_cast<float>(lage.Y)});
+    Ziehereignis schritt{static_cast<float>(lage.X), static_cast<float>(lage.Y)};
+    if (std::exchange(druckFrei, false))
+      schritt = {schritt.X, schritt.Y, true, static_cast<float>(anfang.X), static_cast<float>(anfang.Y)};
+    ziel.Dragged(schritt);
   }
   letzteUeber = lage.ueber();
 }
@@ -60,19 +73,34 @@ void Zeigergeste::loslassen(Knopf knopf, unsigned gehalten, Zeigerlage lage) {
   Aufnahme* const aufnahme = ziel.aufnahme();
   const bool tippt = knopf == KnopfLinks && druckUeber && lage.ueber();
   if (zieht) {
-    zieht = false;
     // The script's drag releases where it ended and taps there as this one.
-    if (aufnahme) aufnahme->ziehen(anfang.X, anfang.Y, zugEnde.X, zugEnde.Y, zugSchritte);
-    ziel.DragEnd();
+    zugEnden();
   } else if (tippt && aufnahme) {
     aufnahme->tippen(lage.X, lage.Y);
   }
   if (tippt) ziel.Tapped({static_cast<float>(lage.X), static_cast<float>(lage.Y), gezogen});
   if (knopf == KnopfLinks) druckUeber = false;
+  druckFrei = false;
   if (gehalten == KeinKnopf) andererZug = false;
   letzteUeber = lage.ueber();
 }
 
 void Zeigergeste::verlassen() { ziel.MouseOut(); }
+
+// The buttons still down belong to a gesture that has ended: they start no
+// drag and no tap until they are released or pressed anew.
+void Zeigergeste::verloren() {
+  if (zieht) zugEnden();
+  andererZug = true;
+  druckUeber = false;
+  druckFrei = false;
+}
+
+void Zeigergeste::zugEnden() {
+  zieht = false;
+  if (Aufnahme* const aufnahme = ziel.aufnahme())
+    aufnahme->ziehen(anfang.X, anfang.Y, zugEnde.X, zugEnde.Y, zugSchritte);
+  ziel.DragEnd();
+}
 
 }  // namespace zeichenpult

@@ -41,10 +41,12 @@ Zeigerlage zeigerlage(double x, double y, double skala, int breite, int hoehe); 
 // (also after a press elsewhere in the window), goes on outside it, and ends
 // with the release of the buttons; a tap is a primary press and release both
 // over the surface, and says whether the surface was dragged since that
-// press. Every event tells the surface first where the pointer is. A press
-// that begins a drag of another widget (the zoom field's selection) drags
-// nothing here. Each tap and drag is recorded where the target says, before
-// the target gets it. The window's thread only.
+// press. A release that never comes (focus or capture taken, Alt+Tab) ends
+// the drag as a release outside the surface does, with no tap: at the next
+// movement with no button held, or when the window says its capture or
+// focus was lost; the buttons still held then drag nothing more. Every event tells the surface first where the pointer
+// is. A press that begins a drag of another widget (the zoom field's selection) drags nothing here. Each tap and drag
+// is recorded where the target says, before the target gets it. The window's thread only.
 class Zeigergeste {
 public:
   explicit Zeigergeste(Zeigerziel& ziel);
@@ -55,15 +57,18 @@ public:
   void bewegen(unsigned gehalten, Zeigerlage lage);
   void loslassen(Knopf knopf, unsigned gehalten, Zeigerlage lage);
   void verlassen();                       // the pointer left for another window; changes no tap or drag
+  void verloren();                        // the window lost the pointer's capture or the focus
   bool ziehend() const { return zieht; }  // a drag of the surface runs
 
 private:
+  void zugEnden();  // the drag's end, recorded as a script's drag
   Zeigerziel& ziel;
   bool letzteUeber = false;      // the previous event was over the surface
   bool zieht = false;            // the surface's drag runs
   bool andererZug = false;       // the press began a drag of another widget
   bool druckUeber = false;       // the primary press was over the surface
   bool gezogen = false;          // the surface was dragged since the primary press
+  bool druckFrei = false;        // the press was over the surface and began no drag yet
   Zeigerlage anfang;             // the press that began the gesture
   Zeigerlage zugEnde;            // the drag's last step
   std::int64_t zugSchritte = 0;  // the drag's steps so far

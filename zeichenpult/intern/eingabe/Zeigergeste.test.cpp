@@ -10,11 +10,16 @@ namespace zeichenpult {
 namespace {
 
 // Records the gesture's results as "T x,y" (a tap; "t x,y" when a drag came
-// between its press and release), "D x,y" and "E", blank-separated, and
+// between its press and release), "D x,y" (followed by "ab x,y" with the
+// press it is taken at) and "E", blank-separated, and
 // apart from them where the pointer was said to be.
 struct Aufzeichnung : Zeigerziel {
   void Tapped(const Zeigerereignis& ev) override { schreibe(ev.NachZug ? "t" : "T", ev.X, ev.Y); }
-  void Dragged(const Ziehereignis& ev) override { schreibe("D", ev.X, ev.Y); }
+  void Dragged(const Ziehereignis& ev) override {
+    schreibe("D", ev.X, ev.Y);
+    if (ev.AmDruck)
+      text += " ab" + std::to_string(static_cast<int>(ev.DruckX)) + "," + std::to_string(static_cast<int>(ev.DruckY));
+  }
   void DragEnd() override { schreibe("E"); }
   void MouseMoved(const Zeigerbewegung& ev) override {
     zeiger.push_back(std::to_string(static_cast<int>(ev.X)) + "," + std::to_string(static_cast<int>(ev.Y)) +
@@ -33,7 +38,7 @@ struct Aufzeichnung : Zeigerziel {
 
 // One pointer event on a 400 x 500 surface; `gehalten` the buttons held after it.
 struct Ereignis {
-  enum Art { Druck, Zug, Los } art;
+  enum Art { Druck, Zug, Los, Verlust } art;
   Knopf knopf;
   unsigned gehalten;
   double x;
@@ -46,6 +51,7 @@ Ereignis druck(Knopf k, unsigned gehalten, double x, double y, bool anderesZiel 
 }
 Ereignis zug(unsigned gehalten, double x, double y) { return {Ereignis::Zug, KeinKnopf, gehalten, x, y}; }
 Ereignis los(Knopf k, unsigned gehalten, double x, double y) { return {Ereignis::Los, k, gehalten, x, y}; }
+Ereignis verlust() { return {Ereignis::Verlust, KeinKnopf, 0, 0, 0}; }  // the capture or the focus lost
 
 struct Fall {
   const char* name;
@@ -66,6 +72,7 @@ TEST_P(Geste, EndsInTapsAndDrags) {
       case Ereignis::Druck: geste.druecken(e.knopf, e.gehalten, lage, e.anderesZiel); break;
       case Ereignis::Zug: geste.bewegen(e.gehalten, lage); break;
       case Ereignis::Los: geste.loslassen(e.knopf, e.gehalten, lage); break;
+      case Ereignis::Verlust: geste.verloren(); break;
     }
   }
   EXPECT_EQ(ziel.text, GetParam().erwartet);
@@ -87,16 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
         // The tap after a drag's release reaches the surface, which drops it.
         Fall{"drag",
              {druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), zug(L, 31, 41), los(KnopfLinks, 0, 31, 41)},
-             "D30,40 D31,41 E t31,41"},
+             "D30,40 ab10,20 D31,41 E t31,41"},
         Fall{"dragGoesOnOutside",
              {druck(KnopfLinks, L, 10, 20), zug(L, 500, 600), los(KnopfLinks, 0, 500, 600)},
-             "D500,600 E"},
+             "D500,600 ab10,20 E"},
         Fall{"dragWithTheRightButton",
              {druck(KnopfRechts, R, 10, 20), zug(R, 30, 40), los(KnopfRechts, 0, 30, 40)},
-             "D30,40 E"},
+             "D30,40 ab10,20 E"},
         Fall{"dragWithTheMiddleButton",
              {druck(KnopfMitte, KnopfMitte, 10, 20), zug(KnopfMitte, 30, 40), los(KnopfMitte, 0, 30, 40)},
-             "D30,40 E"},
+             "D30,40 ab10,20 E"},
         Fall{"noDragWithAFurtherButton",
              {druck(KnopfAndere, KnopfAndere, 10, 20), zug(KnopfAndere, 30, 40), los(KnopfAndere, 0, 30, 40)},
              ""},
@@ -112,19 +119,44 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"theFieldsDragEndsWithItsButtons",
              {druck(KnopfLinks, L, 300, 520, true), los(KnopfLinks, 0, 300, 520), druck(KnopfLinks, L, 10, 20),
               zug(L, 30, 40), los(KnopfLinks, 0, 30, 40)},
-             "D30,40 E t30,40"},
+             "D30,40 ab10,20 E t30,40"},
         // A second button while the first drags belongs to the same gesture; the
         // first release ends the drag.
         Fall{"secondButtonDuringADrag",
              {druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), druck(KnopfRechts, L | R, 30, 40, true), zug(L | R, 31, 41),
               los(KnopfRechts, L, 31, 41), los(KnopfLinks, 0, 31, 41)},
-             "D30,40 D31,41 E t31,41"},
+             "D30,40 ab10,20 D31,41 E t31,41"},
         // A drag of the other buttons ended, the primary press and release is a
         // plain tap again.
         Fall{"tapAfterADragOutside",
              {druck(KnopfRechts, R, 10, 20), zug(R, 30, 40), los(KnopfRechts, 0, 500, 40), druck(KnopfLinks, L, 10, 20),
               los(KnopfLinks, 0, 10, 20)},
-             "D30,40 E T10,20"}));
+             "D30,40 ab10,20 E T10,20"},
+        // A release that never came: the drag ends at the next movement with
+        // no button held, which moves nothing, or when the capture or the focus
+        // is lost; the buttons still held after the loss drag nothing, and their
+        // release taps nothing.
+        Fall{"lostReleaseEndsAtAMoveWithoutButtons",
+             {druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), zug(0, 135, 40), zug(0, 140, 40)},
+             "D30,40 ab10,20 E"},
+        Fall{"lostReleaseOfTheRightButton",
+             {druck(KnopfRechts, R, 10, 20), zug(R, 30, 40), zug(0, 135, 40), druck(KnopfLinks, L, 10, 20),
+              los(KnopfLinks, 0, 10, 20)},
+             "D30,40 ab10,20 E T10,20"},
+        Fall{"captureLostDuringADrag",
+             {druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), verlust(), zug(L, 135, 40), zug(L, 140, 40),
+              los(KnopfLinks, 0, 140, 40)},
+             "D30,40 ab10,20 E"},
+        Fall{"captureLostBeforeTheFirstMove",
+             {druck(KnopfLinks, L, 10, 20), verlust(), zug(L, 30, 40), los(KnopfLinks, 0, 30, 40)},
+             ""},
+        Fall{"captureLostWithNoButtonDown",
+             {verlust(), druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), los(KnopfLinks, 0, 30, 40)},
+             "D30,40 ab10,20 E t30,40"},
+        Fall{"aDragAfterALostRelease",
+             {druck(KnopfLinks, L, 10, 20), zug(L, 30, 40), verlust(), los(KnopfLinks, 0, 30, 40),
+              druck(KnopfLinks, L, 50, 60), zug(L, 55, 65), los(KnopfLinks, 0, 55, 65)},
+             "D30,40 ab10,20 E D55,65 ab50,60 E t55,65"}));
 
 // Every event says first where the pointer is, whether over the surface,
 // and whether the primary button is down; leaving the window says so.
@@ -141,7 +173,7 @@ TEST(Geste, TellsWhereThePointerIs) {
   geste.verlassen();
   EXPECT_EQ(ziel.zeiger, (std::vector<std::string>{"10,20 ueber", "10,20 ueber gedrueckt", "450,20 gedrueckt",
                                                    "450,20 gedrueckt", "450,30", "399,30 ueber", "weg"}));
-  EXPECT_EQ(ziel.text, "D450,20 E");  // the pointer news change no tap or drag
+  EXPECT_EQ(ziel.text, "D450,20 ab10,20 E");  // the pointer news change no tap or drag
 }
 
 // Toolkit positions in device pixels: a rounding residue under 1/64 of a

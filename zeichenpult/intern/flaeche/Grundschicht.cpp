@@ -46,9 +46,7 @@ Grundschicht::Entwurf Grundschicht::auffrischen(const std::vector<std::shared_pt
   Entwurf e;
   e.fassung = fassung;
   notieren(e, klickbar);  // once: what is compared is what is kept
-  const bool gehalten = letzter.fassung == fassung && letzter.stand != Stand::ungeeignet &&
-                        !letzter.wache->Geaendert.load(std::memory_order_acquire);
-  if (gehalten) {
+  if (aktuell()) {
     e.stand = unveraendert(e) ? Stand::unveraendert : Stand::bewegt;
     e.schicht = letzter.schicht;
     e.wache = letzter.wache;
@@ -56,6 +54,44 @@ Grundschicht::Entwurf Grundschicht::auffrischen(const std::vector<std::shared_pt
     e.stand = bauen(e, objekte) ? Stand::neu : Stand::ungeeignet;
   }
   return e;
+}
+
+bool Grundschicht::aktuell() const {
+  return letzter.fassung == fassung && letzter.stand != Stand::ungeeignet &&
+         !letzter.wache->Geaendert.load(std::memory_order_acquire);
+}
+
+std::shared_ptr<const Matrix> Grundschicht::ohne(const Verschiebbar& gehalten,
+                                                 const std::vector<std::shared_ptr<Verschiebbar>>& klickbar) {
+  if (!aktuell()) return nullptr;
+  if (zug.schicht && zug.gehalten == &gehalten && zug.figur == gehalten.Objekt.get() && zug.fassung == fassung &&
+      zug.grund == letzter.schicht && !zug.wache->Geaendert.load(std::memory_order_acquire))
+    return zug.schicht;
+  zug = {};
+  const auto eintraege = klickbar;  // a figure's Zeichnen may change the list
+  Zugschicht neu{&gehalten, gehalten.Objekt.get(), fassung, letzter.schicht, std::make_shared<Stempel::Wache>(),
+                 nullptr};
+  auto schicht = std::make_shared<Matrix>(*letzter.schicht);
+  for (const auto& v : eintraege) {
+    if (v.get() == &gehalten) continue;
+    const Stempel* stempel = v->Objekt->GetStempel();
+    if (!stempel) return nullptr;
+    stempel->Beobachten(neu.wache);  // before it draws: see bauen
+    v->Objekt->Zeichnen(*schicht);
+  }
+  neu.schicht = std::move(schicht);
+  zug = std::move(neu);
+  return zug.schicht;
+}
+
+void Grundschicht::gezeigt(std::uint64_t stand, std::uint64_t bild) noexcept {
+  zug.gezeigt = true;
+  zug.stand = stand;
+  zug.bild = bild;
+}
+
+bool Grundschicht::unbewegt(std::uint64_t stand, std::uint64_t bild) const noexcept {
+  return zug.gezeigt && zug.stand == stand && zug.bild == bild;
 }
 
 void Grundschicht::uebernehmen(Entwurf&& entwurf) noexcept {

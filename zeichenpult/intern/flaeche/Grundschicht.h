@@ -47,13 +47,42 @@ public:
   // discarded meanwhile (a figure's Zeichnen changed the lists) is not kept.
   void uebernehmen(Entwurf&& entwurf) noexcept;
 
+  // For the steps of a drag: the layer with every entry but `gehalten` drawn
+  // over the plain figures, so that a step copies it and draws one figure,
+  // however many entries there are (figures only set pixels: the order they
+  // are drawn in does not change the picture). Kept while the lists, the
+  // plain figures and every other entry's figure stay as they were; built
+  // anew otherwise, from a copy of klickbar. None while the plain layer is
+  // not current or another entry's figure has no stamp: the step redraws in
+  // full then.
+  std::shared_ptr<const Matrix> ohne(const Verschiebbar& gehalten,
+                                     const std::vector<std::shared_ptr<Verschiebbar>>& klickbar);
+  // The picture of the last step over this layer is in place (`bild`, the
+  // surface's count of replaced pictures after it), its held figure at
+  // `stand`; unbewegt: a step now would draw that picture again.
+  void gezeigt(std::uint64_t stand, std::uint64_t bild) noexcept;
+  bool unbewegt(std::uint64_t stand, std::uint64_t bild) const noexcept;
+
 private:
+  struct Zugschicht {
+    const Verschiebbar* gehalten = nullptr;
+    const Geo* figur = nullptr;  // the held entry's figure when it was built
+    std::uint64_t fassung = 0;
+    std::shared_ptr<const Matrix> grund;  // the plain layer it was built on
+    std::shared_ptr<Stempel::Wache> wache;
+    std::shared_ptr<const Matrix> schicht;
+    bool gezeigt = false;  // a step's picture over it is in place, as of:
+    std::uint64_t stand = 0;
+    std::uint64_t bild = 0;
+  };
+  bool aktuell() const;  // the plain layer is what a rebuild would make
   bool unveraendert(const Entwurf& jetzt) const;
   static void notieren(Entwurf& e, const std::vector<std::shared_ptr<Verschiebbar>>& klickbar);
   static bool bauen(Entwurf& e, const std::vector<std::shared_ptr<Geo>>& objekte);
 
   std::uint64_t fassung = 0;  // counts verwerfen
   Entwurf letzter;            // the last redraw's, kept while letzter.fassung == fassung
+  Zugschicht zug;             // the last drag step's, see ohne
 };
 
 }  // namespace zeichenpult

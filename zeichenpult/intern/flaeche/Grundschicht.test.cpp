@@ -169,6 +169,16 @@ INSTANTIATE_TEST_SUITE_P(
         Zwischenschritt{"HeldFigureIsAlsoAPlainFigure", [](Szene& s) { s.mal->Hinzu(s.griff); }, nichts},
         Zwischenschritt{"ClientMovesAnotherEntry", [](Szene& s) { s.eintrag(NewText(10, 30, "oben"), "oben"); },
                         [](Szene& s, int i) { s.mal->GetKlickbar().back()->Objekt->SetX(10 + 13 * i); }},
+        Zwischenschritt{"ManyEntriesAboveTheHeldOneOneMoved",
+                        [](Szene& s) {
+                          for (int i = 0; i < 40; ++i) s.eintrag(NewRechteck(9 * i, 150 + 5 * i, 6, 6), "oben");
+                        },
+                        [](Szene& s, int i) { s.mal->GetKlickbar()[20]->Objekt->SetY(30 + 11 * i); }},
+        Zwischenschritt{"ClientRemovesAnotherEntry",
+                        [](Szene& s) { s.eintrag(NewRechteck(205, 210, 40, 40), "darunter"); },
+                        [](Szene& s, int i) {
+                          if (i == 2) s.mal->VerschiebbarEntfernen(s.mal->GetKlickbar().back());
+                        }},
         Zwischenschritt{"ClientRegistersAnEntry", nichts,
                         [](Szene& s, int i) { s.eintrag(NewRechteck(350, 20 + 30 * i, 8, 8), "neu"); }},
         Zwischenschritt{"ClientRemovesAPlainFigure", nichts,
@@ -235,6 +245,29 @@ TEST(GehalteneGrundschicht, RemovingRebuildsTheLayerOnceAndTheStepsKeepIt) {
   EXPECT_EQ(zaehler->gezeichnet, vorher + 1);
   for (int i = 0; i < 5; ++i) s.mal->Dragged({211.0f + static_cast<float>(i), 206});
   EXPECT_EQ(zaehler->gezeichnet, vorher + 1);
+  EXPECT_EQ(s.mal->GetMatrix().Punkte, vollerNeubau(*s.mal).Punkte);
+}
+
+// A drag step draws the held figure alone over a layer of the rest: its cost
+// does not grow with the other entries, which the steps do not draw again.
+TEST(GehalteneGrundschicht, TheStepsDrawOnlyTheHeldFigure) {
+  struct Zaehlpunkt : Punkt {
+    using Punkt::Punkt;
+    void Zeichnen(Matrix& m) const override {
+      ++gezeichnet;
+      Punkt::Zeichnen(m);
+    }
+    mutable std::atomic<int> gezeichnet{0};
+  };
+  Szene s;
+  const auto zaehler = std::make_shared<Zaehlpunkt>(5, 5);
+  for (int i = 0; i < 30; ++i) s.eintrag(i == 15 ? std::shared_ptr<Geo>(zaehler) : NewRechteck(i, 3 * i, 2, 2), "e");
+  s.mal->Dragged({205, 205});
+  s.mal->Dragged({210, 205});
+  const int vorher = zaehler->gezeichnet;
+  for (int i = 0; i < 5; ++i) s.mal->Dragged({211.0f + static_cast<float>(i), 206});
+  s.mal->DragEnd();
+  EXPECT_EQ(zaehler->gezeichnet, vorher);
   EXPECT_EQ(s.mal->GetMatrix().Punkte, vollerNeubau(*s.mal).Punkte);
 }
 

@@ -67,9 +67,13 @@ struct Schritt {
   enum Art { Tippen, Ziehen, Ende, Zoom, Wischen } art;
   float x = 0;
   float y = 0;
+  bool amDruck = false;  // a drag's first step after a press at (druckX, druckY)
+  float druckX = 0;
+  float druckY = 0;
 };
 Schritt tippen(float x, float y) { return {Schritt::Tippen, x, y}; }
 Schritt ziehen(float x, float y) { return {Schritt::Ziehen, x, y}; }
+Schritt ziehenAb(float druckX, float druckY, float x, float y) { return {Schritt::Ziehen, x, y, true, druckX, druckY}; }
 Schritt zoom(float faktor) { return {Schritt::Zoom, faktor}; }
 const Schritt ende{Schritt::Ende};
 const Schritt wischen{Schritt::Wischen};
@@ -77,7 +81,7 @@ const Schritt wischen{Schritt::Wischen};
 void fuehreAus(Malflaeche& mal, const Schritt& s) {
   switch (s.art) {
     case Schritt::Tippen: mal.Tapped({s.x, s.y}); break;
-    case Schritt::Ziehen: mal.Dragged({s.x, s.y}); break;
+    case Schritt::Ziehen: mal.Dragged({s.x, s.y, s.amDruck, s.druckX, s.druckY}); break;
     case Schritt::Ende: mal.DragEnd(); break;
     case Schritt::Zoom: mal.SetZoom(s.x); break;
     case Schritt::Wischen: mal.Abwischen(); break;
@@ -191,6 +195,48 @@ INSTANTIATE_TEST_SUITE_P(
                .lagen = {{100, 200}},
                .auffrischungen = 1,
                .halter = "A",
+               .versatz = {10, 5}},
+        // A drag's first step after a press takes the entry where it was
+        // pressed, and the figure stays; its drag end then applies that step.
+        Ablauf{.name = "FirstStepTakesAtThePress",
+               .schritte = {ziehenAb(110, 205, 170, 250), ende},
+               .protokoll = {"Angeklickt A 100 200", "Losgelassen A 100 200"},
+               .lagen = {{160, 245}},
+               .auffrischungen = 2,
+               .halter = "A",
+               .versatz = {10, 5}},
+        Ablauf{.name = "TakenAtThePressMovesByThePointersWay",
+               .schritte = {ziehenAb(110, 205, 111, 206), ziehen(150, 300), ende},
+               .protokoll = {"Angeklickt A 100 200", "Verschoben A 100 200", "Losgelassen A 140 295"},
+               .lagen = {{140, 295}},
+               .auffrischungen = 3,
+               .halter = "A",
+               .versatz = {10, 5}},
+        // Pressed on empty board, or on an entry that refuses: the step tries
+        // at its own position, and asks no receiver twice.
+        Ablauf{.name = "PressBesideTriesAtTheStep",
+               .schritte = {ziehenAb(90, 205, 110, 205)},
+               .protokoll = {"Angeklickt A 100 200"},
+               .lagen = {{100, 200}},
+               .auffrischungen = 1,
+               .halter = "A",
+               .versatz = {10, 5}},
+        Ablauf{.name = "RefusedAtThePressAskedOnceAStep",
+               .angeklickt = {false},
+               .schritte = {ziehenAb(105, 205, 110, 205), ziehen(120, 210)},
+               .protokoll = {"Angeklickt A 100 200", "Angeklickt A 100 200"},
+               .lagen = {{100, 200}},
+               .auffrischungen = 1,
+               .halter = "A",
+               .versatz = {20, 10}},
+        Ablauf{.name = "RefusedAtThePressTheStepTakesAnother",
+               .szene = {{"A", 100, 200, 50, 20}, {"B", 300, 200, 50, 20}},
+               .angeklickt = {false},
+               .schritte = {ziehenAb(105, 205, 310, 205)},
+               .protokoll = {"Angeklickt A 100 200", "Angeklickt B 300 200"},
+               .lagen = {{100, 200}, {300, 200}},
+               .auffrischungen = 1,
+               .halter = "B",
                .versatz = {10, 5}},
         Ablauf{.name = "StepMovesByTheOffset",
                .schritte = {ziehen(110, 205), ziehen(150, 300)},

@@ -155,6 +155,24 @@ void Malflaeche::NeuZeichen() {
   Repaint();
 }
 
+void Malflaeche::ZugZeichnen(const std::shared_ptr<Verschiebbar>& v) {
+  Sperre sperre(zustand);
+  const Rueckstand vorher = rueckstand();
+  const Stempel* stempel = v->Objekt->GetStempel();
+  const auto schicht = stempel ? grund->ohne(*v, Klickbar) : nullptr;
+  if (!schicht) {
+    NeuZeichen();
+    return;
+  }
+  const std::uint64_t stand = stempel->Stand();  // before it draws: see Stempel
+  if (!grund->unbewegt(stand, Umbauten)) {       // else the picture is what this step would make
+    auto neu = std::make_shared<Matrix>(*schicht);
+    v->Objekt->Zeichnen(*neu);
+    if (einsetzen(std::move(neu), vorher)) grund->gezeigt(stand, Umbauten);
+  }
+  Repaint();
+}
+
 void Malflaeche::AlleZeichnen() {
   Sperre sperre(zustand);
   const Rueckstand vorher = rueckstand();
@@ -211,13 +229,17 @@ void Malflaeche::Scrolled(const Scrollereignis& ev) {
   abgeschirmt("Scrolled", [&] {
     std::function<void(const std::string&)> aendern;
     Zeigerbewegung wo;
+    std::int64_t schritte = 0;
     {
       Sperre sperre(zustand);
       aendern = Zoomfeld;
       wo = fuehrung.Bewegung();
+      schritte = rad.drehen(ev.DX, ev.DY);
     }
-    if (Aufnahmeziel) Aufnahmeziel->rad(ev.DY > 0 ? -1 : 1, wo.X, wo.Y);
-    if (aendern) aendern(ev.DY > 0 ? "minus" : "plus");
+    if (schritte == 0) return;
+    if (Aufnahmeziel) Aufnahmeziel->rad(schritte, wo.X, wo.Y);
+    for (std::int64_t i = 0; aendern && i < (schritte < 0 ? -schritte : schritte); ++i)
+      aendern(schritte < 0 ? "minus" : "plus");
   });
 }
 

@@ -10,6 +10,7 @@
 #include "zeichenpult/intern/flaeche/Raster.h"
 #include "zeichenpult/intern/eingabe/Tastenstand.h"
 #include "zeichenpult/intern/eingabe/Zeigerziel.h"
+#include "zeichenpult/intern/eingabe/Radzaehler.h"
 #include "zeichenpult/intern/flaeche/Zeigerfuehrung.h"
 
 #include <cstddef>
@@ -52,6 +53,7 @@ public:
   // redraws: a drag step then draws only the entries, and one that changed
   // nothing changes nothing.
   void NeuZeichen() override;
+  void ZugZeichnen(const std::shared_ptr<Verschiebbar>& v) override;  // NeuZeichen after only v's figure moved
   void AlleZeichnen();  // draws figures, then entries' figures, into the matrix
   void Repaint();       // asks the image for a refresh
 
@@ -125,7 +127,7 @@ public:
   void TypedRune(char32_t) {}
   void FocusGained() {}
   void FocusLost();
-  void Scrolled(const Scrollereignis& ev);  // one zoom step: out when DY > 0, else in
+  void Scrolled(const Scrollereignis& ev);  // a zoom step per notch of angle (Radzaehler)
   void taste(const Tastenereignis& ev);     // hands the key name to every listener
 
   // Pixel generator: device pixel (xx, yy) shows board pixel (xx / Zoom,
@@ -180,6 +182,7 @@ private:
   std::vector<std::shared_ptr<Verschiebbar>> Klickbar;
   Zeigerfuehrung fuehrung{*this, zustand};  // taps, drags and the pointer's state
   Tastenstand tasten;
+  Radzaehler rad;  // the wheel's angle not yet a step
   float Zoom = 1.0f;
   std::uint64_t Bildgeneration = 1;                  // bumped with every change of Bild or Zoom
   std::uint64_t Umbauten = 0;                        // bumped when Bild is replaced or a list loses a member

@@ -204,9 +204,10 @@ TEST_F(MalflaecheTest, ScrolledCallsTheZoomHandler) {
   std::vector<std::string> gerufen;
   mal->SetzeZoomfeld([&](const std::string& s) { gerufen.push_back(s); });
   mal->Scrolled({0, 120});
-  mal->Scrolled({0, -1});
-  mal->Scrolled({5, 0});
-  EXPECT_EQ(gerufen, (std::vector<std::string>{"minus", "plus", "plus"}));
+  mal->Scrolled({0, -1});  // a touchpad's first bit: no step yet
+  mal->Scrolled({120, 0});
+  mal->Scrolled({0, -359});  // with the bit before, three notches
+  EXPECT_EQ(gerufen, (std::vector<std::string>{"minus", "plus", "plus", "plus", "plus"}));
 }
 
 // --- Pixel generator -------------------------------------------------------

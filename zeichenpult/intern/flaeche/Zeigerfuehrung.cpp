@@ -89,14 +89,26 @@ void Zeigerfuehrung::Dragged(const Ziehereignis& ev) {
   });
 }
 
+// The first step takes the drag where the button went down, the entry and
+// its offset from there, and the figure stays; when that press hit no entry
+// that grants, each step tries at its own position.
 void Zeigerfuehrung::greife(const Ziehereignis& ev) {
+  std::shared_ptr<Verschiebbar> amDruck;
+  if (ev.AmDruck) {
+    const Brettposition druck = brettposition(ev.DruckX, ev.DruckY);
+    amDruck = treffer(druck);
+    if (amDruck && nimm(amDruck, druck, ev)) return;
+  }
   const Brettposition p = brettposition(ev.X, ev.Y);
   const auto v = treffer(p);
-  if (!v) return;
-  if (!v->Empfaenger->MitMausAngeklickt(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
+  if (v && v != amDruck) nimm(v, p, ev);  // a receiver is asked once a step
+}
+
+bool Zeigerfuehrung::nimm(const std::shared_ptr<Verschiebbar>& v, Brettposition p, const Ziehereignis& ev) {
+  if (!v->Empfaenger->MitMausAngeklickt(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return false;
   const Brettposition figur{v->Objekt->GetX(), v->Objekt->GetY()};
   Sperre sperre(zustand);
-  if (!flaeche.registriert(v)) return;  // the callback removed the entry or cleared the surface
+  if (!flaeche.registriert(v)) return true;  // the callback removed the entry or cleared the surface
   const Griff vorher{Dragging, Selektiert, DragX, DragY, DragEv};
   Dragging = true;
   DragEv = ev;
@@ -110,12 +122,13 @@ void Zeigerfuehrung::greife(const Ziehereignis& ev) {
         std::tie(vorher.dragging, vorher.selektiert, vorher.dragX, vorher.dragY, vorher.dragEv);
     throw;
   }
+  return true;
 }
 
 void Zeigerfuehrung::ziehe(const std::shared_ptr<Verschiebbar>& v, const Ziehereignis& ev) {
   if (!v->Empfaenger->MitMausVerschoben(v->Name, v->Objekt->GetX(), v->Objekt->GetY())) return;
   if (!haelt(v)) return;  // the callback let go of the entry
-  versetzt(*v->Objekt, ev);
+  versetzt(v, ev);
   Sperre sperre(zustand);
   DragEv = ev;
 }
@@ -131,17 +144,18 @@ void Zeigerfuehrung::DragEnd() {
       if (!haelt(v)) return;
       letztes = DragEv;
     }
-    versetzt(*v->Objekt, letztes);
+    versetzt(v, letztes);
   });
 }
 
 // A redraw that throws refuses the step or the placement: the figure goes
 // back to where it was.
-void Zeigerfuehrung::versetzt(Geo& figur, const Ziehereignis& ev) {
+void Zeigerfuehrung::versetzt(const std::shared_ptr<Verschiebbar>& v, const Ziehereignis& ev) {
+  Geo& figur = *v->Objekt;
   const Brettposition vorher{figur.GetX(), figur.GetY()};
   try {
     platziere(figur, ev);
-    flaeche.NeuZeichen();
+    flaeche.ZugZeichnen(v);
   } catch (...) {
     figur.SetX(vorher.x);
     figur.SetY(vorher.y);

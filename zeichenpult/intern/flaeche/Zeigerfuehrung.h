@@ -20,6 +20,7 @@ public:
   virtual std::vector<std::shared_ptr<Verschiebbar>> GetKlickbar() const = 0;
   virtual bool registriert(const std::shared_ptr<Verschiebbar>& v) const = 0;
   virtual void NeuZeichen() = 0;
+  virtual void ZugZeichnen(const std::shared_ptr<Verschiebbar>& v) = 0;  // NeuZeichen after only v's figure moved
   virtual float GetZoom() const = 0;
 
 protected:
@@ -74,9 +75,11 @@ private:
   bool haelt(const std::shared_ptr<Verschiebbar>& v) const;
   std::shared_ptr<Verschiebbar> treffer(Brettposition p) const;  // topmost entry hit
   void greife(const Ziehereignis& ev);
+  // Takes v, granted, with the offset from p; false: refused.
+  bool nimm(const std::shared_ptr<Verschiebbar>& v, Brettposition p, const Ziehereignis& ev);
   void ziehe(const std::shared_ptr<Verschiebbar>& v, const Ziehereignis& ev);
   void platziere(Geo& figur, const Ziehereignis& ev);  // at the pointer, less the grab offset
-  void versetzt(Geo& figur, const Ziehereignis& ev);   // platziere and redraw, or neither
+  void versetzt(const std::shared_ptr<Verschiebbar>& v, const Ziehereignis& ev);  // platziere and redraw, or neither
 
   using Sperre = std::lock_guard<std::recursive_mutex>;
   Zeigerflaeche& flaeche;

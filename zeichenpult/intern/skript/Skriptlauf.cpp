@@ -1,5 +1,6 @@
 #include "zeichenpult/intern/skript/Skriptlauf.h"
 
+#include "zeichenpult/intern/eingabe/Radzaehler.h"
 #include "zeichenpult/intern/flaeche/Brettbild.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 #include "zeichenpult/intern/uhr/Scheinuhr.h"
@@ -44,9 +45,9 @@ bool Skriptlauf::laufen() {
       case Skriptschritt::Halten:
       case Skriptschritt::Loslassen: tasten(s); break;
       case Skriptschritt::Rad:
-        // One wheel event a step: away from the user (DY > 0) zooms out.
+        // One notch a step: away from the user (DY > 0) zooms out.
         for (std::int64_t i = 0; i < (s.Schritte < 0 ? -s.Schritte : s.Schritte); ++i)
-          mal.Scrolled({0, s.Schritte > 0 ? -1.0f : 1.0f});
+          mal.Scrolled({0, static_cast<float>(s.Schritte > 0 ? -Radzaehler::Raste : Radzaehler::Raste)});
         break;
       case Skriptschritt::Zoom: zoomTippen(s.Text); break;
       case Skriptschritt::Speichern:
