@@ -68,7 +68,8 @@ void DialogAusRohr(benchmark::State& state) {
       ::close(schreibende);
     });
     const auto mal = zeichenpult::NewMalflaeche();
-    auto steuerung = stabgrafik::NewStabgrafiksteuerung(*mal, einUndAusgabe::New(rohr[0], nirgends));
+    stabgrafik::test::Flaechenbrett brett(*mal);
+    auto steuerung = stabgrafik::NewStabgrafiksteuerung(brett, einUndAusgabe::New(rohr[0], nirgends));
     steuerung.dialog();
     schreiber.join();
     ::close(rohr[0]);
