@@ -41,6 +41,27 @@ weinVorbereiten() {
   "$wineserver" -w
 }
 
+# Wine's server now and then drops a program ("wine client error: recvmsg:
+# Connection reset by peer"), which says nothing of the program's tests: it
+# then runs once more, the first run's output going to standard error, so
+# that only the second run counts.
+nochmalBeiWeinfehler() {
+  local ausgabe status
+  ausgabe=$(mktemp)
+  "$@" >"$ausgabe" 2>&1
+  status=$?
+  if [ $status -ne 0 ] && grep -q '^wine client error' "$ausgabe"; then
+    cat "$ausgabe" >&2
+    echo "Wine's server dropped the program (status $status), once more: $*" >&2
+    rm -f "$ausgabe"
+    "$@"
+    return
+  fi
+  cat "$ausgabe"
+  rm -f "$ausgabe"
+  return $status
+}
+
 windowsTests() {
   bauen "$ordner" -- "${tests[@]##*/}" "${skala##*/}"
   weinVorbereiten
@@ -48,7 +69,7 @@ windowsTests() {
   # Each program within five minutes: a test of the core was seen to hang
   # under Wine now and then, and a hang must fail the run, not eat its time.
   for t in "${tests[@]}"; do
-    testprogrammLaufen timeout 300 "$wine" "$ordner/$t.exe" --gtest_brief=1 || fehler=1
+    testprogrammLaufen nochmalBeiWeinfehler timeout 300 "$wine" "$ordner/$t.exe" --gtest_brief=1 || fehler=1
   done
   # The scale setting the board writes before its toolkit starts; Wine shows
   # an unscaled desktop.
