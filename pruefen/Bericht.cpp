@@ -69,7 +69,7 @@ std::string html(const std::string& text) {
 std::string csvFeld(const std::string& text) {
   std::string g = gueltig(text);
   // A field that a spreadsheet would take for a formula stays text.
-  if (!g.empty() && (g.front() == '=' || g.front() == '+' || g.front() == '-' || g.front() == '@')) g.insert(0, "'");
+  if (!g.empty() && (g.front() == '=' || g.front() == '+' || g.front() == '-' || g.front() == '@')) g = std::string(1, '\'') + g;
   if (g.find_first_of(";\"\r\n") == std::string::npos) return g;
   std::string aus = "\"";
   for (char c : g) aus += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -125,7 +125,12 @@ std::string Jsonbericht(const Klassenergebnis& klasse) {
              ", \"verschieden\": " + (s.Verschieden ? zahl(*s.Verschieden) : "null") + ", \"bereich\": ";
       if (s.Bereich) {
         const auto& b = *s.Bereich;
-        aus += "[" + zahl(b[0]) + ", " + zahl(b[1]) + ", " + zahl(b[2]) + ", " + zahl(b[3]) + "]";
+        aus += '[';
+        for (std::size_t e = 0; e < b.size(); ++e) {
+          if (e) aus += ", ";
+          aus += zahl(b[e]);
+        }
+        aus += ']';
       } else {
         aus += "null";
       }
@@ -133,18 +138,28 @@ std::string Jsonbericht(const Klassenergebnis& klasse) {
     }
     aus += "]}";
   }
-  return aus + "], \"bestanden\": " + zahl(klasse.Bestanden()) +
-         ", \"nicht_bestanden\": " + zahl(klasse.NichtBestanden()) + "}\n";
+  aus += "], \"bestanden\": ";
+  aus += zahl(klasse.Bestanden());
+  aus += ", \"nicht_bestanden\": ";
+  aus += zahl(klasse.NichtBestanden());
+  aus += "}\n";
+  return aus;
 }
 
 std::string Csvbericht(const Klassenergebnis& klasse) {
   std::string aus = "\xEF\xBB\xBFname;bestanden;ergebnis;grund";
-  for (const std::string& s : klasse.Szenarien) aus += ";" + csvFeld(s);
+  for (const std::string& s : klasse.Szenarien) {
+    aus += ';';
+    aus += csvFeld(s);
+  }
   aus += "\r\n";
   for (const Abgabeergebnis& a : klasse.Abgaben) {
     aus += csvFeld(a.Name) + ";" + (a.Bestanden() ? "ja" : "nein") + ";" + std::string(Ergebnisname(a.Art)) + ";" +
            csvFeld(a.Grund);
-    for (const Szenarioergebnis& s : a.Szenarien) aus += ";" + std::string(Ergebnisname(s.Art));
+    for (const Szenarioergebnis& s : a.Szenarien) {
+      aus += ';';
+      aus += Ergebnisname(s.Art);
+    }
     aus += "\r\n";
   }
   return aus;
