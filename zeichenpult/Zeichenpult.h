@@ -1,5 +1,10 @@
 #pragma once
 
+// The board needs C++20 (concepts, <concepts>); an older standard gets this one line first.
+#if (defined(_MSVC_LANG) && _MSVC_LANG < 202002L) || (!defined(_MSVC_LANG) && __cplusplus < 202002L)
+#error "Zeichenpult braucht C++20: mit -std=c++20 uebersetzen (Visual Studio: /std:c++20)"
+#else
+
 #include "zeichenpult/Funktionsempfaenger.h"
 #include "zeichenpult/Funktionstastatur.h"
 #include "zeichenpult/Geo.h"
@@ -50,15 +55,20 @@ public:
 
   /// @name Figures, forwarded to the surface; any thread.
   /// @{
-  void Abwischen();                                                                    ///< blank board, no figures
-  void NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);  ///< outline, edges inclusive
-  void NeuerText(std::int64_t x, std::int64_t y, std::string text);                    ///< drawn above row y
-  void NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);  ///< both ends included
-  void NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r);                   ///< the ring of the disc's edge
-  void NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r);             ///< filled disc
-  void NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b,
-                           std::int64_t h);  ///< filled, edges inclusive
-  void Hinzu(std::shared_ptr<Geo> figur);    ///< any figure; the client may keep it
+  void Abwischen();  ///< blank board, no figures
+  /// An outline, edges inclusive; answers the figure, to change it later.
+  std::shared_ptr<Rechteck> NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
+  /// A text drawn above row y; answers the figure, to change it later.
+  std::shared_ptr<Text> NeuerText(std::int64_t x, std::int64_t y, std::string text);
+  /// A line, both ends included; answers the figure, to change it later.
+  std::shared_ptr<Linie> NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+  /// The ring of a disc's edge; answers the figure, to change it later.
+  std::shared_ptr<Kreis> NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r);
+  /// A filled disc; answers the figure, to change it later.
+  std::shared_ptr<Kreisflaeche> NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r);
+  /// A filled rectangle, edges inclusive; answers the figure, to change it later.
+  std::shared_ptr<Rechteckflaeche> NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
+  void Hinzu(std::shared_ptr<Geo> figur);  ///< any figure; the client may keep it
   /// Removes a figure added with Hinzu (or a Neu... call) and redraws without
   /// it; an entry whose figure it is stays registered. An absent figure
   /// changes nothing.
@@ -78,6 +88,15 @@ public:
   /// released when the window loses the focus (listeners then hear its
   /// release).
   bool TasteGehalten(const std::string& name) const;
+  /// True when the named key was pressed (a press, not an automatic repeat)
+  /// since the previous call with this name (the first call: since the
+  /// board started); each press answers true once. For a restart key in a
+  /// game loop, where TasteGehalten would answer true for many frames.
+  ///
+  /// For both: a name that is none of the 88 key names answers false and,
+  /// the first time, writes one line on standard error with the name meant,
+  /// such as `"links" ist kein Tastenname; gemeint ist vielleicht "Left"`.
+  bool TasteNeuGedrueckt(const std::string& name);
   Zeigerstand Zeiger() const;  ///< the pointer over the board, at the current zoom
   /// f(x, y) with the board pixel of every primary tap on the board (a press
   /// and release without a drag, at a pixel 0..399, 0..499), after the
@@ -187,3 +206,5 @@ private:
 std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f);
 
 }  // namespace zeichenpult
+
+#endif  // C++20

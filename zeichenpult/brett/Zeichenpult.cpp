@@ -35,26 +35,40 @@ Zeichenpult::~Zeichenpult() = default;
 
 void Zeichenpult::Abwischen() { Mal->Abwischen(); }
 
-void Zeichenpult::NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) {
-  Mal->Hinzu(NewRechteck(x, y, b, h));
+namespace {
+
+// Adds the new figure and hands it back, for the client to keep.
+template <class Figur>
+std::shared_ptr<Figur> hinzu(Malflaeche& mal, std::shared_ptr<Figur> figur) {
+  mal.Hinzu(figur);
+  return figur;
 }
 
-void Zeichenpult::NeuerText(std::int64_t x, std::int64_t y, std::string text) {
-  Mal->Hinzu(NewText(x, y, std::move(text)));
+}  // namespace
+
+std::shared_ptr<Rechteck> Zeichenpult::NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) {
+  return hinzu(*Mal, NewRechteck(x, y, b, h));
 }
 
-void Zeichenpult::NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
-  Mal->Hinzu(NewLinie(x1, y1, x2, y2));
+std::shared_ptr<Text> Zeichenpult::NeuerText(std::int64_t x, std::int64_t y, std::string text) {
+  return hinzu(*Mal, NewText(x, y, std::move(text)));
 }
 
-void Zeichenpult::NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r) { Mal->Hinzu(NewKreis(mx, my, r)); }
-
-void Zeichenpult::NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r) {
-  Mal->Hinzu(NewKreisflaeche(mx, my, r));
+std::shared_ptr<Linie> Zeichenpult::NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+  return hinzu(*Mal, NewLinie(x1, y1, x2, y2));
 }
 
-void Zeichenpult::NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) {
-  Mal->Hinzu(NewRechteckflaeche(x, y, b, h));
+std::shared_ptr<Kreis> Zeichenpult::NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r) {
+  return hinzu(*Mal, NewKreis(mx, my, r));
+}
+
+std::shared_ptr<Kreisflaeche> Zeichenpult::NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r) {
+  return hinzu(*Mal, NewKreisflaeche(mx, my, r));
+}
+
+std::shared_ptr<Rechteckflaeche> Zeichenpult::NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b,
+                                                                  std::int64_t h) {
+  return hinzu(*Mal, NewRechteckflaeche(x, y, b, h));
 }
 
 void Zeichenpult::Hinzu(std::shared_ptr<Geo> figur) { Mal->Hinzu(std::move(figur)); }
@@ -72,6 +86,8 @@ void Zeichenpult::TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t)
 void Zeichenpult::Entfernen(const std::shared_ptr<Geo>& figur) { Mal->Entfernen(figur); }
 
 bool Zeichenpult::TasteGehalten(const std::string& name) const { return Mal->TasteGehalten(name); }
+
+bool Zeichenpult::TasteNeuGedrueckt(const std::string& name) { return Mal->TasteNeuGedrueckt(name); }
 
 Zeigerstand Zeichenpult::Zeiger() const { return Mal->Zeiger(); }
 

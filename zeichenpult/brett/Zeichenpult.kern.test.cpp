@@ -59,6 +59,50 @@ TEST(Brett, RemovingHeldKeysThePointerAndTapsGoThroughTheSurface) {
   EXPECT_EQ(klicks, (std::vector<std::pair<std::int64_t, std::int64_t>>{{2, 3}}));
 }
 
+// Each shortcut answers the figure it put on the board, so that the client
+// can change it there.
+TEST(Brett, TheShortcutsAnswerTheFiguresTheyAdd) {
+  Zeichenpult brett;
+  const auto mal = flaecheVon(brett);
+  const std::vector<std::shared_ptr<Geo>> figuren{
+      brett.NeuesRechteck(1, 2, 3, 4), brett.NeuerText(5, 20, "A"),       brett.NeueLinie(1, 1, 9, 9),
+      brett.NeuerKreis(50, 50, 5),     brett.NeueKreisflaeche(80, 80, 5), brett.NeueRechteckflaeche(9, 9, 2, 2)};
+  EXPECT_EQ(mal->GetObjekte(), figuren);
+  auto text = brett.NeuerText(30, 40, "vorher");
+  text->SetInhalt("nachher");
+  brett.NeuZeichen();
+  Matrix erwartet{};
+  for (const auto& f : figuren) f->Zeichnen(erwartet);
+  NewText(30, 40, "nachher")->Zeichnen(erwartet);
+  EXPECT_EQ(mal->GetMatrix().Punkte, erwartet.Punkte);
+}
+
+// A press answers true once, a repeat never; a wrong name answers false
+// and is named once, with the name meant.
+TEST(Brett, NewPressesAndWrongKeyNames) {
+  Zeichenpult brett;
+  const auto mal = flaecheVon(brett);
+  EXPECT_FALSE(brett.TasteNeuGedrueckt("Space"));
+  mal->KeyDown({"Space"});
+  mal->KeyDown({"Space"});  // a repeat
+  EXPECT_TRUE(brett.TasteNeuGedrueckt("Space"));
+  EXPECT_FALSE(brett.TasteNeuGedrueckt("Space"));
+  mal->KeyUp({"Space"});
+  mal->KeyDown({"Space"});
+  mal->KeyUp({"Space"});
+  EXPECT_TRUE(brett.TasteNeuGedrueckt("Space"));
+
+  testing::internal::CaptureStderr();
+  mal->KeyDown({"Left"});
+  EXPECT_FALSE(brett.TasteGehalten("links"));
+  EXPECT_FALSE(brett.TasteNeuGedrueckt("links"));
+  EXPECT_FALSE(brett.TasteGehalten("leertaste"));
+  EXPECT_TRUE(brett.TasteGehalten("Left"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "zeichenpult: \"links\" ist kein Tastenname; gemeint ist vielleicht \"Left\"\n"
+            "zeichenpult: \"leertaste\" ist kein Tastenname; gemeint ist vielleicht \"Space\"\n");
+}
+
 TEST(Brett, SetZoomFromTheClientThreadGoesThroughTheWindowsField) {
   bool offen = false;
   const auto brett = NewZeichenpultMit(std::make_unique<test::Probefenster>(), [&](Zeichenpult& b) {
