@@ -58,8 +58,9 @@ public:
   void Abwischen();  ///< blank board, no figures
   /// An outline, edges inclusive; answers the figure, to change it later.
   std::shared_ptr<Rechteck> NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
-  /// A text drawn above row y; answers the figure, to change it later.
-  std::shared_ptr<Text> NeuerText(std::int64_t x, std::int64_t y, std::string text);
+  /// A text drawn above row y, each font pixel a groesse x groesse block
+  /// (see Text); answers the figure, to change it later.
+  std::shared_ptr<Text> NeuerText(std::int64_t x, std::int64_t y, std::string text, std::int64_t groesse = 1);
   /// A line, both ends included; answers the figure, to change it later.
   std::shared_ptr<Linie> NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
   /// The ring of a disc's edge; answers the figure, to change it later.

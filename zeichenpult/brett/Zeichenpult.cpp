@@ -50,8 +50,8 @@ std::shared_ptr<Rechteck> Zeichenpult::NeuesRechteck(std::int64_t x, std::int64_
   return hinzu(*Mal, NewRechteck(x, y, b, h));
 }
 
-std::shared_ptr<Text> Zeichenpult::NeuerText(std::int64_t x, std::int64_t y, std::string text) {
-  return hinzu(*Mal, NewText(x, y, std::move(text)));
+std::shared_ptr<Text> Zeichenpult::NeuerText(std::int64_t x, std::int64_t y, std::string text, std::int64_t groesse) {
+  return hinzu(*Mal, NewText(x, y, std::move(text), groesse));
 }
 
 std::shared_ptr<Linie> Zeichenpult::NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
