@@ -38,6 +38,7 @@ class Fenster;
 class Malflaeche;
 class Uhr;
 class Zoomregler;
+class Zufallsfolge;
 
 /// The drawing board: one window showing a 400 x 500 monochrome surface with a
 /// zoom field below it. Client code gets the board from NewZeichenpult and
@@ -128,6 +129,24 @@ public:
   std::int64_t Zeit() const;    ///< milliseconds since the board started
   /// @}
 
+  /// @name Dice; any thread.
+  /// The board's own generator: xoshiro256** with its state filled by
+  /// SplitMix64 from the start value, and rejection sampling for a range, so
+  /// that one start value gives the same numbers on every platform and
+  /// compiler (std::uniform_int_distribution does not). The start value is
+  /// random in a run with a window and 0 in a run without one;
+  /// `ZEICHENPULT_ZUFALL=<zahl>` in the environment sets it for either, so a
+  /// teacher can check a game with chance.
+  /// @{
+
+  /// A whole number from a to b, both included, each equally likely. With a >
+  /// b it is from b to a; Zufall(INT64_MIN, INT64_MAX) is any 64-bit number.
+  std::int64_t Zufall(std::int64_t a, std::int64_t b);
+  /// Starts the sequence of this start value anew: the same calls of Zufall
+  /// then give the same numbers again.
+  void SetZufallsstart(std::uint64_t zahl);
+  /// @}
+
   /// @name The window's life and the picture; any thread.
   /// @{
 
@@ -177,7 +196,9 @@ private:
   /// Guards fenster against the run's end. Held only around the window's
   /// calls that return at once, never while client code or a zoom job runs.
   mutable std::mutex fensterSperre;
-  Fenster* fenster = nullptr;  ///< while a run lasts
+  Fenster* fenster = nullptr;            ///< while a run lasts
+  std::mutex zufallSperre;               ///< guards zufall
+  std::unique_ptr<Zufallsfolge> zufall;  ///< the dice
 };
 
 /// Opens the board's window (with the display scale fixed so that one toolkit

@@ -12,11 +12,13 @@
 #include "zeichenpult/intern/lauf/Zoomauftrag.h"
 #include "zeichenpult/intern/uhr/Echtuhr.h"
 #include "zeichenpult/intern/uhr/Takt.h"
+#include "zeichenpult/intern/zufall/Zufallsfolge.h"
 #include "zeichenpult/system/Meldung.h"
 #include "zeichenpult/system/Standardkanaele.h"
 
 #include <chrono>
 #include <mutex>
+#include <random>
 #include <utility>
 
 namespace zeichenpult {
@@ -26,10 +28,20 @@ namespace {
 // are the ones a scripted run takes turns with.
 thread_local const Zeichenpult* klientVon = nullptr;
 
+// A start value for the dice that differs from run to run.
+std::uint64_t zufaelligerStart() {
+  std::random_device quelle;
+  return std::uint64_t{quelle()} << 32 ^ quelle() ^
+         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
 }  // namespace
 
 Zeichenpult::Zeichenpult()
-    : Mal(NewMalflaeche()), Zoom(std::make_unique<Zoomregler>(Mal)), uhr(std::make_shared<Echtuhr>()) {}
+    : Mal(NewMalflaeche()),
+      Zoom(std::make_unique<Zoomregler>(Mal)),
+      uhr(std::make_shared<Echtuhr>()),
+      zufall(std::make_unique<Zufallsfolge>()) {}
 
 Zeichenpult::~Zeichenpult() = default;
 
@@ -117,6 +129,16 @@ std::int64_t Zeichenpult::Zeit() const {
   return std::chrono::duration_cast<std::chrono::milliseconds>(uhr->jetzt()).count();
 }
 
+std::int64_t Zeichenpult::Zufall(std::int64_t a, std::int64_t b) {
+  std::lock_guard sperre(zufallSperre);
+  return zufall->zwischen(a, b);
+}
+
+void Zeichenpult::SetZufallsstart(std::uint64_t zahl) {
+  std::lock_guard sperre(zufallSperre);
+  zufall->starten(zahl);
+}
+
 bool Zeichenpult::Offen() const {
   std::lock_guard sperre(fensterSperre);
   return fenster && fenster->offen();
@@ -165,6 +187,7 @@ std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster,
 std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, Zeichenpult::Lauf f,
                                                std::function<void(std::string_view)> ausgabe) {
   auto brett = std::make_shared<Zeichenpult>();
+  brett->SetZufallsstart(fenster->zufallsstart().value_or(zufaelligerStart()));
   brett->Zoom->SetzeFenster(fenster.get());
   if (auto uhr = fenster->uhr()) brett->uhr = std::move(uhr);
   std::shared_ptr<Aufnahme> aufnahme;
@@ -189,6 +212,13 @@ std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster,
 std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
   plattform::fehlendeStandardkanaeleOeffnen();
   Laufwahl wahl = laufwahl();
+  if (const auto start = wahl.zufallsstart) {
+    // The environment's start value, set on the client thread before the client's first call.
+    f = [start = *start, f = std::move(f)](Zeichenpult& brett) {
+      brett.SetZufallsstart(start);
+      if (f) f(brett);
+    };
+  }
   return NewZeichenpultMit(std::move(wahl.fenster), std::move(f), std::move(wahl.aufnahme));
 }
 

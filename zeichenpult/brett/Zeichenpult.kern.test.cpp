@@ -207,6 +207,27 @@ TEST_F(OhneFensterLauf, EndsWhenTheClientReturnsAndSavesThePicture) {
   EXPECT_EQ(kopf, "P4");
 }
 
+// Without a window the dice start at 0, so two runs throw alike; a start
+// value set begins its own sequence.
+TEST_F(OhneFensterLauf, DiceStartAtZeroAndFollowTheStartValue) {
+  const auto wuerfe = [](Zeichenpult& b) {
+    std::vector<std::int64_t> w;
+    for (int i = 0; i < 10; ++i) w.push_back(b.Zufall(1, 6));
+    return w;
+  };
+  std::vector<std::int64_t> ohne, mitSieben, nochmals;
+  NewZeichenpultMit(std::make_unique<OhneFenster>(bild), [&](Zeichenpult& b) {
+    ohne = wuerfe(b);
+    b.SetZufallsstart(7);
+    mitSieben = wuerfe(b);
+    b.SetZufallsstart(7);
+    nochmals = wuerfe(b);
+  });
+  EXPECT_EQ(ohne, (std::vector<std::int64_t>{3, 3, 5, 5, 4, 3, 3, 2, 2, 2}));
+  EXPECT_EQ(mitSieben, (std::vector<std::int64_t>{1, 3, 1, 5, 3, 6, 5, 5, 5, 2}));
+  EXPECT_EQ(nochmals, mitSieben);
+}
+
 TEST_F(OhneFensterLauf, EndsWhenTheClientClosesTheBoard) {
   std::promise<void> weiter;
   std::promise<void> fertig;

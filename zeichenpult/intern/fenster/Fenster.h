@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace zeichenpult {
@@ -48,6 +50,9 @@ public:
   // client function starts; none: the steady clock. The board stops it when
   // zeigen returns.
   virtual std::shared_ptr<Uhr> uhr() { return nullptr; }
+  // The dice's start value of a run that must give the same numbers every
+  // time, asked once before the client function starts; none: a random one.
+  virtual std::optional<std::uint64_t> zufallsstart() const { return std::nullopt; }
 };
 
 // The window of the layer linked into the program: each window layer defines
