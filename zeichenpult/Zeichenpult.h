@@ -154,6 +154,9 @@ public:
   /// window, but while its input script runs.
   bool Offen() const;
   void Schliessen();  ///< closes the window as the user's close does; without a window, ends the run
+  /// Sets the window's title (UTF-8; "Zeichenpult" until then); without a
+  /// window it does nothing. Returns at once; the window shows it soon.
+  void SetTitel(const std::string& text);
   /// Writes the picture as the window shows it at zoom 1, frame included: 400 x
   /// 500 pixels, black and white, as PNG when the name ends in ".png", as PBM
   /// when in ".pbm" (any case); other names are refused. The file is replaced
@@ -163,6 +166,11 @@ public:
   /// when it worked; else one line on standard error names the path and the
   /// reason. A save that has begun completes, also when the program ends.
   bool Speichern(const std::string& pfad) const;
+  /// The same picture faktor times larger, each pixel a faktor x faktor
+  /// block, for printing: faktor 3 gives 1200 x 1500 pixels. faktor must be
+  /// a whole number from 1 to 16; any other is refused with one line on
+  /// standard error and nothing written.
+  bool Speichern(const std::string& pfad, double faktor) const;
   /// An exception ended the client function (its message went to standard
   /// error), or the picture of a run without a window could not be saved.
   bool Fehlgeschlagen() const;

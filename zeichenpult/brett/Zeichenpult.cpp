@@ -151,6 +151,13 @@ void Zeichenpult::Schliessen() {
 
 bool Zeichenpult::Speichern(const std::string& pfad) const { return brettSpeichern(*Mal, pfad); }
 
+bool Zeichenpult::Speichern(const std::string& pfad, double faktor) const { return brettSpeichern(*Mal, pfad, faktor); }
+
+void Zeichenpult::SetTitel(const std::string& text) {
+  std::lock_guard sperre(fensterSperre);
+  if (fenster) fenster->einreihen([f = fenster, text] { f->titelSetzen(text); });
+}
+
 bool Zeichenpult::Fehlgeschlagen() const { return fehlgeschlagen; }
 
 float Zeichenpult::GetZoom() const { return Zoom->GetZoom(); }

@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -115,6 +117,20 @@ TEST(Brett, SetZoomFromTheClientThreadGoesThroughTheWindowsField) {
   EXPECT_EQ(flaecheVon(*brett)->GetZoom(), 2.2f);
   EXPECT_FALSE(brett->Offen());
   EXPECT_FALSE(brett->Fehlgeschlagen());
+}
+
+// The title goes to the window, on its thread.
+TEST(Brett, SetTitelReachesTheWindow) {
+  auto fenster = std::make_unique<test::Probefenster>();
+  test::Probefenster* f = fenster.get();
+  std::promise<std::string> titel;
+  NewZeichenpultMit(std::move(fenster), [&](Zeichenpult& b) {
+    b.SetTitel("Grüße");
+    f->einreihen([&] { titel.set_value(f->Titel); });  // after the title's job
+    const std::string gesehen = titel.get_future().get();
+    b.Schliessen();
+    EXPECT_EQ(gesehen, "Grüße");
+  });
 }
 
 TEST(Brett, SetZoomOnTheWindowsThreadTakesItAtOnce) {
@@ -226,6 +242,44 @@ TEST_F(OhneFensterLauf, DiceStartAtZeroAndFollowTheStartValue) {
   EXPECT_EQ(ohne, (std::vector<std::int64_t>{3, 3, 5, 5, 4, 3, 3, 2, 2, 2}));
   EXPECT_EQ(mitSieben, (std::vector<std::int64_t>{1, 3, 1, 5, 3, 6, 5, 5, 5, 2}));
   EXPECT_EQ(nochmals, mitSieben);
+}
+
+// Each pixel a block: the frame's corner and a point become squares; a
+// factor that is no whole number from 1 to 16 writes nothing.
+TEST_F(OhneFensterLauf, SavesLargerByAWholeFactor) {
+  const std::string gross = bild + ".gross.pbm", falsch = bild + ".falsch.pbm";
+  bool gut = false;
+  std::vector<bool> abgelehnt;
+  std::string meldungen;
+  NewZeichenpultMit(std::make_unique<OhneFenster>(bild), [&](Zeichenpult& b) {
+    b.Hinzu(std::make_shared<Punkt>(10, 20));
+    gut = b.Speichern(gross, 3);
+    testing::internal::CaptureStderr();
+    for (const double faktor : {0.0, 2.5, 17.0, -1.0, std::nan("")}) abgelehnt.push_back(b.Speichern(falsch, faktor));
+    meldungen = testing::internal::GetCapturedStderr();
+  });
+  ASSERT_TRUE(gut);
+  std::ifstream datei(gross, std::ios::binary);
+  const std::string inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(gross);
+  const std::string kopf = "P4\n1200 1500\n";
+  ASSERT_EQ(inhalt.size(), kopf.size() + 150u * 1500u);
+  EXPECT_EQ(inhalt.substr(0, kopf.size()), kopf);
+  const auto schwarz = [&](std::size_t x, std::size_t y) {
+    return (static_cast<unsigned char>(inhalt[kopf.size() + y * 150 + x / 8]) >> (7 - x % 8) & 1) == 1;
+  };
+  std::size_t punkt = 0, rand = 0;
+  for (std::size_t y = 0; y < 1500; ++y)
+    for (std::size_t x = 0; x < 1200; ++x)
+      if (schwarz(x, y)) (x >= 30 && x < 33 && y >= 60 && y < 63 ? punkt : rand) += 1;
+  EXPECT_EQ(punkt, 9u);
+  EXPECT_EQ(rand, 2u * 3 * 1200 + 2u * 3 * (1500 - 6));  // the frame, 3 pixels thick
+  EXPECT_TRUE(schwarz(2, 2) && schwarz(1199, 1499) && !schwarz(3, 3) && !schwarz(33, 63));
+  EXPECT_EQ(abgelehnt, std::vector<bool>(5, false));
+  EXPECT_FALSE(std::filesystem::exists(falsch));
+  const std::string zeile = "zeichenpult: das Bild liess sich nicht als " + falsch +
+                            " speichern: der Faktor muss eine ganze Zahl von 1 bis 16 sein\n";
+  EXPECT_EQ(meldungen, zeile + zeile + zeile + zeile + zeile);
 }
 
 TEST_F(OhneFensterLauf, EndsWhenTheClientClosesTheBoard) {

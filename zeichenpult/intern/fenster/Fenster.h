@@ -36,6 +36,9 @@ public:
   // From the zoom rules, on the window's thread.
   virtual bool zoomfeldSchreiben(const std::string& text) = 0;  // sets the field's text; true when that changed it
   virtual void erneuern() = 0;                                  // redraw the whole content, image included
+  // The window's title, UTF-8, on the window's thread; a window with no
+  // title (the run without a window) ignores it.
+  virtual void titelSetzen([[maybe_unused]] const std::string& text) {}
 
   // Any thread, while the run lasts; each returns at once.
   virtual bool offen() const = 0;            // from starten until the window is closed
