@@ -1,10 +1,10 @@
-#include "vergleich/Eingabedatei.h"
+#include "zeichenpult/system/Eingabedatei.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-namespace vergleich {
+namespace zeichenpult {
 
 // Windows opens no FIFO by a file name; a folder or a device is told by its
 // status.
@@ -22,4 +22,4 @@ Eingabedatei Eingabedatei::Lesen(const std::string& pfad) {
   return ergebnis;
 }
 
-}  // namespace vergleich
+}  // namespace zeichenpult
