@@ -5,6 +5,7 @@
 #error "Zeichenpult braucht C++20: mit -std=c++20 uebersetzen (Visual Studio: /std:c++20)"
 #else
 
+#include "zeichenpult/Bild.h"
 #include "zeichenpult/Funktionsempfaenger.h"
 #include "zeichenpult/Funktionstastatur.h"
 #include "zeichenpult/Geo.h"
@@ -70,6 +71,10 @@ public:
   std::shared_ptr<Kreisflaeche> NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r);
   /// A filled rectangle, edges inclusive; answers the figure, to change it later.
   std::shared_ptr<Rechteckflaeche> NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
+  /// The picture of a PNG or PBM file with its top-left corner at (x, y)
+  /// (see NewBild); answers the figure. A file that cannot be read throws
+  /// std::runtime_error naming the file and the reason, and adds nothing.
+  std::shared_ptr<Bild> NeuesBild(std::int64_t x, std::int64_t y, const std::string& pfad);
   void Hinzu(std::shared_ptr<Geo> figur);  ///< any figure; the client may keep it
   /// Removes a figure added with Hinzu (or a Neu... call) and redraws without
   /// it; an entry whose figure it is stays registered. An absent figure

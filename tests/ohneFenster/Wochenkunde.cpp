@@ -1,6 +1,7 @@
 // A student's second-week program, run without a window with an input
-// script: handles from the shortcuts, a kept circle changed, big text,
-// touching, dice, presses per frame, a wrong key name and a picture saved
+// script: handles from the shortcuts, a kept circle changed, big text, a
+// draggable picture from a PBM (figur.pbm in the current folder), touching,
+// dice, presses per frame, a wrong key name and a picture saved
 // three times larger. It says what it saw on standard output.
 #include "zeichenpult/Zeichenpult.h"
 
@@ -11,7 +12,7 @@ using namespace zeichenpult;
 
 int main() {
   int leertaste = 0;
-  std::string wuerfel, beruehrt;
+  std::string wuerfel, beruehrt, bild;
   std::int64_t radius = 0, groesse = 0;
   bool gespeichert = false;
   const auto brett = NewZeichenpult([&](Zeichenpult& b) {
@@ -22,6 +23,10 @@ int main() {
     auto ball = b.NeueKreisflaeche(60, 200, 10);
     auto wand = b.NeueRechteckflaeche(70, 150, 5, 100);
     auto weit = b.NeueLinie(300, 300, 390, 390);
+    auto figur = b.NeuesBild(200, 200, "figur.pbm");
+    b.VerschiebbarHinzu(NewVerschiebbar(figur, "Figur", NewEmpfaenger()));
+    bild = std::to_string(figur->GetBreite()) + " x " + std::to_string(figur->GetHoehe()) + " " +
+           (Beruehren(*figur, *b.NeuerKreis(205, 203, 2)) ? "ja" : "nein");
     beruehrt = std::string(Beruehren(*ball, *wand) ? "ja" : "nein") + " " + (Beruehren(*ball, *weit) ? "ja" : "nein");
     for (int i = 0; i < 5; ++i) wuerfel += (i ? " " : "") + std::to_string(b.Zufall(1, 6));
     b.NeuZeichen();
@@ -34,7 +39,8 @@ int main() {
     groesse = text->GetGroesse();
     gespeichert = b.Speichern("gross.pbm", 3);
   });
-  std::cout << "radius " << radius << "\ngroesse " << groesse << "\nberuehrt " << beruehrt << "\nwuerfel " << wuerfel
-            << "\nleertaste " << leertaste << "\ngespeichert " << (gespeichert ? "ja" : "nein") << "\n";
+  std::cout << "radius " << radius << "\ngroesse " << groesse << "\nbild " << bild << "\nberuehrt " << beruehrt
+            << "\nwuerfel " << wuerfel << "\nleertaste " << leertaste << "\ngespeichert "
+            << (gespeichert ? "ja" : "nein") << "\n";
   return brett->Fehlgeschlagen() ? 1 : 0;
 }

@@ -3,6 +3,8 @@
 # Called by CTest with -DKUNDE=<program> -DARBEIT=<folder>.
 file(REMOVE_RECURSE ${ARBEIT})
 file(MAKE_DIRECTORY ${ARBEIT})
+# A picture of 8 x 6: a frame of black pixels.
+file(WRITE ${ARBEIT}/figur.pbm "P1\n8 6\n1 1 1 1 1 1 1 1\n1 0 0 0 0 0 0 1\n1 0 0 0 0 0 0 1\n1 0 0 0 0 0 0 1\n1 0 0 0 0 0 0 1\n1 1 1 1 1 1 1 1\n")
 # A held and a tapped Space: two presses.
 file(WRITE ${ARBEIT}/skript.txt "halten Space\nwarten 200\nloslassen Space\nwarten 50\ntaste Space\nwarten 100\n")
 
@@ -21,7 +23,7 @@ laufen(erster)
 laufen(zweiter)
 laufen(sieben ZEICHENPULT_ZUFALL=7)
 
-set(gemeinsam "radius 35\ngroesse 3\nberuehrt ja nein\n")
+set(gemeinsam "radius 35\ngroesse 3\nbild 8 x 6 ja\nberuehrt ja nein\n")
 set(ende "leertaste 2\ngespeichert ja\n")
 foreach(lauf erster zweiter)
   if(NOT "${${lauf}}" STREQUAL "${gemeinsam}wuerfel 3 3 5 5 4\n${ende}")

@@ -83,6 +83,10 @@ std::shared_ptr<Rechteckflaeche> Zeichenpult::NeueRechteckflaeche(std::int64_t x
   return hinzu(*Mal, NewRechteckflaeche(x, y, b, h));
 }
 
+std::shared_ptr<Bild> Zeichenpult::NeuesBild(std::int64_t x, std::int64_t y, const std::string& pfad) {
+  return hinzu(*Mal, NewBild(x, y, pfad));
+}
+
 void Zeichenpult::Hinzu(std::shared_ptr<Geo> figur) { Mal->Hinzu(std::move(figur)); }
 
 void Zeichenpult::NeuZeichen() { Mal->NeuZeichen(); }

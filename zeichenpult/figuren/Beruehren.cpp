@@ -1,5 +1,6 @@
 #include "zeichenpult/Geo.h"
 
+#include "zeichenpult/Bild.h"
 #include "zeichenpult/Kreis.h"
 #include "zeichenpult/Kreisflaeche.h"
 #include "zeichenpult/Linie.h"
@@ -64,6 +65,12 @@ Kasten umriss(const Geo& g) {
   if (art == typeid(Kreisflaeche)) {
     const auto& k = static_cast<const Kreisflaeche&>(g);
     return umKreis(k.GetX(), k.GetY(), k.GetRadius());
+  }
+  if (art == typeid(Bild)) {
+    const auto& b = static_cast<const Bild&>(g);
+    if (b.GetBreite() == 0) return {1, 1, 0, 0};
+    const std::int64_t x = b.GetX(), y = b.GetY();
+    return {x, y, saettigendeSumme(x, b.GetBreite() - 1), saettigendeSumme(y, b.GetHoehe() - 1)};
   }
   if (art == typeid(Text)) {
     const auto& t = static_cast<const Text&>(g);
