@@ -259,8 +259,10 @@ TEST_F(OhneFensterLauf, SavesLargerByAWholeFactor) {
     meldungen = testing::internal::GetCapturedStderr();
   });
   ASSERT_TRUE(gut);
-  std::ifstream datei(gross, std::ios::binary);
-  const std::string inhalt((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+  const std::string inhalt = [&] {
+    std::ifstream datei(gross, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+  }();  // closed before the remove: Windows removes no open file
   std::filesystem::remove(gross);
   const std::string kopf = "P4\n1200 1500\n";
   ASSERT_EQ(inhalt.size(), kopf.size() + 150u * 1500u);
