@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <typeinfo>
 
@@ -85,17 +86,37 @@ Kasten umriss(const Geo& g) {
   return brett;
 }
 
+// Two pictures kept per thread: a fresh pair would cost several times more
+// (fresh pages from the system, given back again).
+struct Bildpaar {
+  std::unique_ptr<Matrix> a = NewMatrix(), b = NewMatrix();
+  bool belegt = false;  // a figure's Zeichnen that asks Beruehren itself gets a pair of its own
+};
+
 }  // namespace
 
 bool Beruehren(const Geo& a, const Geo& b) {
   const Kasten gemeinsam = umriss(a).geschnitten(umriss(b)).geschnitten(brett);
   if (gemeinsam.leer()) return false;
-  const auto bildA = NewMatrix(), bildB = NewMatrix();
-  a.Zeichnen(*bildA);
-  b.Zeichnen(*bildB);
+  thread_local Bildpaar vorrat;
+  std::optional<Bildpaar> eigenes;
+  Bildpaar& paar = vorrat.belegt ? eigenes.emplace() : vorrat;
+  paar.belegt = true;
+  // White again afterwards, the whole of each: a figure that another thread
+  // moves meanwhile may draw beyond the box it had.
+  struct Aufraeumen {
+    Bildpaar& paar;
+    ~Aufraeumen() {
+      *paar.a = basis;
+      *paar.b = basis;
+      paar.belegt = false;
+    }
+  } aufraeumen{paar};
+  a.Zeichnen(*paar.a);
+  b.Zeichnen(*paar.b);
   for (std::int64_t x = gemeinsam.links; x <= gemeinsam.rechts; ++x) {
-    const auto& spalteA = bildA->Punkte[static_cast<std::size_t>(x)];
-    const auto& spalteB = bildB->Punkte[static_cast<std::size_t>(x)];
+    const auto& spalteA = paar.a->Punkte[static_cast<std::size_t>(x)];
+    const auto& spalteB = paar.b->Punkte[static_cast<std::size_t>(x)];
     for (std::int64_t y = gemeinsam.oben; y <= gemeinsam.unten; ++y)
       if (spalteA[static_cast<std::size_t>(y)] && spalteB[static_cast<std::size_t>(y)]) return true;
   }

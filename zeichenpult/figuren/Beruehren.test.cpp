@@ -81,5 +81,25 @@ TEST(Beruehren, FiguresApartAreToldWithoutDrawing) {
   EXPECT_EQ(kreuz.zeichnungen, 0);
 }
 
+// A figure whose Zeichnen asks Beruehren itself: both answers stay right,
+// and the pictures kept are white again for the next call.
+class Fragende : public Punkt {
+public:
+  using Punkt::Punkt;
+  void Zeichnen(Matrix& punkte) const override {
+    innen = Beruehren(*NewKreisflaeche(20, 20, 3), *NewKreisflaeche(25, 20, 3));
+    punkte.setzePunkt(GetX(), GetY());
+  }
+  mutable bool innen = false;
+};
+
+TEST(Beruehren, AFigureMayAskItWhileItDraws) {
+  const Fragende f(100, 100);
+  EXPECT_TRUE(Beruehren(f, *NewKreis(100, 103, 3)));
+  EXPECT_TRUE(f.innen);
+  EXPECT_FALSE(Beruehren(f, *NewKreis(100, 104, 3)));
+  EXPECT_FALSE(Beruehren(*NewKreisflaeche(20, 20, 3), *NewKreisflaeche(30, 20, 3)));
+}
+
 }  // namespace
 }  // namespace zeichenpult
