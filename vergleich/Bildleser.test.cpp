@@ -1,4 +1,4 @@
-#include "vergleich/Bildleser.h"
+#include "zeichenpult/system/Bildleser.h"
 
 #include "vergleich/Pngdatei.testhilfe.h"
 #include "vergleich/Schwarzweissbild.testhilfe.h"
@@ -15,7 +15,7 @@ namespace {
 std::string text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
 // A pattern whose width is no multiple of eight, so rows end inside a byte.
-Schwarzweissbild muster() {
+zeichenpult::Schwarzweissbild muster() {
   return Gezeichnet({"#...#...#...#", ".#...#...#...", "..#...#...#..", "...#...#...#.", "#############",
                      ".............", "#.#.#.#.#.#.#"});
 }
@@ -38,7 +38,7 @@ std::string pngMitGroesse(std::uint32_t breite, std::uint32_t hoehe) {
   return png;
 }
 
-void erwarteBild(const Gelesen& gelesen, const Schwarzweissbild& soll) {
+void erwarteBild(const zeichenpult::Gelesen& gelesen, const zeichenpult::Schwarzweissbild& soll) {
   ASSERT_TRUE(gelesen.Bild) << gelesen.Fehler;
   EXPECT_TRUE(gelesen.Fehler.empty());
   EXPECT_EQ(gelesen.Bild->Breite, soll.Breite);
@@ -48,29 +48,30 @@ void erwarteBild(const Gelesen& gelesen, const Schwarzweissbild& soll) {
 
 TEST(Bildleser, ReadsTheBoardsPngAndPbmAsTheSamePicture) {
   const zeichenpult::Bilddatei datei = AlsBilddatei(muster());
-  erwarteBild(BildAusBytes(text(datei.png())), muster());
-  erwarteBild(BildAusBytes(text(datei.pbm())), muster());
+  erwarteBild(zeichenpult::BildAusBytes(text(datei.png())), muster());
+  erwarteBild(zeichenpult::BildAusBytes(text(datei.pbm())), muster());
 }
 
 TEST(Bildleser, ReadsABoardSizedPictureFromFiles) {
-  Schwarzweissbild gross{400, 500, std::vector<std::uint8_t>(400 * 500, 0)};
+  zeichenpult::Schwarzweissbild gross{400, 500, std::vector<std::uint8_t>(400 * 500, 0)};
   for (std::size_t i = 0; i < gross.Schwarz.size(); i += 7) gross.Schwarz[i] = 1;
   const Testordner ordner;
   Schreiben(ordner.Pfad / "bild.png", AlsBilddatei(gross).png());
   Schreiben(ordner.Pfad / "bild.pbm", AlsBilddatei(gross).pbm());
-  erwarteBild(BildLesen((ordner.Pfad / "bild.png").string()), gross);
-  erwarteBild(BildLesen((ordner.Pfad / "bild.pbm").string()), gross);
+  erwarteBild(zeichenpult::BildLesen((ordner.Pfad / "bild.png").string()), gross);
+  erwarteBild(zeichenpult::BildLesen((ordner.Pfad / "bild.pbm").string()), gross);
 }
 
 TEST(Bildleser, EightBitGreyIsBlackBelowHalf) {
-  erwarteBild(BildAusBytes(pngZeile({0, 1, 127, 128, 200, 255})), Gezeichnet({"###..."}));
+  erwarteBild(zeichenpult::BildAusBytes(pngZeile({0, 1, 127, 128, 200, 255})), Gezeichnet({"###..."}));
 }
 
 TEST(Bildleser, ColourAndTransparencyReadAsGreyOnWhite) {
-  erwarteBild(BildAusBytes(pngZeile({0, 0, 0, 255, 255, 255, 10, 20, 30, 240, 250, 245}, PngRgb)),
+  erwarteBild(zeichenpult::BildAusBytes(pngZeile({0, 0, 0, 255, 255, 255, 10, 20, 30, 240, 250, 245}, PngRgb)),
               Gezeichnet({"#.#."}));
   // Grey and alpha: opaque black, transparent black, half-covered black, opaque white.
-  erwarteBild(BildAusBytes(pngZeile({0, 255, 0, 0, 0, 100, 255, 255}, PngGrauAlpha)), Gezeichnet({"#..."}));
+  erwarteBild(zeichenpult::BildAusBytes(pngZeile({0, 255, 0, 0, 0, 100, 255, 255}, PngGrauAlpha)),
+              Gezeichnet({"#..."}));
 }
 
 // One row of pixels (or a whole picture, for the interlaced ones) in any
@@ -175,12 +176,12 @@ const Pngfall pngfaelle[] = {
 class BildleserPngTest : public ::testing::TestWithParam<Pngfall> {};
 
 TEST_P(BildleserPngTest, ReadsEachPixelInTheFilesOwnScale) {
-  Schwarzweissbild soll;
+  zeichenpult::Schwarzweissbild soll;
   soll.Breite = static_cast<int>(GetParam().Soll.front().size());
   soll.Hoehe = static_cast<int>(GetParam().Soll.size());
   for (const std::string& z : GetParam().Soll)
     for (char c : z) soll.Schwarz.push_back(c == '#' ? 1 : 0);
-  erwarteBild(BildAusBytes(GetParam().Bau.Datei()), soll);
+  erwarteBild(zeichenpult::BildAusBytes(GetParam().Bau.Datei()), soll);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BildleserPngTest, ::testing::ValuesIn(pngfaelle),
@@ -196,30 +197,32 @@ TEST(Bildleser, InterlacedPicturesOfEverySmallSizeReadAsTheirPlainTwins) {
       bau.Breite = breite;
       bau.Hoehe = hoehe;
       bau.Bittiefe = 2;
-      Schwarzweissbild soll{static_cast<int>(breite), static_cast<int>(hoehe), {}};
+      zeichenpult::Schwarzweissbild soll{static_cast<int>(breite), static_cast<int>(hoehe), {}};
       for (std::uint32_t i = 0; i < breite * hoehe; ++i) {
         zufall = zufall * 1103515245 + 12345;
         bau.Werte.push_back(static_cast<std::uint16_t>(zufall >> 16 & 3));
         soll.Schwarz.push_back(bau.Werte.back() < 2 ? 1 : 0);
       }
       SCOPED_TRACE(std::to_string(breite) + " x " + std::to_string(hoehe));
-      erwarteBild(BildAusBytes(bau.Datei()), soll);
+      erwarteBild(zeichenpult::BildAusBytes(bau.Datei()), soll);
       bau.Verschraenkt = true;
-      erwarteBild(BildAusBytes(bau.Datei()), soll);
+      erwarteBild(zeichenpult::BildAusBytes(bau.Datei()), soll);
     }
   }
 }
 
 TEST(Bildleser, APaletteIndexBeyondThePaletteIsAFault) {
-  const Gelesen gelesen = BildAusBytes(mitPalette(zeile(PngPalette, 8, {0, 2}), {0, 0, 0, 255, 255, 255}).Datei());
+  const zeichenpult::Gelesen gelesen =
+      zeichenpult::BildAusBytes(mitPalette(zeile(PngPalette, 8, {0, 2}), {0, 0, 0, 255, 255, 255}).Datei());
   EXPECT_FALSE(gelesen.Bild);
   EXPECT_NE(gelesen.Fehler.find("PNG unvollständig oder kaputt"), std::string::npos) << gelesen.Fehler;
 }
 
 TEST(Bildleser, PbmHeadersMayCarryCommentsAndP1IsReadToo) {
-  erwarteBild(BildAusBytes(std::string("P4 # von Hand\n# noch einer\n3\t2\n") + "\xA0\x40" + "Rest bleibt liegen"),
+  erwarteBild(zeichenpult::BildAusBytes(std::string("P4 # von Hand\n# noch einer\n3\t2\n") + "\xA0\x40" +
+                                        "Rest bleibt liegen"),
               Gezeichnet({"#.#", ".#."}));
-  erwarteBild(BildAusBytes("P1\n# P1\n3 2\n1 0 1\n010\n"), Gezeichnet({"#.#", ".#."}));
+  erwarteBild(zeichenpult::BildAusBytes("P1\n# P1\n3 2\n1 0 1\n010\n"), Gezeichnet({"#.#", ".#."}));
 }
 
 struct Kaputt {
@@ -233,7 +236,7 @@ void PrintTo(const Kaputt& fall, std::ostream* aus) { *aus << fall.Name; }
 class BildleserKaputtTest : public ::testing::TestWithParam<Kaputt> {};
 
 TEST_P(BildleserKaputtTest, SaysWhyThereIsNoPicture) {
-  const Gelesen gelesen = BildAusBytes(GetParam().Bytes);
+  const zeichenpult::Gelesen gelesen = zeichenpult::BildAusBytes(GetParam().Bytes);
   EXPECT_FALSE(gelesen.Bild);
   EXPECT_NE(gelesen.Fehler.find(GetParam().Grund), std::string::npos) << gelesen.Fehler;
 }
@@ -265,10 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Bildleser, NamesAMissingFileAndAFolder) {
   const Testordner ordner;
-  const Gelesen fehlt = BildLesen((ordner.Pfad / "fehlt.png").string());
+  const zeichenpult::Gelesen fehlt = zeichenpult::BildLesen((ordner.Pfad / "fehlt.png").string());
   EXPECT_FALSE(fehlt.Bild);
   EXPECT_EQ(fehlt.Fehler, "die Datei fehlt");
-  const Gelesen ordnerGelesen = BildLesen(ordner.Pfad.string());
+  const zeichenpult::Gelesen ordnerGelesen = zeichenpult::BildLesen(ordner.Pfad.string());
   EXPECT_FALSE(ordnerGelesen.Bild);
   EXPECT_EQ(ordnerGelesen.Fehler, "ist ein Ordner, keine Datei");
 }

@@ -1,6 +1,6 @@
 #include "vergleich/Bildvergleich.h"
 
-#include "vergleich/Zahltext.h"
+#include "zeichenpult/system/Zahltext.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -14,7 +14,7 @@ std::string liste(char auf, std::initializer_list<std::int64_t> zahlen, char zu)
   std::string text(1, auf);
   for (const std::int64_t z : zahlen) {
     if (text.size() > 1) text += ", ";
-    text += Zahltext(z);
+    text += zeichenpult::Zahltext(z);
   }
   text += zu;
   return text;
@@ -22,7 +22,8 @@ std::string liste(char auf, std::initializer_list<std::int64_t> zahlen, char zu)
 
 }  // namespace
 
-Bildvergleich Bildvergleich::Vergleichen(const Schwarzweissbild& erwartet, const Schwarzweissbild& ist) {
+Bildvergleich Bildvergleich::Vergleichen(const zeichenpult::Schwarzweissbild& erwartet,
+                                         const zeichenpult::Schwarzweissbild& ist) {
   if (erwartet.Breite != ist.Breite || erwartet.Hoehe != ist.Hoehe)
     throw std::invalid_argument("Bildvergleich: verschiedene Groessen");
   Bildvergleich v;
@@ -52,12 +53,12 @@ std::string Bildvergleich::Bericht() const {
   std::string zeile;
   if (Gleich()) {
     zeile += "gleich: ";
-    zeile += Zahltext(Breite) + " x " + Zahltext(Hoehe);
+    zeile += zeichenpult::Zahltext(Breite) + " x " + zeichenpult::Zahltext(Hoehe);
     zeile += " Pixel, kein Unterschied\n";
     return zeile;
   }
   zeile += "verschieden: ";
-  zeile += Zahltext(Verschieden);
+  zeile += zeichenpult::Zahltext(Verschieden);
   zeile += " Pixel, das erste bei ";
   zeile += liste('(', {ErstesX, ErstesY}, ')');
   zeile += ", alle in ";
@@ -65,9 +66,9 @@ std::string Bildvergleich::Bericht() const {
   zeile += " bis ";
   zeile += liste('(', {BereichX1, BereichY1}, ')');
   zeile += "; ";
-  zeile += Zahltext(NurErwartet);
+  zeile += zeichenpult::Zahltext(NurErwartet);
   zeile += " nur in ERWARTET, ";
-  zeile += Zahltext(NurIst);
+  zeile += zeichenpult::Zahltext(NurIst);
   zeile += " nur in IST\n";
   return zeile;
 }
@@ -77,15 +78,15 @@ std::string Bildvergleich::Json() const {
   objekt += "{\"gleich\": ";
   objekt += Gleich() ? "true" : "false";
   objekt += ", \"verschieden\": ";
-  objekt += Zahltext(Verschieden);
+  objekt += zeichenpult::Zahltext(Verschieden);
   objekt += ", \"erstes\": ";
   objekt += Gleich() ? "null" : liste('[', {ErstesX, ErstesY}, ']');
   objekt += ", \"bereich\": ";
   objekt += Gleich() ? "null" : liste('[', {BereichX0, BereichY0, BereichX1, BereichY1}, ']');
   objekt += ", \"nur_erwartet\": ";
-  objekt += Zahltext(NurErwartet);
+  objekt += zeichenpult::Zahltext(NurErwartet);
   objekt += ", \"nur_ist\": ";
-  objekt += Zahltext(NurIst);
+  objekt += zeichenpult::Zahltext(NurIst);
   objekt += "}\n";
   return objekt;
 }

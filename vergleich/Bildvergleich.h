@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vergleich/Schwarzweissbild.h"
+#include "zeichenpult/system/Schwarzweissbild.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,8 @@ namespace vergleich {
 // smallest rectangle that holds them all (edges inclusive). A plain value.
 struct Bildvergleich {
   // Throws std::invalid_argument when the sizes differ.
-  static Bildvergleich Vergleichen(const Schwarzweissbild& erwartet, const Schwarzweissbild& ist);
+  static Bildvergleich Vergleichen(const zeichenpult::Schwarzweissbild& erwartet,
+                                   const zeichenpult::Schwarzweissbild& ist);
 
   bool Gleich() const { return Verschieden == 0; }
   std::string Bericht() const;  // one German line, with its line end

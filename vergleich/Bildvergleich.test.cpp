@@ -12,7 +12,7 @@ namespace {
 
 struct Fall {
   const char* Name;
-  Schwarzweissbild Erwartet, Ist;
+  zeichenpult::Schwarzweissbild Erwartet, Ist;
   std::int64_t Verschieden, NurErwartet, NurIst;
   int ErstesX, ErstesY, X0, Y0, X1, Y1;  // ignored when Verschieden is 0
 };

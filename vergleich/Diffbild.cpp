@@ -17,7 +17,7 @@ Diffbild::Farbe unterschied(bool soll, bool ist) {
 
 }  // namespace
 
-Diffbild Diffbild::Aus(const Schwarzweissbild& erwartet, const Schwarzweissbild& ist) {
+Diffbild Diffbild::Aus(const zeichenpult::Schwarzweissbild& erwartet, const zeichenpult::Schwarzweissbild& ist) {
   if (erwartet.Breite != ist.Breite || erwartet.Hoehe != ist.Hoehe)
     throw std::invalid_argument("Diffbild: verschiedene Groessen");
   Diffbild d;

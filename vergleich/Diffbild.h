@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vergleich/Schwarzweissbild.h"
+#include "zeichenpult/system/Schwarzweissbild.h"
 
 #include <cstdint>
 #include <string>
@@ -25,7 +25,7 @@ struct Diffbild {
   static constexpr Farbe Zuviel{0, 90, 255};      // black only in the actual picture
 
   // Both pictures of one size; throws std::invalid_argument otherwise.
-  static Diffbild Aus(const Schwarzweissbild& erwartet, const Schwarzweissbild& ist);
+  static Diffbild Aus(const zeichenpult::Schwarzweissbild& erwartet, const zeichenpult::Schwarzweissbild& ist);
 
   Farbe An(int x, int y) const;
   // Writes an 8-bit RGB PNG, made by the platform's codec (Pngschreiber), as

@@ -1,6 +1,6 @@
 #include "vergleich/Pngschreiber.h"
 
-#include "vergleich/ComFuerDiesenFaden.h"
+#include "zeichenpult/system/ComFuerDiesenFaden.h"
 
 #include <wincodec.h>
 #include <wrl/client.h>
@@ -13,8 +13,8 @@ using Microsoft::WRL::ComPtr;
 
 std::string PngKodieren(int breite, int hoehe, const std::vector<std::uint8_t>& rgb, std::vector<std::uint8_t>& png) {
   png.clear();
-  const ComFuerDiesenFaden com;
-  const auto nicht = [](HRESULT code) { return ComFuerDiesenFaden::MitCode("kein PNG", code); };
+  const zeichenpult::ComFuerDiesenFaden com;
+  const auto nicht = [](HRESULT code) { return zeichenpult::ComFuerDiesenFaden::MitCode("kein PNG", code); };
   ComPtr<IWICImagingFactory> fabrik;
   HRESULT hr = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&fabrik));
   if (FAILED(hr)) return nicht(hr);

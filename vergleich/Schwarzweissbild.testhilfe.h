@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vergleich/Schwarzweissbild.h"
+#include "zeichenpult/system/Schwarzweissbild.h"
 #include "zeichenpult/intern/bild/Bilddatei.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@
 namespace vergleich {
 
 // A picture drawn as text, one string a row: '#' black, anything else white.
-inline Schwarzweissbild Gezeichnet(std::initializer_list<std::string_view> zeilen) {
-  Schwarzweissbild bild;
+inline zeichenpult::Schwarzweissbild Gezeichnet(std::initializer_list<std::string_view> zeilen) {
+  zeichenpult::Schwarzweissbild bild;
   bild.Hoehe = static_cast<int>(zeilen.size());
   bild.Breite = zeilen.size() == 0 ? 0 : static_cast<int>(zeilen.begin()->size());
   for (std::string_view zeile : zeilen)
@@ -26,7 +26,7 @@ inline Schwarzweissbild Gezeichnet(std::initializer_list<std::string_view> zeile
 }
 
 // The same picture as the board's file writer takes it (0 black, 255 white).
-inline zeichenpult::Bilddatei AlsBilddatei(const Schwarzweissbild& bild) {
+inline zeichenpult::Bilddatei AlsBilddatei(const zeichenpult::Schwarzweissbild& bild) {
   zeichenpult::Bilddatei datei{bild.Breite, bild.Hoehe, {}};
   for (std::uint8_t schwarz : bild.Schwarz) datei.Pixel.push_back(schwarz ? 0 : 255);
   return datei;

@@ -1,10 +1,10 @@
 #include "vergleich/Vergleichsprogramm.h"
 
-#include "vergleich/Bildleser.h"
+#include "zeichenpult/system/Bildleser.h"
 #include "vergleich/Bildvergleich.h"
 #include "vergleich/Diffbild.h"
-#include "vergleich/Zahltext.h"
 #include "zeichenpult/system/Systemtext.h"
+#include "zeichenpult/system/Zahltext.h"
 
 #include <filesystem>
 #include <optional>
@@ -49,7 +49,8 @@ std::optional<Auftrag> auftragLesen(const std::vector<std::string>& argumente, s
   }
   if (a.Hilfe) return a;
   if (dateien.size() != 2) {
-    grund = "zwei Bilddateien erwartet, " + Zahltext(static_cast<std::int64_t>(dateien.size())) + " angegeben";
+    grund =
+        "zwei Bilddateien erwartet, " + zeichenpult::Zahltext(static_cast<std::int64_t>(dateien.size())) + " angegeben";
     return std::nullopt;
   }
   a.Erwartet = dateien[0];
@@ -67,7 +68,9 @@ bool istEingabe(const Auftrag& a) {
          std::filesystem::equivalent(dateipfad(a.Diff), dateipfad(a.Ist), fehlercode);
 }
 
-std::string groesse(const Schwarzweissbild& b) { return Zahltext(b.Breite) + " x " + Zahltext(b.Hoehe); }
+std::string groesse(const zeichenpult::Schwarzweissbild& b) {
+  return zeichenpult::Zahltext(b.Breite) + " x " + zeichenpult::Zahltext(b.Hoehe);
+}
 
 }  // namespace
 
@@ -89,12 +92,12 @@ int Vergleichsprogramm(const std::vector<std::string>& argumente, std::ostream& 
     return Stoerung;
   }
 
-  const Gelesen erwartet = BildLesen(auftrag->Erwartet);
+  const zeichenpult::Gelesen erwartet = zeichenpult::BildLesen(auftrag->Erwartet);
   if (!erwartet.Bild) {
     fehler << programm << ": " << auftrag->Erwartet << ": " << erwartet.Fehler << "\n";
     return Stoerung;
   }
-  const Gelesen ist = BildLesen(auftrag->Ist);
+  const zeichenpult::Gelesen ist = zeichenpult::BildLesen(auftrag->Ist);
   if (!ist.Bild) {
     fehler << programm << ": " << auftrag->Ist << ": " << ist.Fehler << "\n";
     return Stoerung;

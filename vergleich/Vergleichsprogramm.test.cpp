@@ -1,6 +1,6 @@
 #include "vergleich/Vergleichsprogramm.h"
 
-#include "vergleich/Bildleser.h"
+#include "zeichenpult/system/Bildleser.h"
 #include "vergleich/Schwarzweissbild.testhilfe.h"
 
 #include <gtest/gtest.h>
@@ -158,7 +158,7 @@ TEST_F(VergleichsprogrammTest, DiffWritesThePanelsAndStillReports) {
   EXPECT_EQ(lauf.Status, PixelVerschieden);
   EXPECT_EQ(lauf.Aus.substr(0, 14), "verschieden: 3");
   // Read as grey, the colour picture has the three panels' width.
-  const Gelesen diff = BildLesen(pfad("diff.png"));
+  const zeichenpult::Gelesen diff = zeichenpult::BildLesen(pfad("diff.png"));
   ASSERT_TRUE(diff.Bild) << diff.Fehler;
   EXPECT_EQ(diff.Bild->Breite, 3 * 5 + 2 * 4);
   EXPECT_EQ(diff.Bild->Hoehe, 3);
@@ -174,7 +174,7 @@ TEST_F(VergleichsprogrammTest, DiffReplacesItsTargetInsteadOfWritingIntoIt) {
   fs::create_hard_link(pfad("diff.png"), pfad("alt.png"));
   EXPECT_EQ(laufen({"soll.png", "anders.png", "--diff", "diff.png"}).Status, PixelVerschieden);
   EXPECT_EQ(inhalt("alt.png"), "alt");
-  const Gelesen diff = BildLesen(pfad("diff.png"));
+  const zeichenpult::Gelesen diff = zeichenpult::BildLesen(pfad("diff.png"));
   ASSERT_TRUE(diff.Bild) << diff.Fehler;
   EXPECT_EQ(diff.Bild->Breite, 3 * 5 + 2 * 4);
 

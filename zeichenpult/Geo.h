@@ -43,4 +43,10 @@ public:
   virtual const Stempel* GetStempel() const { return nullptr; }
 };
 
+/// True when some board pixel is drawn by both figures: exactly as the
+/// picture shows them, so pixels off the board never touch. Figures whose
+/// boxes lie apart are told apart without drawing. Any thread; a figure
+/// moved meanwhile counts where either drawing found it.
+bool Beruehren(const Geo& a, const Geo& b);
+
 }  // namespace zeichenpult

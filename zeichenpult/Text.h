@@ -4,6 +4,7 @@
 #include "zeichenpult/Textform.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -31,29 +32,44 @@ extern const std::array<Zusatzglyphe, 7> umlautfont;  ///< Ä Ö Ü ä ö ü ß
 /// glyphs fill rows Y - 8 .. Y - 1: a text is drawn above its Y. An ASCII byte
 /// takes one cell, blank outside 32 .. 127; a well-formed character of several
 /// bytes takes one cell, blank unless it is in umlautfont; every byte of a
-/// malformed sequence takes a blank cell. Position and string may be read and
-/// changed from any thread; each change marks the stamp like a move.
+/// malformed sequence takes a blank cell.
+///
+/// At Groesse g every font pixel is a block of g x g board pixels: the cells
+/// are 7 g columns wide and the glyphs fill rows Y - 8 g .. Y - 1, so glyph
+/// column c, row r of cell k covers columns X + 7 g k + g c .. + g - 1 and rows
+/// Y - 8 g + g r .. + g - 1. Groesse 1 is the plain text; a Groesse below 1
+/// draws nothing and is hit nowhere. Position, string and size may be read
+/// and changed from any thread; each change marks the stamp like a move.
 class Text : public Punkt, public Textform {
 public:
-  /// The text s, starting at column x, above row y.
-  Text(std::int64_t x, std::int64_t y, std::string s)
-      : Punkt(x, y), inhalt(std::make_shared<const std::string>(std::move(s))) {}
-  /// t's position and string, with a stamp of its own.
-  Text(const Text& t) noexcept : Punkt(t), Textform(t), inhalt(t.geteilterInhalt()) {}
-  Text& operator=(const Text& t) noexcept;  ///< takes t's position and string, marking its own stamp
+  /// The text s, starting at column x, above row y, each font pixel a
+  /// groesse x groesse block.
+  Text(std::int64_t x, std::int64_t y, std::string s, std::int64_t groesse = 1)
+      : Punkt(x, y), inhalt(std::make_shared<const std::string>(std::move(s))), groesse(groesse) {}
+  /// t's position, string and size, with a stamp of its own.
+  Text(const Text& t) noexcept : Punkt(t), Textform(t), inhalt(t.geteilterInhalt()), groesse(t.GetGroesse()) {}
+  Text& operator=(const Text& t) noexcept;  ///< takes t's position, string and size, marking its own stamp
 
-  /// Columns X .. X + Trefferbreite(), rows Y - 8 .. Y; both ends included.
+  /// Columns X .. X + Trefferbreite(), rows Y - 8 Groesse .. Y; both ends
+  /// included. Nothing at a Groesse below 1.
   bool IstEnthalten(std::int64_t x, std::int64_t y) const override;
   void Zeichnen(Matrix& punkte) const override;
   std::string String() const override;  ///< "Text: X Y " followed by the string itself
 
-  /// 7 per cell with a glyph of the font (codes 32 .. 127 and umlautfont), 2
-  /// per blank cell of any other byte or character: a text holding them is hit
-  /// over a shorter span than it is drawn.
+  /// Groesse times 7 per cell with a glyph of the font (codes 32 .. 127 and
+  /// umlautfont) and 2 per blank cell of any other byte or character: a text
+  /// holding them is hit over a shorter span than it is drawn. 0 at a
+  /// Groesse below 1.
   std::int64_t Trefferbreite() const;
 
   std::string GetInhalt() const;  ///< the bytes drawn
   void SetInhalt(std::string s);  ///< replaces the bytes drawn
+
+  std::int64_t GetGroesse() const noexcept { return groesse.load(std::memory_order_relaxed); }  ///< the size
+  /// Sets the size: each font pixel a groesse x groesse block; a change marks the stamp.
+  void SetGroesse(std::int64_t groesse) noexcept {
+    if (this->groesse.exchange(groesse, std::memory_order_relaxed) != groesse) Geaendert();
+  }
 
 private:
   /// The string is replaced whole, never changed in place: who holds it may
@@ -62,12 +78,13 @@ private:
 
   mutable std::mutex inhaltSperre;  ///< guards inhalt, the pointer only
   std::shared_ptr<const std::string> inhalt;
+  std::atomic<std::int64_t> groesse;
 };
 
 static_assert(std::is_nothrow_move_constructible_v<Text> && std::is_copy_constructible_v<Text> &&
               std::is_copy_assignable_v<Text>);
 
-/// A new text s at column x, above row y.
-std::shared_ptr<Text> NewText(std::int64_t x, std::int64_t y, std::string s);
+/// A new text s at column x, above row y, each font pixel a groesse x groesse block.
+std::shared_ptr<Text> NewText(std::int64_t x, std::int64_t y, std::string s, std::int64_t groesse = 1);
 
 }  // namespace zeichenpult

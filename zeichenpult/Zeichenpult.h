@@ -1,5 +1,11 @@
 #pragma once
 
+// The board needs C++20 (concepts, <concepts>); an older standard gets this one line first.
+#if (defined(_MSVC_LANG) && _MSVC_LANG < 202002L) || (!defined(_MSVC_LANG) && __cplusplus < 202002L)
+#error "Zeichenpult braucht C++20: mit -std=c++20 uebersetzen (Visual Studio: /std:c++20)"
+#else
+
+#include "zeichenpult/Bild.h"
 #include "zeichenpult/Funktionsempfaenger.h"
 #include "zeichenpult/Funktionstastatur.h"
 #include "zeichenpult/Geo.h"
@@ -33,6 +39,7 @@ class Fenster;
 class Malflaeche;
 class Uhr;
 class Zoomregler;
+class Zufallsfolge;
 
 /// The drawing board: one window showing a 400 x 500 monochrome surface with a
 /// zoom field below it. Client code gets the board from NewZeichenpult and
@@ -50,15 +57,25 @@ public:
 
   /// @name Figures, forwarded to the surface; any thread.
   /// @{
-  void Abwischen();                                                                    ///< blank board, no figures
-  void NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);  ///< outline, edges inclusive
-  void NeuerText(std::int64_t x, std::int64_t y, std::string text);                    ///< drawn above row y
-  void NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);  ///< both ends included
-  void NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r);                   ///< the ring of the disc's edge
-  void NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r);             ///< filled disc
-  void NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b,
-                           std::int64_t h);  ///< filled, edges inclusive
-  void Hinzu(std::shared_ptr<Geo> figur);    ///< any figure; the client may keep it
+  void Abwischen();  ///< blank board, no figures
+  /// An outline, edges inclusive; answers the figure, to change it later.
+  std::shared_ptr<Rechteck> NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
+  /// A text drawn above row y, each font pixel a groesse x groesse block
+  /// (see Text); answers the figure, to change it later.
+  std::shared_ptr<Text> NeuerText(std::int64_t x, std::int64_t y, std::string text, std::int64_t groesse = 1);
+  /// A line, both ends included; answers the figure, to change it later.
+  std::shared_ptr<Linie> NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+  /// The ring of a disc's edge; answers the figure, to change it later.
+  std::shared_ptr<Kreis> NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r);
+  /// A filled disc; answers the figure, to change it later.
+  std::shared_ptr<Kreisflaeche> NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r);
+  /// A filled rectangle, edges inclusive; answers the figure, to change it later.
+  std::shared_ptr<Rechteckflaeche> NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h);
+  /// The picture of a PNG or PBM file with its top-left corner at (x, y)
+  /// (see NewBild); answers the figure. A file that cannot be read throws
+  /// std::runtime_error naming the file and the reason, and adds nothing.
+  std::shared_ptr<Bild> NeuesBild(std::int64_t x, std::int64_t y, const std::string& pfad);
+  void Hinzu(std::shared_ptr<Geo> figur);  ///< any figure; the client may keep it
   /// Removes a figure added with Hinzu (or a Neu... call) and redraws without
   /// it; an entry whose figure it is stays registered. An absent figure
   /// changes nothing.
@@ -78,6 +95,15 @@ public:
   /// released when the window loses the focus (listeners then hear its
   /// release).
   bool TasteGehalten(const std::string& name) const;
+  /// True when the named key was pressed (a press, not an automatic repeat)
+  /// since the previous call with this name (the first call: since the
+  /// board started); each press answers true once. For a restart key in a
+  /// game loop, where TasteGehalten would answer true for many frames.
+  ///
+  /// For both: a name that is none of the 88 key names answers false and,
+  /// the first time, writes one line on standard error with the name meant,
+  /// such as `"links" ist kein Tastenname; gemeint ist vielleicht "Left"`.
+  bool TasteNeuGedrueckt(const std::string& name);
   Zeigerstand Zeiger() const;  ///< the pointer over the board, at the current zoom
   /// f(x, y) with the board pixel of every primary tap on the board (a press
   /// and release without a drag, at a pixel 0..399, 0..499), after the
@@ -108,6 +134,24 @@ public:
   std::int64_t Zeit() const;    ///< milliseconds since the board started
   /// @}
 
+  /// @name Dice; any thread.
+  /// The board's own generator: xoshiro256** with its state filled by
+  /// SplitMix64 from the start value, and rejection sampling for a range, so
+  /// that one start value gives the same numbers on every platform and
+  /// compiler (std::uniform_int_distribution does not). The start value is
+  /// random in a run with a window and 0 in a run without one;
+  /// `ZEICHENPULT_ZUFALL=<zahl>` in the environment sets it for either, so a
+  /// teacher can check a game with chance.
+  /// @{
+
+  /// A whole number from a to b, both included, each equally likely. With a >
+  /// b it is from b to a; Zufall(INT64_MIN, INT64_MAX) is any 64-bit number.
+  std::int64_t Zufall(std::int64_t a, std::int64_t b);
+  /// Starts the sequence of this start value anew: the same calls of Zufall
+  /// then give the same numbers again.
+  void SetZufallsstart(std::uint64_t zahl);
+  /// @}
+
   /// @name The window's life and the picture; any thread.
   /// @{
 
@@ -115,6 +159,9 @@ public:
   /// window, but while its input script runs.
   bool Offen() const;
   void Schliessen();  ///< closes the window as the user's close does; without a window, ends the run
+  /// Sets the window's title (UTF-8; "Zeichenpult" until then); without a
+  /// window it does nothing. Returns at once; the window shows it soon.
+  void SetTitel(const std::string& text);
   /// Writes the picture as the window shows it at zoom 1, frame included: 400 x
   /// 500 pixels, black and white, as PNG when the name ends in ".png", as PBM
   /// when in ".pbm" (any case); other names are refused. The file is replaced
@@ -124,6 +171,11 @@ public:
   /// when it worked; else one line on standard error names the path and the
   /// reason. A save that has begun completes, also when the program ends.
   bool Speichern(const std::string& pfad) const;
+  /// The same picture faktor times larger, each pixel a faktor x faktor
+  /// block, for printing: faktor 3 gives 1200 x 1500 pixels. faktor must be
+  /// a whole number from 1 to 16; any other is refused with one line on
+  /// standard error and nothing written.
+  bool Speichern(const std::string& pfad, double faktor) const;
   /// An exception ended the client function (its message went to standard
   /// error), or the picture of a run without a window could not be saved.
   bool Fehlgeschlagen() const;
@@ -157,7 +209,9 @@ private:
   /// Guards fenster against the run's end. Held only around the window's
   /// calls that return at once, never while client code or a zoom job runs.
   mutable std::mutex fensterSperre;
-  Fenster* fenster = nullptr;  ///< while a run lasts
+  Fenster* fenster = nullptr;            ///< while a run lasts
+  std::mutex zufallSperre;               ///< guards zufall
+  std::unique_ptr<Zufallsfolge> zufall;  ///< the dice
 };
 
 /// Opens the board's window (with the display scale fixed so that one toolkit
@@ -187,3 +241,5 @@ private:
 std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f);
 
 }  // namespace zeichenpult
+
+#endif  // C++20

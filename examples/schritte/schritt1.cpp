@@ -13,5 +13,6 @@ void zeichnen(Zeichenpult& brett) {
 }
 
 int main() {
-  NewZeichenpult(zeichnen);  // öffnet das Fenster; kehrt zurück, wenn es zu ist
+  auto brett = NewZeichenpult(zeichnen);  // öffnet das Fenster; kehrt zurück, wenn es zu ist
+  return brett->Fehlgeschlagen() ? 1 : 0;  // 1, wenn zeichnen mit einem Fehler endete
 }

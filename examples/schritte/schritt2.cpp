@@ -10,10 +10,10 @@ void zeichnen(Zeichenpult& brett) {
   brett.NeuesRechteck(40, 260, 120, 60);        // nur der Rand
   brett.NeueRechteckflaeche(220, 260, 120, 60); // ganz gefüllt
   brett.NeuerText(40, 380, "Äpfel, Öl und Grüße");
+  brett.NeuerText(40, 440, "Groß", 3);          // dreimal so groß
 
-  // Eine Figur, die man behält, kann man später ändern.
-  auto sonne = NewKreis(340, 420, 20);
-  brett.Hinzu(sonne);
+  // Jedes Neu… gibt die Figur zurück: behalten und später ändern.
+  auto sonne = brett.NeuerKreis(340, 420, 20);
   sonne->SetRadius(30);  // größer
   brett.NeuZeichen();    // zeigt die Änderung
 }

@@ -1,7 +1,7 @@
 // The example programs run without a window, as a check script runs them,
 // and the pictures they save are compared pixel for pixel with a model
 // drawn here from the examples' rules, or with a checked-in picture.
-#include "vergleich/Bildleser.h"
+#include "zeichenpult/system/Bildleser.h"
 #include "vergleich/Bildvergleich.h"
 #include "zeichenpult/intern/flaeche/Brettbild.h"
 #include "zeichenpult/Zeichenpult.h"
@@ -71,8 +71,8 @@ protected:
 
   // Empty when the saved picture has exactly the model's pixels, else the
   // compare tool's line.
-  static std::string abweichung(const std::string& datei, const vergleich::Schwarzweissbild& soll) {
-    const vergleich::Gelesen ist = vergleich::BildLesen(datei);
+  static std::string abweichung(const std::string& datei, const zeichenpult::Schwarzweissbild& soll) {
+    const zeichenpult::Gelesen ist = zeichenpult::BildLesen(datei);
     if (!ist.Bild) return datei + ": " + ist.Fehler;
     const auto v = vergleich::Bildvergleich::Vergleichen(soll, *ist.Bild);
     return v.Gleich() ? std::string() : v.Bericht();
@@ -82,9 +82,9 @@ protected:
 };
 
 // The board's picture of a model surface, at zoom 1 with its frame.
-vergleich::Schwarzweissbild bildVon(const zeichenpult::Malflaeche& mal) {
+zeichenpult::Schwarzweissbild bildVon(const zeichenpult::Malflaeche& mal) {
   const zeichenpult::Bilddatei bild = zeichenpult::brettbild(mal);
-  vergleich::Schwarzweissbild sw{bild.Breite, bild.Hoehe, {}};
+  zeichenpult::Schwarzweissbild sw{bild.Breite, bild.Hoehe, {}};
   for (const std::uint8_t grau : bild.Pixel) sw.Schwarz.push_back(grau == 0 ? 1 : 0);
   return sw;
 }
@@ -167,7 +167,7 @@ TEST_F(Beispiel, zeichnungSavesTheHandOut) {
   const Lauf l = laufen(ZEICHNUNG, "blatt.pbm", "ende.png");
   ASSERT_EQ(l.status, 0);
   EXPECT_EQ(l.ausgabe, "gespeichert: blatt.pbm\n");
-  const vergleich::Gelesen erwartet = vergleich::BildLesen(ZEICHNUNG_ERWARTET);
+  const zeichenpult::Gelesen erwartet = zeichenpult::BildLesen(ZEICHNUNG_ERWARTET);
   ASSERT_TRUE(erwartet.Bild) << erwartet.Fehler;
   EXPECT_EQ(abweichung(pfad("blatt.pbm"), *erwartet.Bild), "");
   EXPECT_EQ(abweichung(pfad("ende.png"), *erwartet.Bild), "");  // the board's own save at the end
@@ -279,7 +279,7 @@ TEST_P(Schritte, runWithoutAWindow) {
   const Lauf l = laufen(std::string(SCHRITTE_PROGRAMME) + "/zeichenpult_" + s.name, "", "ende.pbm");
   ASSERT_EQ(l.status, 0);
   EXPECT_EQ(l.ausgabe, s.ausgabe);
-  const vergleich::Gelesen ende = vergleich::BildLesen(pfad("ende.pbm"));
+  const zeichenpult::Gelesen ende = zeichenpult::BildLesen(pfad("ende.pbm"));
   ASSERT_TRUE(ende.Bild) << ende.Fehler;
   if (s.gespeichert) {
     EXPECT_EQ(abweichung(pfad(s.gespeichert), *ende.Bild), "");

@@ -159,7 +159,7 @@ private slots:
     QTest::addColumn<QByteArray>("fehler");
     QTest::newRow("bad lines") << QByteArray("speichern a.pbm\ntaste Foo\nwarten 10\n\nwarten zehn\n")
                                << QByteArray(
-                                      "s.txt:2: unbekannter Tastenname \"Foo\"\n"
+                                      "s.txt:2: unbekannter Tastenname \"Foo\"; gemeint ist vielleicht \"F1\"\n"
                                       "s.txt:5: \"zehn\" ist keine ganze Zahl\n");
     QTest::newRow("waits beyond the clock")
         << QByteArray("warten 1\nwarten 9223372036854\n")

@@ -12,11 +12,13 @@
 #include "zeichenpult/intern/lauf/Zoomauftrag.h"
 #include "zeichenpult/intern/uhr/Echtuhr.h"
 #include "zeichenpult/intern/uhr/Takt.h"
+#include "zeichenpult/intern/zufall/Zufallsfolge.h"
 #include "zeichenpult/system/Meldung.h"
 #include "zeichenpult/system/Standardkanaele.h"
 
 #include <chrono>
 #include <mutex>
+#include <random>
 #include <utility>
 
 namespace zeichenpult {
@@ -26,35 +28,63 @@ namespace {
 // are the ones a scripted run takes turns with.
 thread_local const Zeichenpult* klientVon = nullptr;
 
+// A start value for the dice that differs from run to run.
+std::uint64_t zufaelligerStart() {
+  std::random_device quelle;
+  return std::uint64_t{quelle()} << 32 ^ quelle() ^
+         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
 }  // namespace
 
 Zeichenpult::Zeichenpult()
-    : Mal(NewMalflaeche()), Zoom(std::make_unique<Zoomregler>(Mal)), uhr(std::make_shared<Echtuhr>()) {}
+    : Mal(NewMalflaeche()),
+      Zoom(std::make_unique<Zoomregler>(Mal)),
+      uhr(std::make_shared<Echtuhr>()),
+      zufall(std::make_unique<Zufallsfolge>()) {}
 
 Zeichenpult::~Zeichenpult() = default;
 
 void Zeichenpult::Abwischen() { Mal->Abwischen(); }
 
-void Zeichenpult::NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) {
-  Mal->Hinzu(NewRechteck(x, y, b, h));
+namespace {
+
+// Adds the new figure and hands it back, for the client to keep.
+template <class Figur>
+std::shared_ptr<Figur> hinzu(Malflaeche& mal, std::shared_ptr<Figur> figur) {
+  mal.Hinzu(figur);
+  return figur;
 }
 
-void Zeichenpult::NeuerText(std::int64_t x, std::int64_t y, std::string text) {
-  Mal->Hinzu(NewText(x, y, std::move(text)));
+}  // namespace
+
+std::shared_ptr<Rechteck> Zeichenpult::NeuesRechteck(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) {
+  return hinzu(*Mal, NewRechteck(x, y, b, h));
 }
 
-void Zeichenpult::NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
-  Mal->Hinzu(NewLinie(x1, y1, x2, y2));
+std::shared_ptr<Text> Zeichenpult::NeuerText(std::int64_t x, std::int64_t y, std::string text, std::int64_t groesse) {
+  return hinzu(*Mal, NewText(x, y, std::move(text), groesse));
 }
 
-void Zeichenpult::NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r) { Mal->Hinzu(NewKreis(mx, my, r)); }
-
-void Zeichenpult::NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r) {
-  Mal->Hinzu(NewKreisflaeche(mx, my, r));
+std::shared_ptr<Linie> Zeichenpult::NeueLinie(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+  return hinzu(*Mal, NewLinie(x1, y1, x2, y2));
 }
 
-void Zeichenpult::NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b, std::int64_t h) {
-  Mal->Hinzu(NewRechteckflaeche(x, y, b, h));
+std::shared_ptr<Kreis> Zeichenpult::NeuerKreis(std::int64_t mx, std::int64_t my, std::int64_t r) {
+  return hinzu(*Mal, NewKreis(mx, my, r));
+}
+
+std::shared_ptr<Kreisflaeche> Zeichenpult::NeueKreisflaeche(std::int64_t mx, std::int64_t my, std::int64_t r) {
+  return hinzu(*Mal, NewKreisflaeche(mx, my, r));
+}
+
+std::shared_ptr<Rechteckflaeche> Zeichenpult::NeueRechteckflaeche(std::int64_t x, std::int64_t y, std::int64_t b,
+                                                                  std::int64_t h) {
+  return hinzu(*Mal, NewRechteckflaeche(x, y, b, h));
+}
+
+std::shared_ptr<Bild> Zeichenpult::NeuesBild(std::int64_t x, std::int64_t y, const std::string& pfad) {
+  return hinzu(*Mal, NewBild(x, y, pfad));
 }
 
 void Zeichenpult::Hinzu(std::shared_ptr<Geo> figur) { Mal->Hinzu(std::move(figur)); }
@@ -72,6 +102,8 @@ void Zeichenpult::TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t)
 void Zeichenpult::Entfernen(const std::shared_ptr<Geo>& figur) { Mal->Entfernen(figur); }
 
 bool Zeichenpult::TasteGehalten(const std::string& name) const { return Mal->TasteGehalten(name); }
+
+bool Zeichenpult::TasteNeuGedrueckt(const std::string& name) { return Mal->TasteNeuGedrueckt(name); }
 
 Zeigerstand Zeichenpult::Zeiger() const { return Mal->Zeiger(); }
 
@@ -101,6 +133,16 @@ std::int64_t Zeichenpult::Zeit() const {
   return std::chrono::duration_cast<std::chrono::milliseconds>(uhr->jetzt()).count();
 }
 
+std::int64_t Zeichenpult::Zufall(std::int64_t a, std::int64_t b) {
+  std::lock_guard sperre(zufallSperre);
+  return zufall->zwischen(a, b);
+}
+
+void Zeichenpult::SetZufallsstart(std::uint64_t zahl) {
+  std::lock_guard sperre(zufallSperre);
+  zufall->starten(zahl);
+}
+
 bool Zeichenpult::Offen() const {
   std::lock_guard sperre(fensterSperre);
   return fenster && fenster->offen();
@@ -112,6 +154,13 @@ void Zeichenpult::Schliessen() {
 }
 
 bool Zeichenpult::Speichern(const std::string& pfad) const { return brettSpeichern(*Mal, pfad); }
+
+bool Zeichenpult::Speichern(const std::string& pfad, double faktor) const { return brettSpeichern(*Mal, pfad, faktor); }
+
+void Zeichenpult::SetTitel(const std::string& text) {
+  std::lock_guard sperre(fensterSperre);
+  if (fenster) fenster->einreihen([f = fenster, text] { f->titelSetzen(text); });
+}
 
 bool Zeichenpult::Fehlgeschlagen() const { return fehlgeschlagen; }
 
@@ -149,6 +198,7 @@ std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster,
 std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster, Zeichenpult::Lauf f,
                                                std::function<void(std::string_view)> ausgabe) {
   auto brett = std::make_shared<Zeichenpult>();
+  brett->SetZufallsstart(fenster->zufallsstart().value_or(zufaelligerStart()));
   brett->Zoom->SetzeFenster(fenster.get());
   if (auto uhr = fenster->uhr()) brett->uhr = std::move(uhr);
   std::shared_ptr<Aufnahme> aufnahme;
@@ -173,6 +223,13 @@ std::shared_ptr<Zeichenpult> NewZeichenpultMit(std::unique_ptr<Fenster> fenster,
 std::shared_ptr<Zeichenpult> NewZeichenpult(Zeichenpult::Lauf f) {
   plattform::fehlendeStandardkanaeleOeffnen();
   Laufwahl wahl = laufwahl();
+  if (const auto start = wahl.zufallsstart) {
+    // The environment's start value, set on the client thread before the client's first call.
+    f = [start = *start, f = std::move(f)](Zeichenpult& brett) {
+      brett.SetZufallsstart(start);
+      if (f) f(brett);
+    };
+  }
   return NewZeichenpultMit(std::move(wahl.fenster), std::move(f), std::move(wahl.aufnahme));
 }
 

@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -59,6 +61,50 @@ TEST(Brett, RemovingHeldKeysThePointerAndTapsGoThroughTheSurface) {
   EXPECT_EQ(klicks, (std::vector<std::pair<std::int64_t, std::int64_t>>{{2, 3}}));
 }
 
+// Each shortcut answers the figure it put on the board, so that the client
+// can change it there.
+TEST(Brett, TheShortcutsAnswerTheFiguresTheyAdd) {
+  Zeichenpult brett;
+  const auto mal = flaecheVon(brett);
+  const std::vector<std::shared_ptr<Geo>> figuren{
+      brett.NeuesRechteck(1, 2, 3, 4), brett.NeuerText(5, 20, "A"),       brett.NeueLinie(1, 1, 9, 9),
+      brett.NeuerKreis(50, 50, 5),     brett.NeueKreisflaeche(80, 80, 5), brett.NeueRechteckflaeche(9, 9, 2, 2)};
+  EXPECT_EQ(mal->GetObjekte(), figuren);
+  auto text = brett.NeuerText(30, 40, "vorher");
+  text->SetInhalt("nachher");
+  brett.NeuZeichen();
+  Matrix erwartet{};
+  for (const auto& f : figuren) f->Zeichnen(erwartet);
+  NewText(30, 40, "nachher")->Zeichnen(erwartet);
+  EXPECT_EQ(mal->GetMatrix().Punkte, erwartet.Punkte);
+}
+
+// A press answers true once, a repeat never; a wrong name answers false
+// and is named once, with the name meant.
+TEST(Brett, NewPressesAndWrongKeyNames) {
+  Zeichenpult brett;
+  const auto mal = flaecheVon(brett);
+  EXPECT_FALSE(brett.TasteNeuGedrueckt("Space"));
+  mal->KeyDown({"Space"});
+  mal->KeyDown({"Space"});  // a repeat
+  EXPECT_TRUE(brett.TasteNeuGedrueckt("Space"));
+  EXPECT_FALSE(brett.TasteNeuGedrueckt("Space"));
+  mal->KeyUp({"Space"});
+  mal->KeyDown({"Space"});
+  mal->KeyUp({"Space"});
+  EXPECT_TRUE(brett.TasteNeuGedrueckt("Space"));
+
+  testing::internal::CaptureStderr();
+  mal->KeyDown({"Left"});
+  EXPECT_FALSE(brett.TasteGehalten("links"));
+  EXPECT_FALSE(brett.TasteNeuGedrueckt("links"));
+  EXPECT_FALSE(brett.TasteGehalten("leertaste"));
+  EXPECT_TRUE(brett.TasteGehalten("Left"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "zeichenpult: \"links\" ist kein Tastenname; gemeint ist vielleicht \"Left\"\n"
+            "zeichenpult: \"leertaste\" ist kein Tastenname; gemeint ist vielleicht \"Space\"\n");
+}
+
 TEST(Brett, SetZoomFromTheClientThreadGoesThroughTheWindowsField) {
   bool offen = false;
   const auto brett = NewZeichenpultMit(std::make_unique<test::Probefenster>(), [&](Zeichenpult& b) {
@@ -71,6 +117,20 @@ TEST(Brett, SetZoomFromTheClientThreadGoesThroughTheWindowsField) {
   EXPECT_EQ(flaecheVon(*brett)->GetZoom(), 2.2f);
   EXPECT_FALSE(brett->Offen());
   EXPECT_FALSE(brett->Fehlgeschlagen());
+}
+
+// The title goes to the window, on its thread.
+TEST(Brett, SetTitelReachesTheWindow) {
+  auto fenster = std::make_unique<test::Probefenster>();
+  test::Probefenster* f = fenster.get();
+  std::promise<std::string> titel;
+  NewZeichenpultMit(std::move(fenster), [&](Zeichenpult& b) {
+    b.SetTitel("Grüße");
+    f->einreihen([&] { titel.set_value(f->Titel); });  // after the title's job
+    const std::string gesehen = titel.get_future().get();
+    b.Schliessen();
+    EXPECT_EQ(gesehen, "Grüße");
+  });
 }
 
 TEST(Brett, SetZoomOnTheWindowsThreadTakesItAtOnce) {
@@ -161,6 +221,67 @@ TEST_F(OhneFensterLauf, EndsWhenTheClientReturnsAndSavesThePicture) {
   std::string kopf;
   std::getline(datei, kopf);
   EXPECT_EQ(kopf, "P4");
+}
+
+// Without a window the dice start at 0, so two runs throw alike; a start
+// value set begins its own sequence.
+TEST_F(OhneFensterLauf, DiceStartAtZeroAndFollowTheStartValue) {
+  const auto wuerfe = [](Zeichenpult& b) {
+    std::vector<std::int64_t> w;
+    for (int i = 0; i < 10; ++i) w.push_back(b.Zufall(1, 6));
+    return w;
+  };
+  std::vector<std::int64_t> ohne, mitSieben, nochmals;
+  NewZeichenpultMit(std::make_unique<OhneFenster>(bild), [&](Zeichenpult& b) {
+    ohne = wuerfe(b);
+    b.SetZufallsstart(7);
+    mitSieben = wuerfe(b);
+    b.SetZufallsstart(7);
+    nochmals = wuerfe(b);
+  });
+  EXPECT_EQ(ohne, (std::vector<std::int64_t>{3, 3, 5, 5, 4, 3, 3, 2, 2, 2}));
+  EXPECT_EQ(mitSieben, (std::vector<std::int64_t>{1, 3, 1, 5, 3, 6, 5, 5, 5, 2}));
+  EXPECT_EQ(nochmals, mitSieben);
+}
+
+// Each pixel a block: the frame's corner and a point become squares; a
+// factor that is no whole number from 1 to 16 writes nothing.
+TEST_F(OhneFensterLauf, SavesLargerByAWholeFactor) {
+  const std::string gross = bild + ".gross.pbm", falsch = bild + ".falsch.pbm";
+  bool gut = false;
+  std::vector<bool> abgelehnt;
+  std::string meldungen;
+  NewZeichenpultMit(std::make_unique<OhneFenster>(bild), [&](Zeichenpult& b) {
+    b.Hinzu(std::make_shared<Punkt>(10, 20));
+    gut = b.Speichern(gross, 3);
+    testing::internal::CaptureStderr();
+    for (const double faktor : {0.0, 2.5, 17.0, -1.0, std::nan("")}) abgelehnt.push_back(b.Speichern(falsch, faktor));
+    meldungen = testing::internal::GetCapturedStderr();
+  });
+  ASSERT_TRUE(gut);
+  const std::string inhalt = [&] {
+    std::ifstream datei(gross, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+  }();  // closed before the remove: Windows removes no open file
+  std::filesystem::remove(gross);
+  const std::string kopf = "P4\n1200 1500\n";
+  ASSERT_EQ(inhalt.size(), kopf.size() + 150u * 1500u);
+  EXPECT_EQ(inhalt.substr(0, kopf.size()), kopf);
+  const auto schwarz = [&](std::size_t x, std::size_t y) {
+    return (static_cast<unsigned char>(inhalt[kopf.size() + y * 150 + x / 8]) >> (7 - x % 8) & 1) == 1;
+  };
+  std::size_t punkt = 0, rand = 0;
+  for (std::size_t y = 0; y < 1500; ++y)
+    for (std::size_t x = 0; x < 1200; ++x)
+      if (schwarz(x, y)) (x >= 30 && x < 33 && y >= 60 && y < 63 ? punkt : rand) += 1;
+  EXPECT_EQ(punkt, 9u);
+  EXPECT_EQ(rand, 2u * 3 * 1200 + 2u * 3 * (1500 - 6));  // the frame, 3 pixels thick
+  EXPECT_TRUE(schwarz(2, 2) && schwarz(1199, 1499) && !schwarz(3, 3) && !schwarz(33, 63));
+  EXPECT_EQ(abgelehnt, std::vector<bool>(5, false));
+  EXPECT_FALSE(std::filesystem::exists(falsch));
+  const std::string zeile = "zeichenpult: das Bild liess sich nicht als " + falsch +
+                            " speichern: der Faktor muss eine ganze Zahl von 1 bis 16 sein\n";
+  EXPECT_EQ(meldungen, zeile + zeile + zeile + zeile + zeile);
 }
 
 TEST_F(OhneFensterLauf, EndsWhenTheClientClosesTheBoard) {

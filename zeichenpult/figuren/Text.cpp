@@ -3,6 +3,8 @@
 #include "zeichenpult/Matrix.h"
 #include "zeichenpult/figuren/Saettigung.h"
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace zeichenpult {
@@ -49,11 +51,31 @@ Zeichen utf8Ab(std::string_view s, std::size_t i) {
   return {wert, folgende + 1};
 }
 
-void zeichneGlyphe(Matrix& punkte, const Glyphe& glyphe, std::int64_t links, std::int64_t oben) {
+// g * k for g >= 1 and k >= 0, held at the 64-bit limit.
+std::int64_t mal(std::int64_t g, std::int64_t k) noexcept {
+  return k != 0 && g > std::numeric_limits<std::int64_t>::max() / k ? std::numeric_limits<std::int64_t>::max() : g * k;
+}
+
+// The on-board part of the g columns or rows from `ab`, as [von, bis).
+struct Spanne {
+  std::int64_t von, bis;
+};
+Spanne aufBrett(std::int64_t ab, std::int64_t g, std::int64_t grenze) noexcept {
+  const std::int64_t ende = saettigendeSumme(ab, g);  // one past the last
+  return {std::max<std::int64_t>(ab, 0), std::min(ende, grenze)};
+}
+
+// Glyph column c, row r as a g x g block from (links + g c, oben + g r).
+void zeichneGlyphe(Matrix& punkte, const Glyphe& glyphe, std::int64_t links, std::int64_t oben, std::int64_t g) {
   for (std::int64_t c = 0; c < vorschub - 1; ++c) {
-    const std::int64_t spalte = saettigendeSumme(links, c);
-    for (std::int64_t r = 0; r < glyphenzeilen; ++r)
-      if (glyphe[static_cast<std::size_t>(c)] >> r & 1) punkte.setzePunkt(spalte, saettigendeSumme(oben, r));
+    const Spanne spalten = aufBrett(saettigendeSumme(links, mal(g, c)), g, zeichenpult::Breite);
+    if (spalten.von >= spalten.bis) continue;
+    for (std::int64_t r = 0; r < glyphenzeilen; ++r) {
+      if (!(glyphe[static_cast<std::size_t>(c)] >> r & 1)) continue;
+      const Spanne zeilen = aufBrett(saettigendeSumme(oben, mal(g, r)), g, zeichenpult::Hoehe);
+      for (std::int64_t x = spalten.von; x < spalten.bis; ++x)
+        for (std::int64_t y = zeilen.von; y < zeilen.bis; ++y) punkte.setzePunkt(x, y);
+    }
   }
 }
 
@@ -180,8 +202,8 @@ const std::array<Zusatzglyphe, 7> umlautfont = {{
     {U'\u00DF', {{0x3E, 0x01, 0x25, 0x2A, 0x10, 0x00}}},  // ß
 }};
 
-std::shared_ptr<Text> NewText(std::int64_t x, std::int64_t y, std::string s) {
-  return std::make_shared<Text>(x, y, std::move(s));
+std::shared_ptr<Text> NewText(std::int64_t x, std::int64_t y, std::string s, std::int64_t groesse) {
+  return std::make_shared<Text>(x, y, std::move(s), groesse);
 }
 
 Text& Text::operator=(const Text& t) noexcept {
@@ -190,7 +212,8 @@ Text& Text::operator=(const Text& t) noexcept {
     const std::lock_guard<std::mutex> sperre(inhaltSperre);
     inhalt.swap(neu);
   }
-  Punkt::operator=(t);  // marks the stamp, after the string is stored
+  groesse.store(t.GetGroesse(), std::memory_order_relaxed);
+  Punkt::operator=(t);  // marks the stamp, after the string and the size are stored
   return *this;
 }
 
@@ -211,35 +234,42 @@ void Text::SetInhalt(std::string s) {
 }  // the old string is let go here, outside the lock
 
 std::int64_t Text::Trefferbreite() const {
+  const std::int64_t g = GetGroesse();
+  if (g < 1) return 0;
   std::int64_t w = 0;
   const auto bytes = geteilterInhalt();  // kept for the loop: another thread may set a new string
   const std::string_view s = *bytes;
   for (std::size_t i = 0; i < s.size();) {
     const Zelle z = zelleAb(s, i);
-    w += z.glyphe ? vorschub : 2;
+    w = saettigendeSumme(w, mal(g, z.glyphe ? vorschub : 2));
     i += z.laenge;
   }
   return w;
 }
 
 bool Text::IstEnthalten(std::int64_t x, std::int64_t y) const {
+  const std::int64_t g = GetGroesse();
+  if (g < 1) return false;
   const std::int64_t links = X.Get();
   const std::int64_t basis = Y.Get();
-  return links <= x && x <= saettigendeSumme(links, Trefferbreite()) && saettigendeSumme(basis, -glyphenzeilen) <= y &&
-         y <= basis;
+  return links <= x && x <= saettigendeSumme(links, Trefferbreite()) &&
+         saettigendeSumme(basis, -mal(g, glyphenzeilen)) <= y && y <= basis;
 }
 
 void Text::Zeichnen(Matrix& punkte) const {
-  // The position is read once: another thread may move the text meanwhile.
-  const std::int64_t oben = saettigendeSumme(Y.Get(), -glyphenzeilen);
+  // Position and size are read once: another thread may change them meanwhile.
+  const std::int64_t g = GetGroesse();
+  if (g < 1) return;
+  const std::int64_t oben = saettigendeSumme(Y.Get(), -mal(g, glyphenzeilen));
+  const std::int64_t zelle = mal(g, vorschub);
   std::int64_t links = X.Get();
   const auto bytes = geteilterInhalt();  // kept while drawn: another thread may set a new string
   const std::string_view s = *bytes;
   for (std::size_t i = 0; i < s.size();) {
     if (links >= zeichenpult::Breite) break;  // every later cell lies further right
     const Zelle z = zelleAb(s, i);
-    if (z.glyphe) zeichneGlyphe(punkte, *z.glyphe, links, oben);
-    links = saettigendeSumme(links, vorschub);
+    if (z.glyphe && saettigendeSumme(links, zelle) > 0) zeichneGlyphe(punkte, *z.glyphe, links, oben, g);
+    links = saettigendeSumme(links, zelle);
     i += z.laenge;
   }
 }

@@ -10,10 +10,24 @@ namespace {
 using test::Pixel;
 using test::schwarzePixel;
 
-std::set<Pixel> gezeichnet(std::int64_t x, std::int64_t y, std::string s) {
+std::set<Pixel> gezeichnet(std::int64_t x, std::int64_t y, std::string s, std::int64_t groesse = 1) {
   auto m = NewMatrix();
-  NewText(x, y, std::move(s))->Zeichnen(*m);
+  NewText(x, y, std::move(s), groesse)->Zeichnen(*m);
   return schwarzePixel(*m);
+}
+
+// The pixels of a text at (x, y) of size 1 as a text of size g draws them:
+// each a g x g block, the cell 7 g wide, the glyphs from row y - 8 g; only
+// what lies on the board.
+std::set<Pixel> vergroessert(const std::set<Pixel>& einfach, std::int64_t x, std::int64_t y, std::int64_t g) {
+  std::set<Pixel> p;
+  for (const auto& [px, py] : einfach)
+    for (std::int64_t i = 0; i < g; ++i)
+      for (std::int64_t j = 0; j < g; ++j) {
+        const std::int64_t bx = x + g * (px - x) + i, by = y - 8 * g + g * (py - (y - 8)) + j;
+        if (bx >= 0 && bx < Breite && by >= 0 && by < Hoehe) p.insert({bx, by});
+      }
+  return p;
 }
 
 // The glyph of A: columns 0 and 5 on glyph rows 1..5, columns 1..4 on rows 0 and 3.
@@ -52,13 +66,14 @@ struct Abschnitt {
   std::int64_t x, y;
   std::string text;
   std::set<Pixel> erwartet;
+  std::int64_t groesse = 1;
 };
 
 class TextZeichnen : public testing::TestWithParam<Abschnitt> {};
 
 TEST_P(TextZeichnen, Pixels) {
   const auto& f = GetParam();
-  EXPECT_EQ(gezeichnet(f.x, f.y, f.text), f.erwartet);
+  EXPECT_EQ(gezeichnet(f.x, f.y, f.text, f.groesse), f.erwartet);
 }
 
 // A glyph's set bits as pixels of a cell at (x, y).
@@ -82,75 +97,90 @@ std::set<Pixel> abgeschnitten(std::set<Pixel> p, std::int64_t bisSpalte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, TextZeichnen,
-    testing::Values(Abschnitt{"Leer", 10, 20, "", {}}, Abschnitt{"ObenAbgeschnitten", 0, 3, "A", {{0, 0}, {5, 0}}},
-                    Abschnitt{"RechtsAbgeschnitten", 395, 20, "AB", abgeschnitten(glypheA(395, 20), 399)},
-                    Abschnitt{"TabIstLeereZelle", 10, 20, "\tA", glypheA(17, 20)},
-                    Abschnitt{"Umlaut", 10, 20,
-                              "\xC3\x84"
-                              "A",
-                              mit(glyphe(umlautfont[0].Bild, 10, 20), glypheA(17, 20))},
-                    Abschnitt{"UmlautAmEnde", 10, 20, "A\xC3\x9F",
-                              mit(glypheA(10, 20), glyphe(umlautfont[6].Bild, 17, 20))},
-                    // Well-formed characters without a glyph: one blank cell each.
-                    Abschnitt{"ZweiByteOhneGlyphe", 10, 20,
-                              "\xC3\xA9"
-                              "A",
-                              glypheA(17, 20)},
-                    Abschnitt{"DreiByteOhneGlyphe", 10, 20,
-                              "\xE2\x82\xAC"
-                              "A",
-                              glypheA(17, 20)},
-                    Abschnitt{"VierByteOhneGlyphe", 10, 20,
-                              "\xF0\x9F\x98\x80"
-                              "A",
-                              glypheA(17, 20)},
-                    // Malformed: every byte a blank cell.
-                    Abschnitt{"FolgebyteAllein", 10, 20,
-                              "\x80"
-                              "A",
-                              glypheA(17, 20)},
-                    Abschnitt{"Abgebrochen", 10, 20,
-                              "\xE2\x82"
-                              "A",
-                              glypheA(24, 20)},
-                    Abschnitt{"AbgebrochenVorUmlaut", 10, 20, "\xC3\xC3\xA4", glyphe(umlautfont[3].Bild, 17, 20)},
-                    Abschnitt{"Ueberlang", 10, 20,
-                              "\xC0\x81"
-                              "A",
-                              glypheA(24, 20)},
-                    Abschnitt{"UeberlangDrei", 10, 20,
-                              "\xE0\x9F\xBF"
-                              "A",
-                              glypheA(31, 20)},
-                    Abschnitt{"Ersatzzeichenhaelfte", 10, 20,
-                              "\xED\xA0\x80"
-                              "A",
-                              glypheA(31, 20)},
-                    Abschnitt{"JenseitsVon10FFFF", 10, 20,
-                              "\xF4\x90\x80\x80"
-                              "A",
-                              glypheA(38, 20)},
-                    Abschnitt{"UnerlaubtesByte", 10, 20,
-                              "\xF5\xFF"
-                              "A",
-                              glypheA(24, 20)},
-                    Abschnitt{"Byte127UndByte31", 10, 20,
-                              "\x7F\x1F"
-                              "A",
-                              glypheA(24, 20)},
-                    Abschnitt{"LinksAusserhalb", -7, 20, "AA", glypheA(0, 20)},
-                    Abschnitt{"WeitLinksAusserhalb", INT64_MIN + 3, 20, "AAAA", {}}),
+    testing::Values(
+        Abschnitt{"Leer", 10, 20, "", {}}, Abschnitt{"ObenAbgeschnitten", 0, 3, "A", {{0, 0}, {5, 0}}},
+        Abschnitt{"RechtsAbgeschnitten", 395, 20, "AB", abgeschnitten(glypheA(395, 20), 399)},
+        Abschnitt{"TabIstLeereZelle", 10, 20, "\tA", glypheA(17, 20)},
+        Abschnitt{"Umlaut", 10, 20,
+                  "\xC3\x84"
+                  "A",
+                  mit(glyphe(umlautfont[0].Bild, 10, 20), glypheA(17, 20))},
+        Abschnitt{"UmlautAmEnde", 10, 20, "A\xC3\x9F", mit(glypheA(10, 20), glyphe(umlautfont[6].Bild, 17, 20))},
+        // Well-formed characters without a glyph: one blank cell each.
+        Abschnitt{"ZweiByteOhneGlyphe", 10, 20,
+                  "\xC3\xA9"
+                  "A",
+                  glypheA(17, 20)},
+        Abschnitt{"DreiByteOhneGlyphe", 10, 20,
+                  "\xE2\x82\xAC"
+                  "A",
+                  glypheA(17, 20)},
+        Abschnitt{"VierByteOhneGlyphe", 10, 20,
+                  "\xF0\x9F\x98\x80"
+                  "A",
+                  glypheA(17, 20)},
+        // Malformed: every byte a blank cell.
+        Abschnitt{"FolgebyteAllein", 10, 20,
+                  "\x80"
+                  "A",
+                  glypheA(17, 20)},
+        Abschnitt{"Abgebrochen", 10, 20,
+                  "\xE2\x82"
+                  "A",
+                  glypheA(24, 20)},
+        Abschnitt{"AbgebrochenVorUmlaut", 10, 20, "\xC3\xC3\xA4", glyphe(umlautfont[3].Bild, 17, 20)},
+        Abschnitt{"Ueberlang", 10, 20,
+                  "\xC0\x81"
+                  "A",
+                  glypheA(24, 20)},
+        Abschnitt{"UeberlangDrei", 10, 20,
+                  "\xE0\x9F\xBF"
+                  "A",
+                  glypheA(31, 20)},
+        Abschnitt{"Ersatzzeichenhaelfte", 10, 20,
+                  "\xED\xA0\x80"
+                  "A",
+                  glypheA(31, 20)},
+        Abschnitt{"JenseitsVon10FFFF", 10, 20,
+                  "\xF4\x90\x80\x80"
+                  "A",
+                  glypheA(38, 20)},
+        Abschnitt{"UnerlaubtesByte", 10, 20,
+                  "\xF5\xFF"
+                  "A",
+                  glypheA(24, 20)},
+        Abschnitt{"Byte127UndByte31", 10, 20,
+                  "\x7F\x1F"
+                  "A",
+                  glypheA(24, 20)},
+        Abschnitt{"LinksAusserhalb", -7, 20, "AA", glypheA(0, 20)},
+        Abschnitt{"WeitLinksAusserhalb", INT64_MIN + 3, 20, "AAAA", {}},
+        // Larger sizes: every font pixel a block, the cell 7 g wide.
+        Abschnitt{"Groesse2", 10, 40, "A", vergroessert(glypheA(10, 40), 10, 40, 2), 2},
+        Abschnitt{"Groesse3ZweiZellen", 10, 100, "AA",
+                  vergroessert(mit(glypheA(10, 100), glypheA(17, 100)), 10, 100, 3), 3},
+        Abschnitt{"Groesse3NachLeerzelle", 10, 100, "\tA", vergroessert(glypheA(17, 100), 10, 100, 3), 3},
+        Abschnitt{"Groesse4Umlaut", 0, 60, "\xC3\xA4", vergroessert(glyphe(umlautfont[3].Bild, 0, 60), 0, 60, 4), 4},
+        Abschnitt{"Groesse2ObenAbgeschnitten", 0, 6, "A", vergroessert(glypheA(0, 6), 0, 6, 2), 2},
+        Abschnitt{"Groesse5RechtsAbgeschnitten", 380, 60, "AB",
+                  vergroessert(mit(glypheA(380, 60), glyphe(font['B' - ersterCode], 387, 60)), 380, 60, 5), 5},
+        Abschnitt{"Groesse3LinksAusserhalb", -22, 40, "AA", vergroessert(glypheA(-15, 40), -22, 40, 3), 3},
+        Abschnitt{"Groesse100", -300, 600, "A", vergroessert(glypheA(-300, 600), -300, 600, 100), 100},
+        Abschnitt{"Groesse0ZeichnetNichts", 10, 20, "A", {}, 0},
+        Abschnitt{"NegativeGroesseZeichnetNichts", 10, 20, "A", {}, -2},
+        Abschnitt{"GroessteGroesse", 0, INT64_MAX, "A", {}, INT64_MAX}),
     [](const auto& info) { return info.param.name; });
 
 struct Treffer {
   std::string text;
   std::int64_t breite;
+  std::int64_t groesse = 1;
 };
 
 class TextTrefferbreite : public testing::TestWithParam<Treffer> {};
 
 TEST_P(TextTrefferbreite, CountsSevenPerGlyphCellAndTwoPerBlankCell) {
-  EXPECT_EQ(NewText(0, 0, GetParam().text)->Trefferbreite(), GetParam().breite);
+  EXPECT_EQ(NewText(0, 0, GetParam().text, GetParam().groesse)->Trefferbreite(), GetParam().breite);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, TextTrefferbreite,
@@ -160,7 +190,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, TextTrefferbreite,
                                                  "e",
                                                  42},
                                          Treffer{"\xC3\xA9", 2}, Treffer{"\xF0\x9F\x98\x80", 2}, Treffer{"\xE2\x82", 4},
-                                         Treffer{"\xC3", 2}, Treffer{"\xED\xA0\x80", 6}));
+                                         Treffer{"\xC3", 2}, Treffer{"\xED\xA0\x80", 6}, Treffer{"Hi", 42, 3},
+                                         Treffer{"a\tb", 32, 2}, Treffer{"Hi", 0, 0}, Treffer{"Hi", 0, -1},
+                                         Treffer{"Hi", INT64_MAX, INT64_MAX / 2}));
 
 // Every ASCII byte keeps its glyph and its cell: the next letter starts 7
 // columns on, and the hit width counts 7 inside the font, 2 outside.
@@ -207,6 +239,35 @@ TEST(Text, HitAreaCoversGlyphRowsBaseRowAndOneColumnPastTheGap) {
   EXPECT_TRUE(leer->IstEnthalten(10, 12));
   EXPECT_TRUE(leer->IstEnthalten(10, 20));
   EXPECT_FALSE(leer->IstEnthalten(11, 20));
+}
+
+TEST(Text, HitAreaGrowsWithTheSize) {
+  const auto hi = NewText(10, 40, "Hi", 3);  // hit width 42, rows 16 .. 40
+  EXPECT_TRUE(hi->IstEnthalten(52, 16));
+  EXPECT_TRUE(hi->IstEnthalten(10, 40));
+  EXPECT_FALSE(hi->IstEnthalten(53, 16));
+  EXPECT_FALSE(hi->IstEnthalten(10, 15));
+  EXPECT_FALSE(hi->IstEnthalten(10, 41));
+  hi->SetGroesse(1);
+  EXPECT_FALSE(hi->IstEnthalten(10, 31));
+  EXPECT_TRUE(hi->IstEnthalten(24, 32));
+  hi->SetGroesse(0);
+  EXPECT_FALSE(hi->IstEnthalten(10, 40));
+}
+
+// A change of size marks the stamp; a copy takes the size along.
+TEST(Text, SizeChangesMarkTheStampAndCopiesKeepTheSize) {
+  Text t(1, 30, "A", 2);
+  const auto vorher = t.GetStempel()->Stand();
+  t.SetGroesse(2);
+  EXPECT_EQ(t.GetStempel()->Stand(), vorher);
+  t.SetGroesse(3);
+  EXPECT_GT(t.GetStempel()->Stand(), vorher);
+  const Text kopie(t);
+  EXPECT_EQ(kopie.GetGroesse(), 3);
+  Text ziel(0, 0, "");
+  ziel = t;
+  EXPECT_EQ(ziel.GetGroesse(), 3);
 }
 
 TEST(Text, StringAndMoves) {

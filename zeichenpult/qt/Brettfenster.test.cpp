@@ -72,6 +72,12 @@ private slots:
     QVERIFY(fenster->flaeche()->height() > 500);
   }
 
+  // The title the board sets, read as UTF-8.
+  void titleFromTheBoard() {
+    brett->qt.titelSetzen("Grüße aus Köln");
+    QCOMPARE(fenster->windowTitle(), QString::fromUtf8("Grüße aus Köln"));
+  }
+
   // Activating a window focuses the first widget of its tab chain, the zoom
   // field, unless the field refuses. Nothing holds the focus when the window
   // opens or comes back to the front; a focus given by a click stays.

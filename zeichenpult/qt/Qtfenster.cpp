@@ -50,6 +50,8 @@ bool Qtfenster::zoomfeldSchreiben(const std::string& text) { return Brett->zoomf
 
 void Qtfenster::erneuern() { Brett->erneuern(); }
 
+void Qtfenster::titelSetzen(const std::string& text) { Brett->setWindowTitle(QString::fromStdString(text)); }
+
 void Qtfenster::schliessen() {
   Brettfenster* fenster = Brett.get();
   QMetaObject::invokeMethod(

@@ -25,6 +25,7 @@ public:
 
   bool zoomfeldSchreiben(const std::string& text) override;
   void erneuern() override;
+  void titelSetzen(const std::string& text) override;
 
   bool offen() const override { return Offen; }  // from starten until the window is closed
   void schliessen() override;

@@ -239,6 +239,15 @@ std::shared_ptr<Uhr> Win32fenster::uhr() { return std::make_shared<Win32uhr>(); 
 
 bool Win32fenster::zoomfeldSchreiben(const std::string& text) { return feld->schreiben(text); }
 
+// The title as UTF-16, as the wide call takes it; a malformed byte becomes U+FFFD.
+void Win32fenster::titelSetzen(const std::string& text) {
+  const int laenge = static_cast<int>(text.size());
+  std::wstring breit(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), laenge, nullptr, 0)), L'\0');
+  if (!breit.empty())
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), laenge, breit.data(), static_cast<int>(breit.size()));
+  SetWindowTextW(Fenster, breit.c_str());
+}
+
 void Win32fenster::erneuern() {
   bild->erneuern();
   InvalidateRect(Fenster, nullptr, FALSE);

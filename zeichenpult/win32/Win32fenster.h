@@ -37,6 +37,7 @@ public:
   bool zeigen() override;
   bool zoomfeldSchreiben(const std::string& text) override;
   void erneuern() override;
+  void titelSetzen(const std::string& text) override;
   bool offen() const override { return Offen; }
   void schliessen() override;
   bool aufFensterfaden() const override;

@@ -1,5 +1,6 @@
 #include "zeichenpult/intern/eingabe/Tastenname.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -116,6 +117,17 @@ bool istTastenname(std::string_view name) {
   for (const auto& [keysym, eigenname] : identitaet)
     if (name == eigenname) return true;
   return false;
+}
+
+std::vector<std::string> alleTastennamen() {
+  std::vector<std::string> namen;
+  for (const auto& [keysym, name] : identitaet)
+    if (std::find(namen.begin(), namen.end(), name) == namen.end()) namen.emplace_back(name);
+  for (unsigned n = 1; n <= 12; ++n) namen.push_back(funktionstaste(n));
+  for (char c = '0'; c <= '9'; ++c) namen.emplace_back(1, c);
+  for (char c = 'A'; c <= 'Z'; ++c) namen.emplace_back(1, c);
+  for (const char c : satzzeichen) namen.emplace_back(1, c);
+  return namen;
 }
 
 }  // namespace zeichenpult

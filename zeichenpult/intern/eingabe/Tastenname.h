@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zeichenpult {
 
@@ -58,5 +59,9 @@ std::optional<std::string> tastenname(std::uint32_t grundKeysym, std::string_vie
 
 // Whether `name` is one of the 88 key names.
 bool istTastenname(std::string_view name);
+
+// The 88 key names: the keys named by identity in the README's order, then
+// F1 .. F12, the digits, the letters and the punctuation characters.
+std::vector<std::string> alleTastennamen();
 
 }  // namespace zeichenpult

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace zeichenpult {
 namespace {
@@ -99,6 +100,10 @@ TEST(Tastenname, VocabularyHas88Names) {
     ASSERT_TRUE(name.has_value()) << code;
     EXPECT_TRUE(namen.count(*name)) << code;
   }
+  // The list of all names is exactly the vocabulary, each name once.
+  const std::vector<std::string> alle = alleTastennamen();
+  EXPECT_EQ(std::set<std::string>(alle.begin(), alle.end()), namen);
+  EXPECT_EQ(alle.size(), 88u);
 }
 
 }  // namespace

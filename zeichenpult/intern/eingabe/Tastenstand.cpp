@@ -6,7 +6,16 @@
 namespace zeichenpult {
 
 void Tastenstand::druecken(const std::string& name) {
-  if (!gehalten(name)) unten.push_back(name);
+  if (gehalten(name)) return;
+  unten.push_back(name);
+  if (std::find(frisch.begin(), frisch.end(), name) == frisch.end()) frisch.push_back(name);
+}
+
+bool Tastenstand::neuGedrueckt(const std::string& name) {
+  const auto stelle = std::find(frisch.begin(), frisch.end(), name);
+  if (stelle == frisch.end()) return false;
+  frisch.erase(stelle);
+  return true;
 }
 
 bool Tastenstand::loslassen(const std::string& name) {

@@ -9,8 +9,9 @@
 namespace zeichenpult {
 namespace {
 
-// Steps "+A" (press), "-A" (release) and "!" (focus lost). The record says
-// what each release step gave: the names released, or "-" for none; the
+// Steps "+A" (press), "-A" (release), "?A" (pressed anew since the last
+// ask?) and "!" (focus lost). The record says what each release step gave:
+// the names released, or "-" for none, and each ask "ja" or "nein"; the
 // held keys are asked after the last step.
 struct Fall {
   const char* name;
@@ -33,6 +34,8 @@ TEST_P(Haltezustand, FollowsPressesReleasesAndFocus) {
       stand.druecken(name);
     } else if (schritt[0] == '-') {
       schreibe(stand.loslassen(name) ? name : "-");
+    } else if (schritt[0] == '?') {
+      schreibe(stand.neuGedrueckt(name) ? "ja" : "nein");
     } else {
       std::string alle;
       for (const std::string& n : stand.alleLoslassen()) alle += (alle.empty() ? "" : ",") + n;
@@ -61,7 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"focusLossWithNothingHeld", {"!"}, "[]", ""},
         Fall{"noReleaseAfterFocusLoss", {"+Left", "!", "-Left"}, "[Left] -", ""},
         Fall{"pressAgainAfterFocusLoss", {"+Left", "!", "+Left"}, "[Left]", "Left"},
-        Fall{"repeatAfterReleaseIsAPress", {"+Left", "-Left", "+Left"}, "Left", "Left"}));
+        Fall{"repeatAfterReleaseIsAPress", {"+Left", "-Left", "+Left"}, "Left", "Left"},
+        Fall{"aPressIsNewOnceAsked", {"+Space", "?Space", "?Space"}, "ja nein", "Space"},
+        Fall{"aRepeatIsNoNewPress", {"+Space", "?Space", "+Space", "?Space"}, "ja nein", "Space"},
+        Fall{"aPressOutlivesItsRelease", {"+Left", "-Left", "?Left"}, "Left ja", ""},
+        Fall{"aPressOutlivesTheFocus", {"+Left", "!", "?Left"}, "[Left] ja", ""},
+        Fall{"twoPressesBeforeAnAskAreOneAnswer", {"+5", "-5", "+5", "?5", "?5"}, "5 ja nein", "5"},
+        Fall{"asksKeepToTheirNames", {"+Left", "?Right", "?Left"}, "nein ja", "Left"}));
 
 }  // namespace
 }  // namespace zeichenpult

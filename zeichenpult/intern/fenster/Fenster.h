@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace zeichenpult {
@@ -34,6 +36,9 @@ public:
   // From the zoom rules, on the window's thread.
   virtual bool zoomfeldSchreiben(const std::string& text) = 0;  // sets the field's text; true when that changed it
   virtual void erneuern() = 0;                                  // redraw the whole content, image included
+  // The window's title, UTF-8, on the window's thread; a window with no
+  // title (the run without a window) ignores it.
+  virtual void titelSetzen([[maybe_unused]] const std::string& text) {}
 
   // Any thread, while the run lasts; each returns at once.
   virtual bool offen() const = 0;            // from starten until the window is closed
@@ -48,6 +53,9 @@ public:
   // client function starts; none: the steady clock. The board stops it when
   // zeigen returns.
   virtual std::shared_ptr<Uhr> uhr() { return nullptr; }
+  // The dice's start value of a run that must give the same numbers every
+  // time, asked once before the client function starts; none: a random one.
+  virtual std::optional<std::uint64_t> zufallsstart() const { return std::nullopt; }
 };
 
 // The window of the layer linked into the program: each window layer defines

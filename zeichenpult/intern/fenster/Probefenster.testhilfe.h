@@ -45,6 +45,7 @@ public:
     return true;
   }
   void erneuern() override { ++Erneuert; }
+  void titelSetzen(const std::string& text) override { Titel = text; }
 
   bool offen() const override { return Offen; }
   void schliessen() override {
@@ -67,7 +68,8 @@ public:
     zoom->aendern(text);
   }
 
-  std::string Feld;  // the field's text; the window's thread only
+  std::string Feld;   // the field's text; the window's thread only
+  std::string Titel;  // the window's thread only
   int Erneuert = 0;
   std::atomic<bool> Offen{false};
   std::atomic<bool> ClientFertig{false};

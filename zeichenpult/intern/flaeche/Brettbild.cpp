@@ -7,6 +7,7 @@
 #include "zeichenpult/intern/bild/Speicherwache.h"
 #include "zeichenpult/intern/bild/Zeilenbild.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zeichenpult {
@@ -46,10 +47,33 @@ Bitbild brettBitbild(const Malflaeche& mal) {
 
 Bilddatei brettbild(const Malflaeche& mal) { return Bilddatei::entpackt(brettBitbild(mal)); }
 
-bool brettSpeichern(const Malflaeche& mal, const std::string& pfad) {
+Bitbild vergroessert(const Bitbild& bild, int faktor) {
+  if (faktor == 1) return bild;
+  Bitbild gross{bild.Breite * faktor, bild.Hoehe * faktor, {}};
+  const std::size_t von = Bitbild::zeilenlaenge(bild.Breite), nach = Bitbild::zeilenlaenge(gross.Breite);
+  gross.Zeilen.assign(nach * static_cast<std::size_t>(gross.Hoehe), 0);
+  for (int y = 0; y < bild.Hoehe; ++y) {
+    const std::uint8_t* quelle = bild.Zeilen.data() + von * static_cast<std::size_t>(y);
+    std::uint8_t* ziel = gross.Zeilen.data() + nach * static_cast<std::size_t>(y) * static_cast<std::size_t>(faktor);
+    for (int x = 0; x < bild.Breite; ++x) {
+      if (!(quelle[x / 8] >> (7 - x % 8) & 1)) continue;
+      for (int k = x * faktor; k < (x + 1) * faktor; ++k) ziel[k / 8] |= static_cast<std::uint8_t>(0x80 >> (k % 8));
+    }
+    for (int k = 1; k < faktor; ++k) std::copy(ziel, ziel + nach, ziel + nach * static_cast<std::size_t>(k));
+  }
+  return gross;
+}
+
+bool brettSpeichern(const Malflaeche& mal, const std::string& pfad, double faktor) {
   const Speicherwache wache;  // from here on the save completes, also when the process ends meanwhile
   std::string grund;
-  if (brettBitbild(mal).speichern(pfad, &grund)) return true;
+  // Also NaN fails both comparisons.
+  if (!(faktor >= 1 && faktor <= GroessterFaktor && faktor == static_cast<int>(faktor))) {
+    meldung("das Bild liess sich nicht als " + pfad + " speichern: der Faktor muss eine ganze Zahl von 1 bis " +
+            std::to_string(GroessterFaktor) + " sein");
+    return false;
+  }
+  if (vergroessert(brettBitbild(mal), static_cast<int>(faktor)).speichern(pfad, &grund)) return true;
   meldung("das Bild liess sich nicht als " + pfad + " speichern: " + grund);
   return false;
 }

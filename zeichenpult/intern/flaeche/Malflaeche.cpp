@@ -2,10 +2,13 @@
 
 #include "zeichenpult/intern/bild/Abbildung.h"
 #include "zeichenpult/intern/eingabe/Aufnahme.h"
+#include "zeichenpult/intern/eingabe/Tastenname.h"
+#include "zeichenpult/intern/eingabe/Tastenvorschlag.h"
 #include "zeichenpult/intern/flaeche/Abschirmung.h"
 #include "zeichenpult/intern/flaeche/Grundschicht.h"
 #include "zeichenpult/intern/bild/Zeilenbild.h"
 #include "zeichenpult/intern/bild/Zoomfaktor.h"
+#include "zeichenpult/system/Meldung.h"
 
 #include <algorithm>
 
@@ -216,8 +219,25 @@ void Malflaeche::TastaturEntfernen(const std::shared_ptr<TastaturInterface>& t) 
 }
 
 bool Malflaeche::TasteGehalten(const std::string& name) const {
+  namePruefen(name);
   Sperre sperre(zustand);
   return tasten.gehalten(name);
+}
+
+bool Malflaeche::TasteNeuGedrueckt(const std::string& name) {
+  namePruefen(name);
+  Sperre sperre(zustand);
+  return tasten.neuGedrueckt(name);
+}
+
+// A poll in a game loop asks 60 times a second: one line is enough.
+void Malflaeche::namePruefen(const std::string& name) const {
+  if (istTastenname(name)) return;
+  {
+    Sperre sperre(zustand);
+    if (!falscheNamen.insert(name).second) return;
+  }
+  meldung(tastennamenHinweis(name));
 }
 
 bool Malflaeche::registriert(const std::shared_ptr<Verschiebbar>& v) const {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,7 +80,10 @@ public:
   void KlickEntfernen(std::uint64_t nummer);  // an unknown number is ignored
 
   // Input as it stands now.
+  // A name that is no key name gets one line on standard error, the first
+  // time it is asked about, naming the key name meant (Tastenvorschlag).
   bool TasteGehalten(const std::string& name) const;  // from KeyDown to KeyUp or FocusLost
+  bool TasteNeuGedrueckt(const std::string& name);    // a press (no repeat) since the last ask of this name
   Zeigerstand Zeiger() const;                         // the last pointer event's board pixel at the zoom of now
 
   float GetZoom() const override;  // the surface's copy of the zoom factor
@@ -171,6 +175,7 @@ private:
   bool einsetzen(std::shared_ptr<Matrix> neu, Rueckstand vorher);
   void wiederherstellen() noexcept;
   void losgelassen(const std::vector<std::string>& namen);  // TasteLosgelassen, for each name each listener
+  void namePruefen(const std::string& name) const;          // the line for a wrong key name, once each
 
   using Sperre = std::lock_guard<std::recursive_mutex>;
   mutable std::recursive_mutex zustand;  // guards every field below
@@ -183,6 +188,7 @@ private:
   Zeigerfuehrung fuehrung{*this, zustand};  // taps, drags and the pointer's state
   Tastenstand tasten;
   Radzaehler rad;  // the wheel's angle not yet a step
+  mutable std::set<std::string> falscheNamen;  // the wrong key names said already
   float Zoom = 1.0f;
   std::uint64_t Bildgeneration = 1;                  // bumped with every change of Bild or Zoom
   std::uint64_t Umbauten = 0;                        // bumped when Bild is replaced or a list loses a member

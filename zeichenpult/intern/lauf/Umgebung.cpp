@@ -6,9 +6,12 @@
 #include "zeichenpult/system/Meldung.h"
 #include "zeichenpult/system/Systemtext.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace zeichenpult {
 namespace {
@@ -48,16 +51,30 @@ std::optional<Eingabeskript> eingabeskript() {
   std::exit(2);
 }
 
+// The dice's start value the environment sets, if it does.
+std::optional<std::uint64_t> zufallsstart() {
+  const std::optional<std::string> text = plattform::umgebungsvariable(zufallVariable);
+  if (!text || text->empty()) return std::nullopt;
+  const std::string_view wert(*text);
+  std::uint64_t start = 0;
+  const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), start);
+  if (fehler == std::errc{} && ende == wert.data() + wert.size()) return start;
+  meldung(std::string(zufallVariable) + "=" + std::string(wert) +
+          " ist keine ganze Zahl von 0 bis 18446744073709551615");
+  std::exit(2);
+}
+
 }  // namespace
 
 Laufwahl laufwahl() {
+  const std::optional<std::uint64_t> start = zufallsstart();  // checked before anything else starts
   const std::string bild = plattform::umgebungsvariable(ohneFensterVariable).value_or("");
   const bool ohne = !bild.empty();
   if (ohne && !Bilddatei::unterstuetzt(bild)) bildnameAblehnen(bild);
   // Only a session with a window is recorded.
   Aufnahme::Ausgabe aufnahme = ohne ? Aufnahme::Ausgabe() : aufnahmeOeffnen();
   std::unique_ptr<Fenster> fenster = ohne ? std::make_unique<OhneFenster>(bild, eingabeskript()) : NewFenster();
-  return {std::move(fenster), std::move(aufnahme)};
+  return {std::move(fenster), std::move(aufnahme), start};
 }
 
 }  // namespace zeichenpult

@@ -2,6 +2,7 @@
 
 #include "zeichenpult/intern/bild/Bilddatei.h"
 #include "zeichenpult/intern/eingabe/Tastenname.h"
+#include "zeichenpult/intern/eingabe/Tastenvorschlag.h"
 #include "zeichenpult/intern/uhr/Scheinuhr.h"
 #include "zeichenpult/system/Systemtext.h"
 
@@ -106,7 +107,9 @@ Lesart tastenzeile(const std::vector<std::string_view>& w) {
                   : w[0] == "halten" ? Skriptschritt::Halten
                                      : Skriptschritt::Loslassen;
   if (w.size() != 2) return {l.schritt, anzahlFalsch(w[0], std::string(w[0]) + " NAME")};
-  if (!istTastenname(w[1])) l.grund = "unbekannter Tastenname " + zitiert(w[1]);
+  if (!istTastenname(w[1]))
+    l.grund =
+        "unbekannter Tastenname " + zitiert(w[1]) + "; gemeint ist vielleicht " + zitiert(vermuteterTastenname(w[1]));
   l.schritt.Text = w[1];
   return l;
 }

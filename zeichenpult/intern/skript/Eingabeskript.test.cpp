@@ -86,34 +86,36 @@ constexpr const char* jenseitsDerUhr =
 
 INSTANTIATE_TEST_SUITE_P(
     Skript, SchlechteZeilen,
-    testing::Values(SchlechteZeile{"klicken 1 2", "unbekannter Befehl \"klicken\""},
-                    SchlechteZeile{"Tippen 1 2", "unbekannter Befehl \"Tippen\""},
-                    SchlechteZeile{"tippen 1", "tippen braucht die Form \"tippen X Y\""},
-                    SchlechteZeile{"tippen 1 2 3", "tippen braucht die Form \"tippen X Y\""},
-                    SchlechteZeile{"tippen 1.5 2", "\"1.5\" ist keine ganze Zahl"},
-                    SchlechteZeile{"tippen +1 2", "\"+1\" ist keine ganze Zahl"},
-                    SchlechteZeile{"tippen 1 2x", "\"2x\" ist keine ganze Zahl"},
-                    SchlechteZeile{"tippen 2147483648 0", "\"2147483648\" liegt ausserhalb des 32-Bit-Bereichs"},
-                    SchlechteZeile{"ziehen 1 2 3", "ziehen braucht die Form \"ziehen X1 Y1 X2 Y2 [N]\""},
-                    SchlechteZeile{"ziehen 1 2 3 4 5 6", "ziehen braucht die Form \"ziehen X1 Y1 X2 Y2 [N]\""},
-                    SchlechteZeile{"ziehen 1 2 3 4 0", "ziehen braucht mindestens einen Schritt (N >= 1)"},
-                    SchlechteZeile{"ziehen 1 2 3 4 -1", "ziehen braucht mindestens einen Schritt (N >= 1)"},
-                    SchlechteZeile{"taste", "taste braucht die Form \"taste NAME\""},
-                    SchlechteZeile{"taste Left Right", "taste braucht die Form \"taste NAME\""},
-                    SchlechteZeile{"taste a", "unbekannter Tastenname \"a\""},  // the names are capitals
-                    SchlechteZeile{"taste F13", "unbekannter Tastenname \"F13\""},
-                    SchlechteZeile{"taste Ä", "unbekannter Tastenname \"Ä\""},
-                    SchlechteZeile{"halten Shift", "unbekannter Tastenname \"Shift\""},
-                    SchlechteZeile{"loslassen", "loslassen braucht die Form \"loslassen NAME\""},
-                    SchlechteZeile{"rad 1 2", "rad braucht die Form \"rad N X Y\""},
-                    SchlechteZeile{"rad eins 2 3", "\"eins\" ist keine ganze Zahl"},
-                    SchlechteZeile{"warten", "warten braucht die Form \"warten MS\""},
-                    SchlechteZeile{"warten -1", "warten braucht eine Dauer >= 0"},
-                    SchlechteZeile{"warten 1s", "\"1s\" ist keine ganze Zahl"},
-                    SchlechteZeile{"warten 9223372036850", jenseitsDerUhr},  // 5 ms more than the clock's range
-                    SchlechteZeile{"speichern", "speichern braucht die Form \"speichern DATEI\""},
-                    SchlechteZeile{"speichern  # nur ein Kommentar", "speichern braucht die Form \"speichern DATEI\""},
-                    SchlechteZeile{"speichern bild.jpg", "\"bild.jpg\": nur .png und .pbm werden geschrieben"}));
+    testing::Values(
+        SchlechteZeile{"klicken 1 2", "unbekannter Befehl \"klicken\""},
+        SchlechteZeile{"Tippen 1 2", "unbekannter Befehl \"Tippen\""},
+        SchlechteZeile{"tippen 1", "tippen braucht die Form \"tippen X Y\""},
+        SchlechteZeile{"tippen 1 2 3", "tippen braucht die Form \"tippen X Y\""},
+        SchlechteZeile{"tippen 1.5 2", "\"1.5\" ist keine ganze Zahl"},
+        SchlechteZeile{"tippen +1 2", "\"+1\" ist keine ganze Zahl"},
+        SchlechteZeile{"tippen 1 2x", "\"2x\" ist keine ganze Zahl"},
+        SchlechteZeile{"tippen 2147483648 0", "\"2147483648\" liegt ausserhalb des 32-Bit-Bereichs"},
+        SchlechteZeile{"ziehen 1 2 3", "ziehen braucht die Form \"ziehen X1 Y1 X2 Y2 [N]\""},
+        SchlechteZeile{"ziehen 1 2 3 4 5 6", "ziehen braucht die Form \"ziehen X1 Y1 X2 Y2 [N]\""},
+        SchlechteZeile{"ziehen 1 2 3 4 0", "ziehen braucht mindestens einen Schritt (N >= 1)"},
+        SchlechteZeile{"ziehen 1 2 3 4 -1", "ziehen braucht mindestens einen Schritt (N >= 1)"},
+        SchlechteZeile{"taste", "taste braucht die Form \"taste NAME\""},
+        SchlechteZeile{"taste Left Right", "taste braucht die Form \"taste NAME\""},
+        SchlechteZeile{"taste a",
+                       "unbekannter Tastenname \"a\"; gemeint ist vielleicht \"A\""},  // the names are capitals
+        SchlechteZeile{"taste F13", "unbekannter Tastenname \"F13\"; gemeint ist vielleicht \"F1\""},
+        SchlechteZeile{"taste Ä", "unbekannter Tastenname \"Ä\"; gemeint ist vielleicht \"A\""},
+        SchlechteZeile{"halten Shift", "unbekannter Tastenname \"Shift\"; gemeint ist vielleicht \"LeftShift\""},
+        SchlechteZeile{"loslassen", "loslassen braucht die Form \"loslassen NAME\""},
+        SchlechteZeile{"rad 1 2", "rad braucht die Form \"rad N X Y\""},
+        SchlechteZeile{"rad eins 2 3", "\"eins\" ist keine ganze Zahl"},
+        SchlechteZeile{"warten", "warten braucht die Form \"warten MS\""},
+        SchlechteZeile{"warten -1", "warten braucht eine Dauer >= 0"},
+        SchlechteZeile{"warten 1s", "\"1s\" ist keine ganze Zahl"},
+        SchlechteZeile{"warten 9223372036850", jenseitsDerUhr},  // 5 ms more than the clock's range
+        SchlechteZeile{"speichern", "speichern braucht die Form \"speichern DATEI\""},
+        SchlechteZeile{"speichern  # nur ein Kommentar", "speichern braucht die Form \"speichern DATEI\""},
+        SchlechteZeile{"speichern bild.jpg", "\"bild.jpg\": nur .png und .pbm werden geschrieben"}));
 
 TEST(Eingabeskript, SkipsCommentsAndBlankLinesAndNumbersTheRest) {
   const Eingabeskript skript = Eingabeskript::pruefen("# Kopf\n\n  \t\ntaste A\r\n\r\nwarten 10 # kurz\ntaste B", "s");
@@ -129,7 +131,8 @@ TEST(Eingabeskript, NamesEveryBadLineInOrder) {
   const Eingabeskript skript = Eingabeskript::pruefen("taste X\ntaste x\nwarten 1\nwarten y\n", "s");
   EXPECT_FALSE(skript.Gut());
   EXPECT_EQ(skript.Fehler(),
-            (std::vector<std::string>{"s:2: unbekannter Tastenname \"x\"", "s:4: \"y\" ist keine ganze Zahl"}));
+            (std::vector<std::string>{"s:2: unbekannter Tastenname \"x\"; gemeint ist vielleicht \"X\"",
+                                      "s:4: \"y\" ist keine ganze Zahl"}));
 }
 
 // A wait beyond the clock's range is refused and does not count: the waits

@@ -52,6 +52,7 @@ public:
   void einreihen(std::function<void()>) override {}  // no window's thread for jobs: the job is dropped
   void clientFertig() override;
   std::shared_ptr<Uhr> uhr() override;
+  std::optional<std::uint64_t> zufallsstart() const override { return 0; }  // the same dice on every run
 
 private:
   bool skriptLaufen();  // zeigen with a script

@@ -1,4 +1,4 @@
-#include "vergleich/Eingabedatei.h"
+#include "zeichenpult/system/Eingabedatei.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
-namespace vergleich {
+namespace zeichenpult {
 namespace {
 
 Eingabedatei fehler(std::string grund) { return {{}, std::move(grund)}; }
@@ -53,4 +53,4 @@ Eingabedatei Eingabedatei::Lesen(const std::string& pfad) {
   return datei;
 }
 
-}  // namespace vergleich
+}  // namespace zeichenpult

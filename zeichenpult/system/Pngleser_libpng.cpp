@@ -1,13 +1,13 @@
-#include "vergleich/Pngleser.h"
+#include "zeichenpult/system/Pngleser.h"
 
-#include "vergleich/Pixelwert.h"
+#include "zeichenpult/system/Pixelwert.h"
 
 #include <png.h>
 
 #include <cstring>
 #include <vector>
 
-namespace vergleich {
+namespace zeichenpult {
 namespace {
 
 // What libpng reads from and where it leaves its last error. Plain data: a
@@ -174,4 +174,4 @@ Gelesen PngLesen(std::string_view bytes) {
                             " (libpng: " + quelle.meldung + ")"};
 }
 
-}  // namespace vergleich
+}  // namespace zeichenpult

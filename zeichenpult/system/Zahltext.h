@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vergleich {
+namespace zeichenpult {
 
 // A whole number as decimal text, whatever the locale.
 inline std::string Zahltext(std::int64_t wert) {
@@ -12,4 +12,4 @@ inline std::string Zahltext(std::int64_t wert) {
   return std::string(text, std::to_chars(text, text + sizeof text, wert).ptr);
 }
 
-}  // namespace vergleich
+}  // namespace zeichenpult

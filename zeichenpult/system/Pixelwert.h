@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace vergleich {
+namespace zeichenpult {
 
 // One pixel as a picture file stores it, in the file's own scale: samples
 // from 0 to Hoechstwert (2^bits - 1 of the file: 1, 3, 15, 255 or 65535), no
@@ -31,4 +31,4 @@ struct Pixelwert {
   }
 };
 
-}  // namespace vergleich
+}  // namespace zeichenpult

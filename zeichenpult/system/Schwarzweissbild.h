@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace vergleich {
+namespace zeichenpult {
 
 // A picture as the compare tool sees it: Breite * Hoehe pixels, rows from the
 // top, one byte each, 1 for black and 0 for white. A plain value; any thread.
@@ -18,4 +18,4 @@ struct Schwarzweissbild {
   }
 };
 
-}  // namespace vergleich
+}  // namespace zeichenpult

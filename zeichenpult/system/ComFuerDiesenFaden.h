@@ -8,7 +8,7 @@
 #include <charconv>
 #include <string>
 
-namespace vergleich {
+namespace zeichenpult {
 
 // COM for the calling thread while one codec call of the Windows Imaging
 // Component runs. Any apartment will do for WIC, so a thread that has one
@@ -33,4 +33,4 @@ private:
   HRESULT ergebnis;
 };
 
-}  // namespace vergleich
+}  // namespace zeichenpult

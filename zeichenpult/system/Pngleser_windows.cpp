@@ -1,15 +1,15 @@
-#include "vergleich/Pngleser.h"
+#include "zeichenpult/system/Pngleser.h"
 
-#include "vergleich/Pixelwert.h"
+#include "zeichenpult/system/Pixelwert.h"
 
-#include "vergleich/ComFuerDiesenFaden.h"
+#include "zeichenpult/system/ComFuerDiesenFaden.h"
 
 #include <wincodec.h>
 #include <wrl/client.h>
 
 #include <vector>
 
-namespace vergleich {
+namespace zeichenpult {
 namespace {
 
 using Microsoft::WRL::ComPtr;
@@ -164,4 +164,4 @@ Gelesen PngLesen(std::string_view bytes) {
   return {std::move(ergebnis), {}};
 }
 
-}  // namespace vergleich
+}  // namespace zeichenpult

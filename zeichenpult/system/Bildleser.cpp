@@ -1,12 +1,12 @@
-#include "vergleich/Bildleser.h"
+#include "zeichenpult/system/Bildleser.h"
 
-#include "vergleich/Eingabedatei.h"
-#include "vergleich/Pngleser.h"
-#include "vergleich/Zahltext.h"
+#include "zeichenpult/system/Eingabedatei.h"
+#include "zeichenpult/system/Pngleser.h"
+#include "zeichenpult/system/Zahltext.h"
 
 #include <charconv>
 
-namespace vergleich {
+namespace zeichenpult {
 namespace {
 
 Gelesen fehler(std::string grund) { return {std::nullopt, std::move(grund)}; }
@@ -109,4 +109,4 @@ Gelesen BildLesen(const std::string& pfad) {
   return BildAusBytes(datei.Bytes);
 }
 
-}  // namespace vergleich
+}  // namespace zeichenpult

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace vergleich {
+namespace zeichenpult {
 
 // The whole content of an existing regular file, read without waiting on
 // anything else: a FIFO, a device or a folder is refused, not opened for
@@ -15,4 +15,4 @@ struct Eingabedatei {
   static Eingabedatei Lesen(const std::string& pfad);
 };
 
-}  // namespace vergleich
+}  // namespace zeichenpult

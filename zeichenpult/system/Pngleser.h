@@ -1,10 +1,10 @@
 #pragma once
 
-#include "vergleich/Bildleser.h"
+#include "zeichenpult/system/Bildleser.h"
 
 #include <string_view>
 
-namespace vergleich {
+namespace zeichenpult {
 
 // PNG through the platform's own well-kept codec: libpng, or on Windows the
 // Windows Imaging Component. One source per platform; CMake picks it. Any
@@ -17,4 +17,4 @@ namespace vergleich {
 // unvollständig oder kaputt" when the pixels cannot.
 Gelesen PngLesen(std::string_view bytes);
 
-}  // namespace vergleich
+}  // namespace zeichenpult

@@ -1,4 +1,4 @@
-#include "vergleich/Eingabedatei.h"
+#include "zeichenpult/system/Eingabedatei.h"
 
 #include "zeichenpult/system/Systemtext.h"
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace vergleich {
+namespace zeichenpult {
 
 // Windows opens no FIFO by a file name; a folder or a device is told by its
 // status.
@@ -25,4 +25,4 @@ Eingabedatei Eingabedatei::Lesen(const std::string& pfad) {
   return ergebnis;
 }
 
-}  // namespace vergleich
+}  // namespace zeichenpult

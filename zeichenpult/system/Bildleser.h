@@ -1,13 +1,13 @@
 #pragma once
 
-#include "vergleich/Schwarzweissbild.h"
+#include "zeichenpult/system/Schwarzweissbild.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace vergleich {
+namespace zeichenpult {
 
 // The outcome of reading one picture: the picture, or why there is none.
 struct Gelesen {
@@ -30,4 +30,4 @@ Gelesen BildAusBytes(std::string_view bytes);
 // and the pixels no more than GroesstePixelzahl), or nothing when it is not.
 std::optional<std::string> GroesseFalsch(std::int64_t breite, std::int64_t hoehe);
 
-}  // namespace vergleich
+}  // namespace zeichenpult

@@ -1,0 +1,4 @@
+// Compiled with -std=c++17: the board refuses it.
+#include "zeichenpult/Zeichenpult.h"
+
+int main() {}
