@@ -2,7 +2,7 @@
 
 #include "pruefen/Pfadtext.h"
 
-#include "vergleich/Bildleser.h"
+#include "zeichenpult/system/Bildleser.h"
 
 #include <algorithm>
 #include <fstream>
@@ -98,7 +98,7 @@ std::optional<Aufgabe> Aufgabe::Lesen(const fs::path& ordner, std::string& fehle
 
   if (masken.size() > 1) fehler += "maske.png und maske.pbm sind beide da: eine Maske, bitte\n";
   if (masken.size() == 1) {
-    vergleich::Gelesen maske = vergleich::BildLesen(masken[0].string());
+    zeichenpult::Gelesen maske = zeichenpult::BildLesen(masken[0].string());
     if (!maske.Bild) {
       fehler += Utf8(masken[0].filename()) + ": " + maske.Fehler + "\n";
     } else if (maske.Bild->Breite != Brettbreite || maske.Bild->Hoehe != Bretthoehe) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pruefen/Grenzen.h"
-#include "vergleich/Schwarzweissbild.h"
+#include "zeichenpult/system/Schwarzweissbild.h"
 
 #include <filesystem>
 #include <optional>
@@ -34,7 +34,7 @@ struct Aufgabe {
 
   std::filesystem::path Muster;  // muster.cpp, or the folder muster/
   std::vector<Szenario> Szenarien;
-  std::optional<vergleich::Schwarzweissbild> Maske;
+  std::optional<zeichenpult::Schwarzweissbild> Maske;
   Grenzen Grenzwerte;
 };
 

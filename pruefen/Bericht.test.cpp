@@ -1,7 +1,7 @@
 #include "pruefen/Bericht.h"
 
 #include "pruefen/Testordner.testhilfe.h"
-#include "vergleich/Bildleser.h"
+#include "zeichenpult/system/Bildleser.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 namespace pruefen {
 namespace {
 
-vergleich::Schwarzweissbild bild(bool schwarz) {
-  vergleich::Schwarzweissbild b{4, 3, std::vector<std::uint8_t>(12, 0)};
+zeichenpult::Schwarzweissbild bild(bool schwarz) {
+  zeichenpult::Schwarzweissbild b{4, 3, std::vector<std::uint8_t>(12, 0)};
   b.Schwarz[5] = schwarz;
   return b;
 }
@@ -143,7 +143,7 @@ TEST(Bericht, HtmlMitDenUnterschiedsbildern) {
     ++zeilen;
   EXPECT_EQ(zeilen, 3u);
   // The three panels of the differing picture: 3 * 4 columns and two gaps.
-  const vergleich::Gelesen diff = vergleich::BildLesen((ordner.Pfad / "bericht" / "unterschied-1-1-1.png").string());
+  const zeichenpult::Gelesen diff = zeichenpult::BildLesen((ordner.Pfad / "bericht" / "unterschied-1-1-1.png").string());
   ASSERT_TRUE(diff.Bild) << diff.Fehler;
   EXPECT_EQ(diff.Bild->Breite, 3 * 4 + 2 * 4);
   EXPECT_EQ(diff.Bild->Hoehe, 3);

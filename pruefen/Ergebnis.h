@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vergleich/Schwarzweissbild.h"
+#include "zeichenpult/system/Schwarzweissbild.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +21,7 @@ std::string_view Ergebnisname(Ergebnisart art);
 // A picture that differs from the model's, both as compared (under the mask).
 struct Bildunterschied {
   std::string Bild;  // the name the script saved it under; empty for the final picture
-  vergleich::Schwarzweissbild Erwartet, Ist;
+  zeichenpult::Schwarzweissbild Erwartet, Ist;
 };
 
 struct Szenarioergebnis {

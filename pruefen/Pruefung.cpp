@@ -1,7 +1,7 @@
 #include "pruefen/Pruefung.h"
 
 #include "pruefen/Pfadtext.h"
-#include "vergleich/Bildleser.h"
+#include "zeichenpult/system/Bildleser.h"
 #include "vergleich/Bildvergleich.h"
 
 #include <algorithm>
@@ -274,7 +274,7 @@ std::optional<Szenarioergebnis> abbruch(const Lauf& lauf, const Grenzen& grenzen
   return e;
 }
 
-void maskieren(vergleich::Schwarzweissbild& bild, const std::optional<vergleich::Schwarzweissbild>& maske) {
+void maskieren(zeichenpult::Schwarzweissbild& bild, const std::optional<zeichenpult::Schwarzweissbild>& maske) {
   if (!maske || maske->Breite != bild.Breite || maske->Hoehe != bild.Hoehe) return;
   for (std::size_t i = 0; i < bild.Schwarz.size(); ++i)
     if (maske->Schwarz[i]) bild.Schwarz[i] = 0;
@@ -282,16 +282,16 @@ void maskieren(vergleich::Schwarzweissbild& bild, const std::optional<vergleich:
 
 // The pictures of a run: the final one, then those the script saved. A
 // missing one gives the reason.
-std::vector<vergleich::Gelesen> bilder(const Lauf& lauf, const Szenario& szenario) {
+std::vector<zeichenpult::Gelesen> bilder(const Lauf& lauf, const Szenario& szenario) {
   // Only a plain file of the run's own: a link could name the model's
   // picture, whose path a run can guess from its own.
   const auto lesen = [&](const std::string& name) {
     std::error_code f;
     const fs::path bild = lauf.Ordner / AusUtf8(name);
-    if (!fs::is_regular_file(fs::symlink_status(bild, f))) return vergleich::Gelesen{};
-    return vergleich::BildLesen(bild.string());
+    if (!fs::is_regular_file(fs::symlink_status(bild, f))) return zeichenpult::Gelesen{};
+    return zeichenpult::BildLesen(bild.string());
   };
-  std::vector<vergleich::Gelesen> liste{lesen(Aufgabe::Schlussbild)};
+  std::vector<zeichenpult::Gelesen> liste{lesen(Aufgabe::Schlussbild)};
   for (const std::string& name : szenario.Bilder) liste.push_back(lesen(name));
   return liste;
 }
@@ -304,10 +304,10 @@ std::string keinBild(const Lauf& lauf, const std::string& name) {
 }
 
 Szenarioergebnis vergleichen(const Lauf& muster, const Lauf& lauf, const Aufgabe& aufgabe, const Szenario& szenario,
-                             const std::vector<vergleich::Gelesen>& erwartet) {
+                             const std::vector<zeichenpult::Gelesen>& erwartet) {
   if (std::optional<Szenarioergebnis> e = abbruch(lauf, aufgabe.Grenzwerte)) return *e;
   Szenarioergebnis e;
-  std::vector<vergleich::Gelesen> ist = bilder(lauf, szenario);
+  std::vector<zeichenpult::Gelesen> ist = bilder(lauf, szenario);
   for (std::size_t i = 0; i < ist.size(); ++i) {
     const std::string name = i == 0 ? "" : szenario.Bilder[i - 1];
     if (!ist[i].Bild) {
@@ -317,7 +317,7 @@ Szenarioergebnis vergleichen(const Lauf& muster, const Lauf& lauf, const Aufgabe
       }
       continue;
     }
-    vergleich::Schwarzweissbild a = *erwartet[i].Bild, b = *ist[i].Bild;
+    zeichenpult::Schwarzweissbild a = *erwartet[i].Bild, b = *ist[i].Bild;
     if (a.Breite != b.Breite || a.Hoehe != b.Hoehe) {
       if (e.Grund.empty()) {
         e.Art = Ergebnisart::Verschieden;
@@ -452,7 +452,7 @@ std::optional<Klassenergebnis> Pruefung::Pruefen(const Aufgabe& aufgabe, const s
 
   // The model's pictures, which every submission's are compared with; the
   // work folder can go once they are read.
-  std::vector<std::vector<vergleich::Gelesen>> erwartet;
+  std::vector<std::vector<zeichenpult::Gelesen>> erwartet;
   const Programm& muster = programme[0];
   if (!muster.Uebersetzt) fehler = "die Musterlösung " + muster.Uebersetzungsgrund;
   for (std::size_t k = 0; fehler.empty() && k < aufgabe.Szenarien.size(); ++k) {
