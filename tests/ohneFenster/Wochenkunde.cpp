@@ -1,5 +1,6 @@
 // A student's second-week program, run without a window with an input
-// script: handles from the shortcuts, a kept circle changed, big text, a
+// script: handles from the shortcuts, a box dragged from inside it, a kept
+// circle changed, big text, a
 // draggable picture from a PBM (figur.pbm in the current folder), touching,
 // dice, presses per frame, a wrong key name and a picture saved
 // three times larger. It says what it saw on standard output.
@@ -13,7 +14,7 @@ using namespace zeichenpult;
 int main() {
   int leertaste = 0;
   std::string wuerfel, beruehrt, bild;
-  std::int64_t radius = 0, groesse = 0;
+  std::int64_t radius = 0, groesse = 0, kisteX = 0, kisteY = 0;
   bool gespeichert = false;
   const auto brett = NewZeichenpult([&](Zeichenpult& b) {
     b.SetTitel("Zweite Woche");
@@ -23,6 +24,8 @@ int main() {
     auto ball = b.NeueKreisflaeche(60, 200, 10);
     auto wand = b.NeueRechteckflaeche(70, 150, 5, 100);
     auto weit = b.NeueLinie(300, 300, 390, 390);
+    auto kiste = b.NeuesRechteck(50, 120, 40, 40);
+    b.VerschiebbarHinzu(NewVerschiebbar(kiste, "Kiste", NewEmpfaenger()));
     auto figur = b.NeuesBild(200, 200, "figur.pbm");
     b.VerschiebbarHinzu(NewVerschiebbar(figur, "Figur", NewEmpfaenger()));
     bild = std::to_string(figur->GetBreite()) + " x " + std::to_string(figur->GetHoehe()) + " " +
@@ -35,11 +38,13 @@ int main() {
       b.TasteGehalten("links");  // no key name: named once on standard error
       b.NaechstesBild();
     }
+    kisteX = kiste->GetX();
+    kisteY = kiste->GetY();
     radius = kreis->GetRadius();
     groesse = text->GetGroesse();
     gespeichert = b.Speichern("gross.pbm", 3);
   });
-  std::cout << "radius " << radius << "\ngroesse " << groesse << "\nbild " << bild << "\nberuehrt " << beruehrt
+  std::cout << "kiste " << kisteX << " " << kisteY << "\nradius " << radius << "\ngroesse " << groesse << "\nbild " << bild << "\nberuehrt " << beruehrt
             << "\nwuerfel " << wuerfel << "\nleertaste " << leertaste << "\ngespeichert "
             << (gespeichert ? "ja" : "nein") << "\n";
   return brett->Fehlgeschlagen() ? 1 : 0;

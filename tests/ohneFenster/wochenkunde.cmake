@@ -5,8 +5,9 @@ file(REMOVE_RECURSE ${ARBEIT})
 file(MAKE_DIRECTORY ${ARBEIT})
 # A picture of 8 x 6: a frame of black pixels.
 file(WRITE ${ARBEIT}/figur.pbm "P1\n8 6\n1 1 1 1 1 1 1 1\n1 0 0 0 0 0 0 1\n1 0 0 0 0 0 0 1\n1 0 0 0 0 0 0 1\n1 0 0 0 0 0 0 1\n1 1 1 1 1 1 1 1\n")
-# A held and a tapped Space: two presses.
-file(WRITE ${ARBEIT}/skript.txt "halten Space\nwarten 200\nloslassen Space\nwarten 50\ntaste Space\nwarten 100\n")
+# The box dragged from inside it by (240, 275) in ten steps; a held and a
+# tapped Space: two presses.
+file(WRITE ${ARBEIT}/skript.txt "ziehen 60 130 300 405 10\nhalten Space\nwarten 200\nloslassen Space\nwarten 50\ntaste Space\nwarten 100\n")
 
 function(laufen name)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env ZEICHENPULT_OHNE_FENSTER=ende.png
@@ -23,7 +24,7 @@ laufen(erster)
 laufen(zweiter)
 laufen(sieben ZEICHENPULT_ZUFALL=7)
 
-set(gemeinsam "radius 35\ngroesse 3\nbild 8 x 6 ja\nberuehrt ja nein\n")
+set(gemeinsam "kiste 290 395\nradius 35\ngroesse 3\nbild 8 x 6 ja\nberuehrt ja nein\n")
 set(ende "leertaste 2\ngespeichert ja\n")
 foreach(lauf erster zweiter)
   if(NOT "${${lauf}}" STREQUAL "${gemeinsam}wuerfel 3 3 5 5 4\n${ende}")
