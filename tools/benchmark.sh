@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks optimised, and runs them, the
-# window's side on Qt's offscreen platform unless QT_QPA_PLATFORM names another
-# (QT_QPA_PLATFORM=xcb xvfb-run -a ... for X11). --json FILE also writes Google
-# Benchmark's JSON to FILE; other arguments go to the benchmark program.
+# window's side on Qt's offscreen platform unless QT_QPA_PLATFORM names another.
+# --xcb runs them on Qt's xcb platform in an X server of their own (Xvfb with
+# a 3840 x 2160 screen), where a frame goes to the server as a window's does.
+# --json FILE also writes Google Benchmark's JSON to FILE; other arguments go
+# to the benchmark program.
 source "$(dirname "${BASH_SOURCE[0]}")/einrichten.sh"
 argumente=()
+xcb=""
 while [ $# -gt 0 ]; do
   case $1 in
     --json) argumente+=("--benchmark_out=$2" --benchmark_out_format=json); shift 2 ;;
+    --xcb) xcb=1; shift ;;
     *) argumente+=("$1"); shift ;;
   esac
 done
 bauen "$wurzel/build-bench" -- zeichenpult_benchmarks
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} exec "$wurzel/build-bench/benchmarks/zeichenpult_benchmarks" "${argumente[@]}"
+programm="$wurzel/build-bench/benchmarks/zeichenpult_benchmarks"
+if [ -n "$xcb" ]; then
+  QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 3840x2160x24 -nolisten tcp" "$programm" "${argumente[@]}"
+fi
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} exec "$programm" "${argumente[@]}"
