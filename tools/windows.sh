@@ -20,7 +20,7 @@ skala=zeichenpult/plattform/bildschirmskala_zeigen
 # The package holds the chart program, the compare tool and every example.
 programme=(stabgrafik/stabgrafik examples/zeichenpult_demo examples/zeichenpult_ziehdemo examples/zeichenpult_spiel
            examples/zeichenpult_zeichnung examples/zeichenpult_uhr tests/wine/probekunde
-           tests/wine/haltekunde tests/wine/aufnahmekunde vergleich/zeichenpult-vergleich)
+           tests/wine/haltekunde tests/wine/aufnahmekunde tests/wine/ballkunde vergleich/zeichenpult-vergleich)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
 

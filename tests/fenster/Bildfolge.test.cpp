@@ -1,13 +1,7 @@
+#include "Bildzaehlung.testhilfe.h"
 #include "Xsitzung.h"
 
-#include <QElapsedTimer>
 #include <QTest>
-
-#include <X11/Xlib.h>
-#include <X11/extensions/Xdamage.h>
-
-#include <algorithm>
-#include <vector>
 
 // A client that changes the picture at every NaechstesBild gets every change
 // shown, in the frame after it: the X server's Damage extension counts what
@@ -48,47 +42,13 @@ private slots:
                          QString::number(breite), QString::number(hoehe)}));
     QTest::qWait(500);
 
-    Display* anzeige = XOpenDisplay(nullptr);
-    QVERIFY(anzeige);
-    int ereignisbasis = 0, fehlerbasis = 0;
-    QVERIFY(XDamageQueryExtension(anzeige, &ereignisbasis, &fehlerbasis));
-    const Damage schaden = XDamageCreate(anzeige, static_cast<Window>(x.fenster()), XDamageReportRawRectangles);
-    XSync(anzeige, False);
-
-    // The server's times of the frames: the rectangles of one frame come
-    // within a few milliseconds of each other.
-    std::vector<Time> rahmen;
-    auto lesen = [&] {
-      while (XPending(anzeige)) {
-        XEvent ev;
-        XNextEvent(anzeige, &ev);
-        if (ev.type != ereignisbasis + XDamageNotify) continue;
-        const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(ev);
-        if (d.area.y >= hoehe - bodenzeile) continue;
-        if (rahmen.empty() || d.timestamp > rahmen.back() + 3) rahmen.push_back(d.timestamp);
-      }
-    };
-    x.prozess().write("los\n");
-    QElapsedTimer uhr;
-    uhr.start();
-    bool fertig = false;
-    while (!fertig && uhr.elapsed() < bilder * 1000 / 60 + 20000) {
-      lesen();
-      x.prozess().waitForReadyRead(2);
-      fertig = x.prozess().canReadLine() && x.prozess().readLine().startsWith("fertig");
-    }
-    QVERIFY(fertig);
-    QTest::qWait(300);  // the last frame on its way
-    lesen();
-    XDamageDestroy(anzeige, schaden);
-    XCloseDisplay(anzeige);
-
-    Time groessteLuecke = 0;
-    for (std::size_t i = 1; i < rahmen.size(); ++i)
-      groessteLuecke = std::max(groessteLuecke, rahmen[i] - rahmen[i - 1]);
-    qInfo("%d x %d zoom %s: %zu frames shown of %d made, longest gap %lu ms", breite, hoehe, qPrintable(zoom),
-          rahmen.size(), bilder, static_cast<unsigned long>(groessteLuecke));
-    QVERIFY2(static_cast<double>(rahmen.size()) >= 0.99 * bilder, "frames were lost");
+    const Bildzaehlung z = Bildzaehlung::zaehlen(x, bodenzeile, bilder * 1000 / 60 + 20000);
+    QVERIFY(z.fertig);
+    const std::size_t gezeigt = z.bilder();
+    const Time groessteLuecke = z.groessteLuecke();
+    qInfo("%d x %d zoom %s: %zu frames shown of %d made, longest gap %lu ms", breite, hoehe, qPrintable(zoom), gezeigt,
+          bilder, static_cast<unsigned long>(groessteLuecke));
+    QVERIFY2(static_cast<double>(gezeigt) >= 0.99 * bilder, "frames were lost");
     QVERIFY2(static_cast<double>(groessteLuecke) <= 3 * bildabstandMs, "a gap of more than three frames");
     x.schliessen();
     QVERIFY(x.endet(5000));
