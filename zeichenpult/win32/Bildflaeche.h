@@ -20,10 +20,10 @@ namespace zeichenpult::win32 {
 // The board's image in the window: a child window that shows the surface's
 // picture 1:1 in device pixels from a 32-bit DIB. The surface's refresh
 // requests, from any thread, post one message per frame (Bildanforderung);
-// the window's thread turns it into a frame when Bildtakt says, which redraws in the DIB only the device pixels that
-// show what changed and invalidates just their rectangle; WM_PAINT copies the part to paint. Pointer, wheel and key
-// messages go to `eingabe`, in the child's coordinates, which lie at the parent's client origin. Made and used on the
-// window's thread.
+// the window's thread turns it into a frame when Bildtakt says,
+// which redraws in the DIB only the device pixels that show what changed
+// and invalidates just their rectangle; WM_PAINT copies the part to paint. Pointer, wheel and key messages go to
+// `eingabe`, in the child's coordinates, which lie at the parent's client origin. Made and used on the window's thread.
 class Bildflaeche {
 public:
   // True: handled, no DefWindowProc.

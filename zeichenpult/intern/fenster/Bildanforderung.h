@@ -11,8 +11,8 @@ namespace zeichenpult {
 // A window layer's image as the surface sees it (see Raster): however many
 // refresh requests arrive, from any thread, each frame costs one wake-up of
 // the window's thread, until the image acknowledges it as its regeneration
-// begins; when the frame begins, Bildtakt says. The surface holds it, so it outlives the image: after loesen a
-// request wakes nothing.
+// begins; when the frame begins, Bildtakt says. The surface holds it, so it
+// outlives the image: after loesen a request wakes nothing.
 class Bildanforderung : public Raster {
 public:
   // wecken posts a call to the window's thread and returns at once.
