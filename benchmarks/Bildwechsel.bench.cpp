@@ -6,12 +6,11 @@
 // store. Ziehschritt moves a 40 x 40 box over the chart and times
 // the step from the drag event to the painted frame. The cases of one size
 // stand next to each other, so that they meet the same load.
-// ZEICHENPULT_BEFEHLSSATZ=grund or avx2 times the paths of a processor
-// without AVX-512 (or without AVX2) on this one.
+// ZEICHENPULT_BEFEHLSSATZ=grund, avx2 or avx512 (which the library honours)
+// times one path at every size instead of the one chosen for the size.
 #include "Anwendung.h"
 #include "stabgrafik/Stabgrafik.testhilfe.h"
 #include "zeichenpult/Rechteckflaeche.h"
-#include "zeichenpult/intern/bild/Befehlssatz.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 #include "zeichenpult/qt/Rasterbild.h"
 
@@ -20,7 +19,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -154,12 +152,6 @@ void kopieren(benchmark::State& state, Rahmen r) {
 }
 
 const bool angemeldet = [] {
-  if (const char* satz = std::getenv("ZEICHENPULT_BEFEHLSSATZ")) {
-    const std::string name = satz;
-    zeichenpult::befehlssatzBegrenzen(name == "grund"  ? zeichenpult::Befehlssatz::Grund
-                                      : name == "avx2" ? zeichenpult::Befehlssatz::Avx2
-                                                       : zeichenpult::Befehlssatz::Avx512);
-  }
   std::string vorige;
   for (const Rahmen r : rahmen) {
     const std::string mitZoom = groesse(r) + "/" + std::to_string(r.zoom10);

@@ -21,13 +21,14 @@ pakete_lauf=(g++ make cmake pkg-config zlib1g-dev libpng-dev
              qt6-base-dev qt6-qpa-plugins qt6-wayland
              libx11-dev libxrandr-dev libxkbcommon-dev libxkbcommon-x11-dev libwayland-dev)
 # The tests and benchmarks on top: GoogleTest and Google Benchmark, the
-# display servers, window manager and input tools of the real-window tests,
+# display servers, window manager and input tools of the real-window tests
+# (the X Damage library counts a window's frames),
 # the German locale, Clang and clang-format, Doxygen for the API reference
 # (the package carries it), the Windows cross build (with its zlib) and
 # Wine, and for the class checker bubblewrap (its sandbox) and Chromium (its
 # HTML report in a real browser).
 pakete_test=(libgtest-dev libbenchmark-dev
-             xvfb xauth xdotool x11-xkb-utils x11-xserver-utils openbox weston locales bubblewrap chromium
+             libxdamage-dev xvfb xauth xdotool x11-xkb-utils x11-xserver-utils openbox weston locales bubblewrap chromium
              clang clang-format doxygen g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64)
 
 als_root=""

@@ -23,7 +23,7 @@ skala=zeichenpult/plattform/bildschirmskala_zeigen
 programme=(stabgrafik/stabgrafik examples/zeichenpult_demo examples/zeichenpult_ziehdemo examples/zeichenpult_spiel
            examples/zeichenpult_zeichnung examples/zeichenpult_uhr tests/wine/probekunde
            tests/wine/haltekunde tests/wine/aufnahmekunde tests/wine/zweibretter tests/wine/modusende
-           vergleich/zeichenpult-vergleich pruefen/zeichenpult-pruefen)
+           tests/wine/ballkunde vergleich/zeichenpult-vergleich pruefen/zeichenpult-pruefen)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
 

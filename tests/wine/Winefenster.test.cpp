@@ -5,6 +5,7 @@
 // X server and runs this driver; ZEICHENPULT_WINE names wine64 and
 // ZEICHENPULT_WINDOWS_BAU the Windows build folder.
 #include "Aufnahmesitzung.testhilfe.h"
+#include "Bildzaehlung.testhilfe.h"
 #include "Xsitzung.h"
 #include "tests/Programme.testhilfe.h"
 
@@ -423,6 +424,23 @@ private slots:
     }
     QCOMPARE(bilder[1].size(), QSize(408, 549));
     QCOMPARE(bilder[1], bilder[0]);
+  }
+
+  // A client that changes its picture at every NaechstesBild has every
+  // change shown: the frames that Wine hands to the X server, over 20 s of a
+  // moving ball.
+  void everyFrameShown() {
+    constexpr int bilder = 1200;
+    Xsitzung x;
+    QVERIFY(x.starte(wine(), {programm("tests/wine/ballkunde"), QString::number(bilder)}));
+    const Bildzaehlung z = Bildzaehlung::zaehlen(x, 49, bilder * 1000 / 60 + 20000);
+    QVERIFY(z.fertig);
+    qInfo("%zu frames shown of %d made, longest gap %lu ms", z.bilder(), bilder,
+          static_cast<unsigned long>(z.groessteLuecke()));
+    QVERIFY2(static_cast<double>(z.bilder()) >= 0.99 * bilder, "frames were lost");
+    QVERIFY2(z.groessteLuecke() <= 50, "a gap of more than three frames");
+    x.schliessen();
+    QVERIFY(x.endet(5000));
   }
 
   // Closing as a window manager does (WM_DELETE_WINDOW) takes the window

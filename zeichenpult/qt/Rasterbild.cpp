@@ -56,8 +56,8 @@ Rasterbild::Rasterbild(std::shared_ptr<Malflaeche> mal, QWidget* eltern)
   setMouseTracking(true);  // the pointer's place is told without a button too
   setAttribute(Qt::WA_OpaquePaintEvent);
   takt.setSingleShot(true);
+  takt.setTimerType(Qt::PreciseTimer);
   connect(&takt, &QTimer::timeout, this, &Rasterbild::erneuern);
-  seitLetztemBild.start();
   this->mal->SetzeRaster(verbindung);
 }
 
@@ -65,15 +65,23 @@ Rasterbild::~Rasterbild() { verbindung->loesen(); }
 
 void Rasterbild::beobachte(QWindow* fenster) { fenster->installEventFilter(this); }
 
+// A request whose frame may begin is drawn at this turn of the event loop.
 void Rasterbild::anfordern() {
-  if (!takt.isActive()) takt.start(bisZumNaechstenBild(std::chrono::milliseconds{seitLetztemBild.elapsed()}));
+  if (takt.isActive()) return;
+  const std::chrono::nanoseconds warten = bildtakt.bisZumNaechstenBild(std::chrono::steady_clock::now());
+  if (warten.count() > 0)
+    takt.start(std::chrono::ceil<std::chrono::milliseconds>(warten));
+  else
+    erneuern();
 }
 
 void Rasterbild::erneuern() {
   verbindung->quittieren();
   const QSize groesse = geraetegroesse();
   const Bereich neu = stand.folgen(*mal, groesse.width(), groesse.height());
-  if (!neu.leer()) update(logisch(neu));
+  if (neu.leer()) return;
+  bildtakt.begonnen(std::chrono::steady_clock::now());
+  update(logisch(neu));
 }
 
 QSize Rasterbild::geraetegroesse() const {
@@ -103,7 +111,6 @@ void Rasterbild::paintEvent(QPaintEvent* ev) {
   QPainter maler(this);
   if (!insBild(maler, ev->region())) ueberBild(maler, ev->region());
   ++erneuerungen;
-  seitLetztemBild.restart();
 #ifdef ZEICHENPULT_ERSTES_BILD_ENDET
   // Start-up measurements: the event loop ends once the first frame is out.
   if (erneuerungen == 1) QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });

@@ -2,12 +2,12 @@
 
 #include "zeichenpult/intern/fenster/Bildanforderung.h"
 #include "zeichenpult/intern/fenster/Bildstand.h"
+#include "zeichenpult/intern/fenster/Bildtakt.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 #include "zeichenpult/intern/eingabe/Tastenweg.h"
 #include "zeichenpult/intern/eingabe/Zeigergeste.h"
 #include "zeichenpult/qt/Tastenleser.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPointF>
 #include <QTimer>
@@ -22,7 +22,7 @@ class QWindow;
 namespace zeichenpult {
 
 // The widget that shows a surface and turns Qt's events into the surface's
-// own: at most about 60 times a second, when the surface asked for it, it
+// own: when the surface asked for it, at the frame Bildtakt gives, it
 // repaints the device pixels that show what changed in the picture, the
 // whole widget after a change of zoom or size, and nothing when nothing
 // visible changed. A paint draws the surface's picture 1:1 in device pixels
@@ -79,8 +79,8 @@ private:
   QImage::Format farbformat = QImage::Format_Invalid;  // of schwarz and weiss
   std::uint32_t schwarz = 0;                           // black and white in farbformat
   std::uint32_t weiss = 0;
-  QTimer takt;
-  QElapsedTimer seitLetztemBild;
+  Bildtakt bildtakt;
+  QTimer takt;  // a frame that waits for its time
   int erneuerungen = 0;
   Zeigergeste geste;  // the pointer gesture in progress
 };

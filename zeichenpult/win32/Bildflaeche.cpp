@@ -2,9 +2,9 @@
 
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
-#include <cstddef>
-
 #include <algorithm>
+#include <chrono>
+#include <cstddef>
 
 namespace zeichenpult::win32 {
 namespace {
@@ -72,18 +72,20 @@ void Bildflaeche::erneuern() {
   stand.zeichne(pixel.data() + static_cast<std::size_t>(neu.y0) * static_cast<std::size_t>(Breite) + neu.x0,
                 static_cast<std::ptrdiff_t>(Breite) * 4, neu, schwarz, weiss);
   ++Erneuerungen;
-  letztesBild = std::chrono::steady_clock::now();
+  bildtakt.begonnen(std::chrono::steady_clock::now());
   const RECT teil{neu.x0, neu.y0, neu.x1, neu.y1};
   InvalidateRect(Fenster, &teil, FALSE);
 }
 
+// A request whose frame may begin is drawn at once.
 void Bildflaeche::anfordern() {
   if (taktLaeuft) return;
-  const auto warten = bisZumNaechstenBild(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - letztesBild));
+  const auto warten = bildtakt.bisZumNaechstenBild(std::chrono::steady_clock::now());
   if (warten.count() > 0) {
     takt.stellen(warten);
-    taktLaeuft = SetTimer(Fenster, taktkennung, static_cast<UINT>(warten.count()), nullptr) != 0;
+    taktLaeuft =
+        SetTimer(Fenster, taktkennung, static_cast<UINT>(std::chrono::ceil<std::chrono::milliseconds>(warten).count()),
+                 nullptr) != 0;
   }
   if (!taktLaeuft) erneuern();
 }

@@ -2,11 +2,11 @@
 
 #include "zeichenpult/intern/fenster/Bildanforderung.h"
 #include "zeichenpult/intern/fenster/Bildstand.h"
+#include "zeichenpult/intern/fenster/Bildtakt.h"
 #include "zeichenpult/win32/Taktgeber.h"
 
 #include <windows.h>
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,10 +21,11 @@ namespace zeichenpult::win32 {
 // The board's image in the window: a child window that shows the surface's
 // picture 1:1 in device pixels from a 32-bit DIB. The surface's refresh
 // requests, from any thread, post one message per frame (Bildanforderung);
-// the window's thread turns it into a frame at about 60 a second at most,
-// timed by a high-resolution timer that the window's message loop waits on
+// the window's thread turns it into a frame when Bildtakt says, timed by a
+// high-resolution timer that the window's message loop waits on
 // (`taktgeber`), and by an ordinary window timer too, which a modal loop
-// (a title-bar drag) serves as well; the frame redraws in the DIB only the device pixels that show what changed
+// (a title-bar drag) serves as well; the frame redraws in the DIB only the
+// device pixels that show what changed
 // and invalidates just their rectangle; WM_PAINT copies the part to paint. Pointer, wheel and key messages go to
 // `eingabe`, in the child's coordinates, which lie at the parent's client origin. Made and used on the window's thread.
 class Bildflaeche {
@@ -61,8 +62,8 @@ private:
   std::vector<std::uint32_t> pixel;  // top-down rows, 0x00RRGGBB
   Bildstand stand;
   Taktgeber takt;
-  bool taktLaeuft = false;
-  std::chrono::steady_clock::time_point letztesBild{};
+  Bildtakt bildtakt;
+  bool taktLaeuft = false;  // a frame waits for its time
   int Erneuerungen = 0;
 };
 

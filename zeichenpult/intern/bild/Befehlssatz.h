@@ -7,6 +7,8 @@
 #define ZEICHENPULT_X86_VEKTOREN 1
 #endif
 
+#include <cstddef>
+
 namespace zeichenpult {
 
 // The widest vector instructions the pixel paths use, in rising order: the
@@ -15,6 +17,14 @@ namespace zeichenpult {
 enum class Befehlssatz { Grund, Avx2, Avx512 };
 
 Befehlssatz befehlssatz();  // what the processor has, up to the limit below
+
+// The fastest path for a frame of `bytes` bytes of device pixels on this
+// processor: AVX-512's stores while the frame stays in the caches, the
+// library's copies with AVX2 beyond (measured on an AMD EPYC: AVX-512 1.3x a
+// memset of the frame at 1920 x 1080, AVX2 1.5x; at 3840 x 2160 AVX-512 2.8x,
+// AVX2 2.2x). ZEICHENPULT_BEFEHLSSATZ=grund, avx2 or avx512 in the
+// environment sets the widest path for every size instead.
+Befehlssatz befehlssatzFuer(std::size_t bytes);
 
 // Uses no more than `hoechstens` from now on, so that tests and benchmarks
 // run each path on one machine. Not meant for a running window.

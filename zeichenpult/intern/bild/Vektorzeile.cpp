@@ -65,20 +65,22 @@ __mmask16 sechzehn(const std::uint8_t* bits, std::size_t x) {
 }  // namespace
 
 void Vektorzeile::vervielfaeltigen(std::uint32_t* ziel, std::ptrdiff_t zeilenabstand, const std::uint32_t* quelle,
-                                   std::size_t n, std::size_t zeilen) {
+                                   std::size_t n, std::size_t zeilen, bool mitMasken) {
   const auto naechste = [&] {
     ziel = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(ziel) + zeilenabstand);
   };
 #ifdef ZEICHENPULT_X86_VEKTOREN
-  if (befehlssatz() == Befehlssatz::Avx512) {
+  if (mitMasken) {
     for (std::size_t i = 0; i < zeilen; ++i, naechste()) kopieren512(ziel, quelle, n);
     return;
   }
+#else
+  (void)mitMasken;
 #endif
   for (std::size_t i = 0; i < zeilen; ++i, naechste()) std::memcpy(ziel, quelle, n * sizeof *ziel);
 }
 
-bool Vektorzeile::mitMasken() { return befehlssatz() == Befehlssatz::Avx512; }
+bool Vektorzeile::mitMasken(std::size_t bytes) { return befehlssatzFuer(bytes) == Befehlssatz::Avx512; }
 
 void Vektorzeile::fuellen(std::uint32_t* ziel, std::uint32_t wert, std::size_t n) {
 #ifdef ZEICHENPULT_X86_VEKTOREN

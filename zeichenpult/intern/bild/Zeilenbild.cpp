@@ -46,9 +46,9 @@ Zeilenbild::Zeile mitRand(const Zeilenbild::Zeile& zeile) {
 // stores; the window's four-byte pixels with AVX-512's masked stores, which
 // read nothing.
 template <class Pixel>
-void einfarbig(Pixel* ziel, const Pixel* reihe, std::size_t n) {
+void einfarbig(Pixel* ziel, const Pixel* reihe, std::size_t n, bool masken) {
   if constexpr (std::is_same_v<Pixel, std::uint32_t>) {
-    if (Vektorzeile::mitMasken()) {
+    if (masken) {
       Vektorzeile::fuellen(ziel, *reihe, n);
       return;
     }
@@ -59,20 +59,20 @@ void einfarbig(Pixel* ziel, const Pixel* reihe, std::size_t n) {
 // A run of one colour, device columns von .. bis - 1 of a row that begins
 // at column x0.
 template <class Pixel>
-void fuellen(Pixel* zeile, int x0, int von, int bis, const Pixel* farbe) {
-  if (von < bis) einfarbig(zeile + (von - x0), farbe, static_cast<std::size_t>(bis - von));
+void fuellen(Pixel* zeile, int x0, int von, int bis, const Pixel* farbe, bool masken) {
+  if (von < bis) einfarbig(zeile + (von - x0), farbe, static_cast<std::size_t>(bis - von), masken);
 }
 
 // `zeilen` device rows from `ziel` on, `zeilenabstand` bytes apart, as
 // copies of n pixels of `quelle`: the window's four-byte pixels with the
 // vector rows' copy.
 void zeilenkopien(std::uint8_t* ziel, std::ptrdiff_t zeilenabstand, const std::uint8_t* quelle, std::size_t n,
-                  std::size_t zeilen) {
+                  std::size_t zeilen, bool) {
   for (std::size_t i = 0; i < zeilen; ++i, ziel += zeilenabstand) std::memcpy(ziel, quelle, n);
 }
 void zeilenkopien(std::uint32_t* ziel, std::ptrdiff_t zeilenabstand, const std::uint32_t* quelle, std::size_t n,
-                  std::size_t zeilen) {
-  Vektorzeile::vervielfaeltigen(ziel, zeilenabstand, quelle, n, zeilen);
+                  std::size_t zeilen, bool masken) {
+  Vektorzeile::vervielfaeltigen(ziel, zeilenabstand, quelle, n, zeilen, masken);
 }
 
 bool gleicheZellen(const Zeilenbild::Zeile& a, const Zeilenbild::Zeile& b) {
@@ -127,10 +127,10 @@ static_assert((spalten - 1) / 8 + 4 <= sizeof(Zeilenbild::Zeile));  // what Vekt
 // a mask that picks each pixel's colour.
 
 template <class Pixel>
-void einsZuEins(Pixel* ziel, const Zeilenbild::Zeile& zeile, int x0, int x1, const Achter<Pixel>& acht) {
+void einsZuEins(Pixel* ziel, const Zeilenbild::Zeile& zeile, int x0, int x1, const Achter<Pixel>& acht, bool masken) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(zeile.data());
   if constexpr (std::is_same_v<Pixel, std::uint32_t>) {
-    if (Vektorzeile::mitMasken()) {
+    if (masken) {
       Vektorzeile::zellen(ziel, bytes, x0, x1, acht[1][0], acht[0][0]);
       return;
     }
@@ -155,7 +155,7 @@ void einsZuEins(Pixel* ziel, const Zeilenbild::Zeile& zeile, int x0, int x1, con
 // device columns looks its cell up.
 template <class Pixel>
 void brettzeile(Pixel* ziel, const Abbildung& karte, const Zeilenbild::Zeile& zeile, int x0, int x1,
-                const Pixel* schwarz, const Pixel* weiss, const Achter<Pixel>& acht) {
+                const Pixel* schwarz, const Pixel* weiss, const Achter<Pixel>& acht, bool masken) {
   const std::vector<int>& anfang = karte.Spaltenanfaenge();
   if (anfang.empty()) {
     for (const Abbildung::Strecke& s : karte.Spalten()) {
@@ -163,14 +163,14 @@ void brettzeile(Pixel* ziel, const Abbildung& karte, const Zeilenbild::Zeile& ze
       if (s.anfang >= x1) break;
       const bool dunkel =
           s.brett == Abbildung::rand || (s.brett >= 0 && zelle(zeile, static_cast<std::size_t>(s.brett)));
-      fuellen(ziel, x0, std::max(s.anfang, x0), std::min(s.ende, x1), dunkel ? schwarz : weiss);
+      fuellen(ziel, x0, std::max(s.anfang, x0), std::min(s.ende, x1), dunkel ? schwarz : weiss, masken);
     }
     return;
   }
   const std::size_t sichtbar = anfang.size() - 1;
   const int brettende = anfang[sichtbar];
   if (brettende == static_cast<int>(sichtbar)) {  // each board column one device column
-    einsZuEins(ziel, zeile, x0, std::min(x1, brettende), acht);
+    einsZuEins(ziel, zeile, x0, std::min(x1, brettende), acht, masken);
   } else if (x0 < brettende) {
     // The board column at x0: the last whose first device column is <= x0.
     std::size_t x =
@@ -179,13 +179,13 @@ void brettzeile(Pixel* ziel, const Abbildung& karte, const Zeilenbild::Zeile& ze
     while (x < sichtbar) {
       const std::size_t naechste = wechsel(zeile, x + 1, dunkel, sichtbar);
       const int bis = std::min(anfang[naechste], x1);
-      fuellen(ziel, x0, std::max(anfang[x], x0), bis, dunkel ? schwarz : weiss);
+      fuellen(ziel, x0, std::max(anfang[x], x0), bis, dunkel ? schwarz : weiss, masken);
       if (bis >= x1) return;
       x = naechste;
       dunkel = !dunkel;
     }
   }
-  fuellen(ziel, x0, std::max(brettende, x0), x1, weiss);
+  fuellen(ziel, x0, std::max(brettende, x0), x1, weiss, masken);
 }
 
 }  // namespace
@@ -246,12 +246,14 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
     std::memset(&probe, weissesByte, sizeof probe);
     return probe == weiss;
   }();
-  const bool mitMasken = std::is_same_v<Pixel, std::uint32_t> && Vektorzeile::mitMasken();
+  // The path for the frame's size, once for all its rows.
+  const bool mitMasken = std::is_same_v<Pixel, std::uint32_t> &&
+                         Vektorzeile::mitMasken(breite * static_cast<std::size_t>(b.y1 - b.y0) * sizeof(Pixel));
   const auto weissFuellen = [&](Pixel* p, std::size_t n) {
     if (weissGleich && !mitMasken)
       std::memset(p, weissesByte, n * sizeof(Pixel));
     else
-      einfarbig(p, weisse.data(), n);
+      einfarbig(p, weisse.data(), n, mitMasken);
   };
   // A device row beyond the board's last row: white but for the frame columns.
   // Written from left to right: a pixel written twice would cost more.
@@ -262,7 +264,7 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
       const int von = std::max(s.anfang, b.x0);
       weissFuellen(zeile + (weissAb - b.x0), static_cast<std::size_t>(von - weissAb));
       weissAb = std::min(s.ende, b.x1);
-      fuellen(zeile, b.x0, von, weissAb, schwarze.data());
+      fuellen(zeile, b.x0, von, weissAb, schwarze.data(), mitMasken);
     }
     weissFuellen(zeile + (weissAb - b.x0), static_cast<std::size_t>(b.x1 - weissAb));
   };
@@ -288,11 +290,11 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
   // A device row that shows a board row's cells anew.
   const auto zeichneZellen = [&](Pixel* zeile, const Zeile& zellen) {
     if (einsZuEinsZeilen) {
-      einsZuEins(zeile, zellen, b.x0, innenEnde, acht);
+      einsZuEins(zeile, zellen, b.x0, innenEnde, acht, mitMasken);
       randpixel(zeile, 0);
       randpixel(zeile, static_cast<int>(spalten) - 1);
     } else {
-      brettzeile(zeile, karte, mitRand(zellen), b.x0, innenEnde, schwarze.data(), weisse.data(), acht);
+      brettzeile(zeile, karte, mitRand(zellen), b.x0, innenEnde, schwarze.data(), weisse.data(), acht, mitMasken);
     }
     if (innen < breite) weissFuellen(zeile + innen, breite - innen);
   };
@@ -303,10 +305,10 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
   const auto laufEnde = [&] {
     if (laufZeilen == 0) return;
     if (innen == breite) {
-      zeilenkopien(zeileBei(laufAnfang), zeilenabstand, vorige, innen, static_cast<std::size_t>(laufZeilen));
+      zeilenkopien(zeileBei(laufAnfang), zeilenabstand, vorige, innen, static_cast<std::size_t>(laufZeilen), mitMasken);
     } else {  // row by row, each written from left to right
       for (int yy = laufAnfang; yy < laufAnfang + laufZeilen; ++yy) {
-        zeilenkopien(zeileBei(yy), zeilenabstand, vorige, innen, 1);
+        zeilenkopien(zeileBei(yy), zeilenabstand, vorige, innen, 1, mitMasken);
         weissFuellen(zeileBei(yy) + innen, breite - innen);
       }
     }

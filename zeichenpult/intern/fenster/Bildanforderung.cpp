@@ -1,12 +1,6 @@
 #include "zeichenpult/intern/fenster/Bildanforderung.h"
 
-#include <algorithm>
-
 namespace zeichenpult {
-
-std::chrono::milliseconds bisZumNaechstenBild(std::chrono::milliseconds seitLetztem) {
-  return std::max(std::chrono::milliseconds{0}, bildabstand - seitLetztem);
-}
 
 Bildanforderung::Bildanforderung(std::function<void()> wecken) : wecken(std::move(wecken)) {}
 

@@ -3,24 +3,16 @@
 #include "zeichenpult/intern/flaeche/Raster.h"
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <mutex>
 
 namespace zeichenpult {
 
-// At most about 60 images a second: the time between two regenerations.
-inline constexpr std::chrono::milliseconds bildabstand{16};
-
-// How long an image waits before its next regeneration, the last one lying
-// `seitLetztem` back: none once a frame's time has passed.
-std::chrono::milliseconds bisZumNaechstenBild(std::chrono::milliseconds seitLetztem);
-
 // A window layer's image as the surface sees it (see Raster): however many
 // refresh requests arrive, from any thread, each frame costs one wake-up of
 // the window's thread, until the image acknowledges it as its regeneration
-// begins. The surface holds it, so it outlives the image: after loesen a
-// request wakes nothing.
+// begins; when the frame begins, Bildtakt says. The surface holds it, so it
+// outlives the image: after loesen a request wakes nothing.
 class Bildanforderung : public Raster {
 public:
   // wecken posts a call to the window's thread and returns at once.

@@ -61,13 +61,5 @@ TEST(Bildanforderung, NoRequestIsLostBetweenThreads) {
   EXPECT_EQ(geweckt, vorher + 1);  // the last acknowledgement leaves the next request free to wake
 }
 
-TEST(Bildanforderung, FramesLieSixteenMillisecondsApart) {
-  using std::chrono::milliseconds;
-  EXPECT_EQ(bisZumNaechstenBild(milliseconds{0}), milliseconds{16});
-  EXPECT_EQ(bisZumNaechstenBild(milliseconds{10}), milliseconds{6});
-  EXPECT_EQ(bisZumNaechstenBild(milliseconds{16}), milliseconds{0});
-  EXPECT_EQ(bisZumNaechstenBild(milliseconds{500}), milliseconds{0});
-}
-
 }  // namespace
 }  // namespace zeichenpult
