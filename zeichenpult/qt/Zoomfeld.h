@@ -23,7 +23,7 @@ public:
   Zoomfeld(Aenderung aendern, QWidget* eltern);
 
   bool schreiben(const std::string& text);                       // sets the text; true when that changed it
-  void beachte(Hintergrundfokus& regel) { rueckkehr = &regel; }  // the window's, which outlives the field
+  void beachte(Hintergrundfokus& regel) { rueckkehr = &regel; }  // the image's, made and deleted after the field
 
 protected:
   void focusInEvent(QFocusEvent* ev) override;
