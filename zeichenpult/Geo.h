@@ -30,7 +30,7 @@ class Stempel;
 /// without one makes every redraw of its surface a full one.
 class Geo {
 public:
-  virtual ~Geo() = default;
+  virtual ~Geo();
 
   virtual std::int64_t GetX() const = 0;                                ///< reference point's column
   virtual std::int64_t GetY() const = 0;                                ///< reference point's row

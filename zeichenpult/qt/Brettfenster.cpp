@@ -29,6 +29,7 @@ Brettfenster::Brettfenster(std::shared_ptr<Malflaeche> mal, Zoomregler& zoom) : 
   // The field is made first: it comes first in the focus chain.
   Feld = new Zoomfeld([&zoom](const std::string& s) { zoom.aendern(s); }, this);
   Flaeche = new Rasterbild(this->mal, this);
+  Feld->beachte(Flaeche->hintergrundfokus());
   LabelTime = beschriftung("0000", this);
   LabelTime->setStyleSheet("text-align: left");
   LabelText = beschriftung("Zeichenpult", this);

@@ -1,5 +1,7 @@
 #include "zeichenpult/qt/Rasterbild.h"
 
+#include "zeichenpult/intern/eingabe/Knopftabelle.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,24 +27,11 @@ std::uint32_t pixelwert(QImage::Format format, Qt::GlobalColor farbe) {
   return wert;
 }
 
-Knopf knopf(Qt::MouseButton k) {
-  switch (k) {
-    case Qt::NoButton: return KeinKnopf;
-    case Qt::LeftButton: return KnopfLinks;
-    case Qt::RightButton: return KnopfRechts;
-    case Qt::MiddleButton: return KnopfMitte;
-    default: return KnopfAndere;
-  }
-}
-
-unsigned knoepfe(Qt::MouseButtons k) {
-  unsigned menge = KeinKnopf;
-  if (k & Qt::LeftButton) menge |= KnopfLinks;
-  if (k & Qt::RightButton) menge |= KnopfRechts;
-  if (k & Qt::MiddleButton) menge |= KnopfMitte;
-  if (k & ~(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) menge |= KnopfAndere;
-  return menge;
-}
+// Qt's buttons as the board's (Knopftabelle).
+constexpr Knopfcode qtKnoepfe[] = {{Qt::LeftButton, KnopfLinks},
+                                   {Qt::RightButton, KnopfRechts},
+                                   {Qt::MiddleButton, KnopfMitte}};
+constexpr Knopftabelle knoepfe{qtKnoepfe};
 
 }  // namespace
 
@@ -215,9 +204,11 @@ bool Rasterbild::eventFilter(QObject* objekt, QEvent* ev) {
     case QEvent::Leave: geste.verlassen(); break;
     case QEvent::KeyRelease: losgelassen(*static_cast<QKeyEvent*>(ev)); break;
     case QEvent::FocusOut:  // the window lost the focus, and with it the releases
+      rueckkehr.deaktiviert(fokus());
       mal->FocusLost();
       geste.verloren();
       break;
+    case QEvent::FocusIn: setzeFokus(rueckkehr.aktiviert(), Qt::ActiveWindowFocusReason); break;
     default: break;
   }
   return QWidget::eventFilter(objekt, ev);
@@ -234,13 +225,13 @@ void Rasterbild::zeiger(QMouseEvent& ev) {
   switch (ev.type()) {
     case QEvent::MouseButtonPress: {
       const bool feld = qobject_cast<const QLineEdit*>(window()->childAt(position.toPoint())) != nullptr;
-      geste.druecken(knopf(ev.button()), knoepfe(ev.buttons()), hier, feld);
+      geste.druecken(knoepfe.knopf(ev.button()), knoepfe.gehalten(ev.buttons().toInt()), hier, feld);
       fokusNach(position);
       break;
     }
-    case QEvent::MouseMove: geste.bewegen(knoepfe(ev.buttons()), hier); break;
+    case QEvent::MouseMove: geste.bewegen(knoepfe.gehalten(ev.buttons().toInt()), hier); break;
     case QEvent::MouseButtonRelease:
-      geste.loslassen(knopf(ev.button()), knoepfe(ev.buttons()), hier);
+      geste.loslassen(knoepfe.knopf(ev.button()), knoepfe.gehalten(ev.buttons().toInt()), hier);
       fokusNach(position);
       break;
     default: break;
@@ -267,10 +258,15 @@ qreal Rasterbild::zeigerskala() const {
 // the widget pressed, not to it.
 void Rasterbild::fokusNach(QPointF imFenster) {
   const bool feld = qobject_cast<const QLineEdit*>(window()->childAt(imFenster.toPoint())) != nullptr;
-  setzeFokus(fokusNachZeiger(ueberMir(imFenster) ? Fokus::Bild
-                             : feld              ? Fokus::Zoomfeld
-                                                 : Fokus::Nichts),
-             Qt::MouseFocusReason);
+  const Fokus ziel = fokusNachZeiger(ueberMir(imFenster) ? Fokus::Bild : feld ? Fokus::Zoomfeld : Fokus::Nichts);
+  rueckkehr.gedrueckt(ziel);
+  setzeFokus(ziel, Qt::MouseFocusReason);
+}
+
+// The window's focus widget stays its own in the background too.
+Fokus Rasterbild::fokus() const {
+  const QWidget* w = window()->focusWidget();
+  return w == this ? Fokus::Bild : qobject_cast<const QLineEdit*>(w) ? Fokus::Zoomfeld : Fokus::Nichts;
 }
 
 void Rasterbild::setzeFokus(Fokus fokus, Qt::FocusReason grund) {

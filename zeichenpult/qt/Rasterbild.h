@@ -4,6 +4,7 @@
 #include "zeichenpult/intern/fenster/Bildstand.h"
 #include "zeichenpult/intern/fenster/Bildtakt.h"
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
+#include "zeichenpult/intern/eingabe/Hintergrundfokus.h"
 #include "zeichenpult/intern/eingabe/Tastenweg.h"
 #include "zeichenpult/intern/eingabe/Zeigergeste.h"
 #include "zeichenpult/qt/Tastenleser.h"
@@ -49,6 +50,7 @@ public:
   int Erneuerungen() const { return erneuerungen; }  // paints so far, each drawing from the surface's picture
   std::uint64_t GezeigteGeneration() const { return stand.Generation(); }  // the surface's picture shown
   void setzeFokus(Fokus fokus, Qt::FocusReason grund);                     // to the image, the zoom field or nothing
+  Hintergrundfokus& hintergrundfokus() { return rueckkehr; }               // the focus across the background
 
 protected:
   bool event(QEvent* ev) override;  // key presses on the image (Tastenweg)
@@ -71,6 +73,7 @@ private:
   bool ueberMir(QPointF imFenster) const { return lage(imFenster).ueber(); }
   qreal zeigerskala() const;          // device pixels per unit of Qt's pointer positions
   void fokusNach(QPointF imFenster);  // a press or release: fokusNachZeiger
+  Fokus fokus() const;                // what holds the window's focus
 
   std::shared_ptr<Malflaeche> mal;
   std::shared_ptr<Bildanforderung> verbindung;  // held by the surface too
@@ -82,7 +85,8 @@ private:
   Bildtakt bildtakt;
   QTimer takt;  // a frame that waits for its time
   int erneuerungen = 0;
-  Zeigergeste geste;  // the pointer gesture in progress
+  Zeigergeste geste;           // the pointer gesture in progress
+  Hintergrundfokus rueckkehr;  // where the focus goes when the window comes to the front
 };
 
 }  // namespace zeichenpult

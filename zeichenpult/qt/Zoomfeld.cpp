@@ -1,5 +1,6 @@
 #include "zeichenpult/qt/Zoomfeld.h"
 
+#include "zeichenpult/intern/eingabe/Hintergrundfokus.h"
 #include "zeichenpult/intern/fenster/Feldbestaetigung.h"
 
 #include <QFocusEvent>
@@ -19,29 +20,20 @@ Zoomfeld::Zoomfeld(Aenderung aendern, QWidget* eltern) : QLineEdit(eltern), aend
 
 // A window that comes to the front with nothing focused gives the focus to
 // the first widget of its tab chain, this field, and typed keys would go
-// into it instead of to the key listeners. That focus is handed back at
-// once. The field keeps the focus it held when the window went to the
-// background, and the one a press on it asked for while the window was
-// there: without a window manager the press brings the window to the front
-// only after it, and the focus then comes with the activation.
+// into it instead of to the key listeners: the field keeps it only where the
+// window's rule says so.
 void Zoomfeld::focusInEvent(QFocusEvent* ev) {
-  const bool gewaehlt = imHintergrundFokussiert || imHintergrundGeklickt;
-  imHintergrundGeklickt = false;
-  if (ev->reason() == Qt::ActiveWindowFocusReason && !gewaehlt) {
+  if (ev->reason() == Qt::ActiveWindowFocusReason && rueckkehr && rueckkehr->aktiviert() != Fokus::Zoomfeld) {
     clearFocus();
     return;
   }
   QLineEdit::focusInEvent(ev);
 }
 
-void Zoomfeld::focusOutEvent(QFocusEvent* ev) {
-  imHintergrundFokussiert = ev->reason() == Qt::ActiveWindowFocusReason;
-  QLineEdit::focusOutEvent(ev);
-}
-
-// In a window at the front the press has focused the field already.
+// Told here as well: a press sent to the field alone passes no window event; in
+// a window at the front it has focused the field already.
 void Zoomfeld::mousePressEvent(QMouseEvent* ev) {
-  if (!isActiveWindow()) imHintergrundGeklickt = true;
+  if (rueckkehr) rueckkehr->gedrueckt(Fokus::Zoomfeld);
   QLineEdit::mousePressEvent(ev);
 }
 

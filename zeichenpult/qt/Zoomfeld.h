@@ -7,13 +7,13 @@
 
 namespace zeichenpult {
 
+class Hintergrundfokus;
+
 // The board's zoom entry. What the user types is handed to the change
 // handler when it is committed (Return, or the field losing the focus), not
 // at every keystroke; the zoom rules' own writes (`schreiben`) notify nothing.
-// It takes the focus from a click or Tab only, also where the click brings
-// its window to the front and the focus comes with the activation; otherwise
-// a window coming to the front gives it back only a focus it held before.
-// Lives on the window's thread.
+// A window coming to the front gives it the focus only where the window's
+// focus rule (Hintergrundfokus) says so. Lives on the window's thread.
 class Zoomfeld : public QLineEdit {
   Q_OBJECT
 
@@ -22,19 +22,18 @@ public:
 
   Zoomfeld(Aenderung aendern, QWidget* eltern);
 
-  bool schreiben(const std::string& text);  // sets the text; true when that changed it
+  bool schreiben(const std::string& text);                       // sets the text; true when that changed it
+  void beachte(Hintergrundfokus& regel) { rueckkehr = &regel; }  // the image's, made and deleted after the field
 
 protected:
   void focusInEvent(QFocusEvent* ev) override;
-  void focusOutEvent(QFocusEvent* ev) override;
   void mousePressEvent(QMouseEvent* ev) override;
 
 private:
   void uebernehmen();  // the user committed the text
 
   Aenderung aendern;
-  bool imHintergrundFokussiert = false;  // held the focus when the window went to the background
-  bool imHintergrundGeklickt = false;    // pressed while its window was in the background
+  Hintergrundfokus* rueckkehr = nullptr;
 };
 
 }  // namespace zeichenpult

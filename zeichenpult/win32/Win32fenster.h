@@ -1,9 +1,9 @@
 #pragma once
 
 #include "zeichenpult/intern/fenster/Fenster.h"
-#include "zeichenpult/intern/eingabe/Tastenweg.h"
-#include "zeichenpult/intern/eingabe/Zeigergeste.h"
 #include "zeichenpult/win32/Bildflaeche.h"
+#include "zeichenpult/win32/Bodenzeile.h"
+#include "zeichenpult/win32/Win32eingabe.h"
 #include "zeichenpult/win32/Zoomeingabe.h"
 
 #include <windows.h>
@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 
 namespace zeichenpult::win32 {
@@ -22,8 +21,8 @@ namespace zeichenpult::win32 {
 // image at the client area's top (Bildflaeche) and the bottom bar with the
 // "0000" and "Zeichenpult" labels, "Zoom:" and the zoom field. The client
 // area measures 408 x 549 physical pixels at every display scale, and the
-// bar's font has a fixed pixel height. Keys, pointer and wheel go to the
-// toolkit-free rules as the Qt window sends them. Closing ends the message
+// bar (Bodenzeile) keeps its font's pixel height. Keys, pointer, wheel and
+// focus go to the toolkit-free rules through Win32eingabe. Closing ends the message
 // loop at once and leaves nothing in the thread's queue; the window and its
 // font go as this object goes, so a second board in the same process opens
 // and closes as the first. Made by NewFenster; started, shown and run on the
@@ -48,18 +47,9 @@ public:
 private:
   static LRESULT CALLBACK fensterfunktion(HWND fenster, UINT nachricht, WPARAM w, LPARAM l);
   LRESULT behandeln(UINT nachricht, WPARAM w, LPARAM l);
-  void leisteAnlegen();
-  void leisteAnordnen();
+  void anordnen();                            // the image and the bar in the client area
   void groesseHalten(int breite, int hoehe);  // the client area in physical pixels
-  // Pointer, wheel and keys of the window and of the image; true: handled,
-  // no DefWindowProc.
-  bool eingabe(HWND von, UINT nachricht, WPARAM w, LPARAM l);
-  void zeiger(HWND von, UINT nachricht, WPARAM w, LPARAM l);
-  void fokusNach(POINT imFenster);  // a press or release gives the focus to what lies under it
-  void setzeFokus(Fokus fokus);     // to the image, the zoom field or the window itself
-  void rad(UINT nachricht, WPARAM w);
-  bool taste(HWND von, UINT nachricht, WPARAM w, LPARAM l);
-  void losgelassen(WPARAM w, LPARAM l);  // a key released in the window or one of its children
+  void dpiGeaendert(WPARAM w, LPARAM l);
   void auftraegeAbarbeiten();
   void auftraegeVerwerfen();
 
@@ -67,16 +57,10 @@ private:
   Zoomregler* zoom = nullptr;
   DWORD faden = 0;  // the window's thread
   HWND Fenster = nullptr;
-  HFONT schrift = nullptr;
+  std::unique_ptr<Bodenzeile> leiste;  // its font goes after the window
   std::unique_ptr<Bildflaeche> bild;
   std::unique_ptr<Zoomeingabe> feld;
-  HWND labelTime = nullptr;
-  HWND labelText = nullptr;
-  HWND labelZoom = nullptr;
-  std::optional<Zeigergeste> geste;
-  std::optional<POINT> letzteLage;    // of the last pointer message
-  bool verfolgt = false;              // WM_MOUSELEAVE is asked for
-  HWND fokusImHintergrund = nullptr;  // what held the focus when the window went to the background
+  std::unique_ptr<Win32eingabe> eingabe;
   std::atomic<bool> Offen{false};
   std::mutex auftragSperre;  // guards auftraege and angenommen against the window's end
   std::deque<std::function<void()>> auftraege;

@@ -1,0 +1,7 @@
+#include "zeichenpult/Geo.h"
+
+namespace zeichenpult {
+
+Geo::~Geo() = default;
+
+}  // namespace zeichenpult
