@@ -3,7 +3,10 @@
 #ifdef _WIN32
 #include "zeichenpult/system/Utf16_windows.h"
 
+#include <io.h>
 #include <shellapi.h>
+#else
+#include <unistd.h>
 #endif
 
 #include <cstdlib>
@@ -15,6 +18,10 @@ std::filesystem::path dateipfad(const std::string& pfad) { return std::filesyste
 
 std::FILE* dateiOeffnen(const std::string& pfad, const char* modus) {
   return ::_wfopen(utf16(pfad).c_str(), utf16(modus).c_str());
+}
+
+bool dateiKuerzen(std::FILE* datei, std::uint64_t laenge) {
+  return _chsize_s(_fileno(datei), static_cast<__int64>(laenge)) == 0;
 }
 
 std::optional<std::string> umgebungsvariable(const char* name) {
@@ -49,6 +56,10 @@ void fehlerAusgeben(std::string_view text) {
 std::filesystem::path dateipfad(const std::string& pfad) { return std::filesystem::path(pfad); }
 
 std::FILE* dateiOeffnen(const std::string& pfad, const char* modus) { return std::fopen(pfad.c_str(), modus); }
+
+bool dateiKuerzen(std::FILE* datei, std::uint64_t laenge) {
+  return ::ftruncate(::fileno(datei), static_cast<off_t>(laenge)) == 0;
+}
 
 std::optional<std::string> umgebungsvariable(const char* name) {
   const char* wert = std::getenv(name);

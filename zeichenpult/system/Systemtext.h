@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -19,6 +20,9 @@ std::filesystem::path dateipfad(const std::string& pfad);
 
 // std::fopen of that path; null with errno set when it fails.
 std::FILE* dateiOeffnen(const std::string& pfad, const char* modus);
+
+// Cuts the open file back to its first `laenge` bytes; false when it could not.
+bool dateiKuerzen(std::FILE* datei, std::uint64_t laenge);
 
 // The environment variable's value, none when it is not set.
 std::optional<std::string> umgebungsvariable(const char* name);

@@ -6,12 +6,6 @@
 #include "zeichenpult/system/Systemtext.h"
 #include "zeichenpult/system/Zieldatei.h"
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -59,15 +53,6 @@ std::int64_t millisekunde(std::chrono::nanoseconds zeit) {
   const std::int64_t ms = zeit.count() / msInNs;
   const std::int64_t takt = taktVor(zeit);
   return ms * msInNs <= takt ? takt / msInNs + 1 : ms;
-}
-
-// The open file cut back to its first `laenge` bytes.
-void kuerzen(std::FILE* datei, std::uint64_t laenge) {
-#ifdef _WIN32
-  _chsize_s(_fileno(datei), static_cast<__int64>(laenge));
-#else
-  [[maybe_unused]] const int egal = ::ftruncate(::fileno(datei), static_cast<off_t>(laenge));
-#endif
 }
 
 bool traegtSkript(const std::string& text) {
@@ -172,7 +157,7 @@ Aufnahme::Ausgabe aufnahmedatei(const std::string& pfad, std::string& grund) {
     // wrong times.
     const int nummer = errno;
     datei->abgebrochen = true;
-    kuerzen(datei->strom.get(), datei->ganz);
+    plattform::dateiKuerzen(datei->strom.get(), datei->ganz);
     meldung("die Aufnahme nach " + datei->pfad +
             " endet hier, die Datei liess sich nicht weiter schreiben: " + plattform::fehlertext(nummer));
   };
