@@ -32,11 +32,12 @@ bool Grundschicht::bauen(Entwurf& e, const std::vector<std::shared_ptr<Geo>>& ob
   const auto figuren = objekte;
   if (std::any_of(figuren.begin(), figuren.end(), [](const auto& o) { return !o->GetStempel(); })) return false;
   e.wache = std::make_shared<Stempel::Wache>();
-  auto schicht = NewMatrix();
+  std::shared_ptr<Matrix> schicht = NewMatrix();
   for (const auto& o : figuren) {
     o->GetStempel()->Beobachten(e.wache);
     o->Zeichnen(*schicht);
   }
+  e.frisch = schicht;
   e.schicht = std::move(schicht);
   return true;
 }
@@ -97,6 +98,7 @@ bool Grundschicht::unbewegt(std::uint64_t stand, std::uint64_t bild) const noexc
 void Grundschicht::uebernehmen(Entwurf&& entwurf) noexcept {
   if (entwurf.fassung != fassung) return;  // discarded meanwhile: the next redraw builds anew
   letzter = std::move(entwurf);
+  letzter.frisch = nullptr;  // the picture's now, if it took the layer
 }
 
 }  // namespace zeichenpult

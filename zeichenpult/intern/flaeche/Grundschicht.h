@@ -34,6 +34,10 @@ public:
   struct Entwurf {
     Stand stand = Stand::ungeeignet;
     std::shared_ptr<const Matrix> schicht;  // to draw the entries over, unless ungeeignet
+    // The layer just built (neu), which nothing else holds yet: the picture
+    // itself when no entry is drawn over it, the layer then shared with it.
+    // The surface draws into its picture in place only after verwerfen.
+    std::shared_ptr<Matrix> frisch;
     std::shared_ptr<Stempel::Wache> wache;
     std::vector<std::uint64_t> staende;  // per entry: its figure's stamp before it was drawn
     std::vector<const Geo*> figuren;     // per entry: the figure that stamp is of

@@ -224,6 +224,38 @@ TEST(GehalteneGrundschicht, AStepThatMovesNothingChangesNothing) {
   EXPECT_EQ(s.mal->GetMatrix().Punkte, vollerNeubau(*s.mal).Punkte);
 }
 
+// Without draggable entries a redraw's fresh layer is the picture itself;
+// what is then drawn into the picture in place (Hinzu) must not stay in a
+// layer that a later redraw or removal builds on.
+TEST(GehalteneGrundschicht, APictureThatIsTheLayerShowsEachChangeOnce) {
+  auto mal = NewMalflaeche();
+  const auto kasten = NewRechteckflaeche(300, 300, 20, 20);
+  const auto dazu = NewRechteck(10, 450, 30, 4);
+  mal->Hinzu(NewRechteck(20, 100, 12, 30));
+  mal->Hinzu(kasten);
+  const std::vector<void (*)(Malflaeche&, Rechteckflaeche&, const std::shared_ptr<Rechteck>&)> schritte{
+      [](Malflaeche& m, Rechteckflaeche& k, const auto&) {
+        k.SetX(250);
+        m.NeuZeichen();
+      },
+      [](Malflaeche& m, Rechteckflaeche&, const auto& d) { m.Hinzu(d); },
+      [](Malflaeche& m, Rechteckflaeche&, const auto&) { m.NeuZeichen(); },
+      [](Malflaeche& m, Rechteckflaeche& k, const auto&) {
+        k.SetX(200);
+        m.NeuZeichen();
+      },
+      [](Malflaeche& m, Rechteckflaeche&, const auto& d) { m.Entfernen(d); },
+      [](Malflaeche& m, Rechteckflaeche& k, const auto&) {
+        k.SetY(100);
+        m.NeuZeichen();
+      },
+  };
+  for (std::size_t i = 0; i < schritte.size(); ++i) {
+    schritte[i](*mal, *kasten, dazu);
+    ASSERT_EQ(mal->GetMatrix().Punkte, vollerNeubau(*mal).Punkte) << "after step " << i;
+  }
+}
+
 // Removing a plain figure builds the layer anew once; the drag steps after
 // it draw the plain figures no more than before.
 TEST(GehalteneGrundschicht, RemovingRebuildsTheLayerOnceAndTheStepsKeepIt) {

@@ -149,6 +149,8 @@ void Malflaeche::NeuZeichen() {
     if (entwurf.stand == Grundschicht::Stand::ungeeignet) {
       neu = NewMatrix();
       for (const auto& o : std::vector(Objekte)) o->Zeichnen(*neu);
+    } else if (entwurf.stand == Grundschicht::Stand::neu && klickbar.empty()) {
+      neu = std::move(entwurf.frisch);  // nothing goes over the layer: no copy of it
     } else {
       neu = std::make_shared<Matrix>(*entwurf.schicht);
     }

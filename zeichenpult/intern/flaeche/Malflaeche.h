@@ -181,13 +181,16 @@ private:
   mutable std::recursive_mutex zustand;  // guards every field below
 
   std::shared_ptr<Raster> Rasterbild;
-  std::shared_ptr<Matrix> Bild = NewMatrix();  // shared with a walk that draws into it
+  // Shared with a walk that draws into it, and with the plain figures' layer
+  // when no entry lies over it: drawn into in place only after the layer is
+  // discarded (hinzufuegen).
+  std::shared_ptr<Matrix> Bild = NewMatrix();
   std::vector<std::shared_ptr<Geo>> Objekte;
   std::vector<std::shared_ptr<TastaturInterface>> Tasteninteressiert;
   std::vector<std::shared_ptr<Verschiebbar>> Klickbar;
   Zeigerfuehrung fuehrung{*this, zustand};  // taps, drags and the pointer's state
   Tastenstand tasten;
-  Radzaehler rad;  // the wheel's angle not yet a step
+  Radzaehler rad;                              // the wheel's angle not yet a step
   mutable std::set<std::string> falscheNamen;  // the wrong key names said already
   float Zoom = 1.0f;
   std::uint64_t Bildgeneration = 1;                  // bumped with every change of Bild or Zoom
