@@ -6,6 +6,10 @@
 #include <optional>
 #include <string_view>
 
+#ifdef ZEICHENPULT_X86_VEKTOREN
+#include <cpuid.h>
+#endif
+
 namespace zeichenpult {
 namespace {
 
@@ -17,6 +21,15 @@ Befehlssatz vomProzessor() {
   if (__builtin_cpu_supports("avx2")) return Befehlssatz::Avx2;
 #endif
   return Befehlssatz::Grund;
+}
+
+bool mitErms() {
+#ifdef ZEICHENPULT_X86_VEKTOREN
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  return __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & (1u << 9)) != 0;
+#else
+  return false;
+#endif
 }
 
 // A frame beyond this leaves the caches (16 MiB, between the 8 MB of
@@ -46,6 +59,11 @@ Befehlssatz befehlssatzFuer(std::size_t bytes) {
   static const bool vorgegeben = ausDerUmgebung().has_value();
   const Befehlssatz satz = befehlssatz();
   return vorgegeben || bytes <= grosseBilder ? satz : std::min(satz, Befehlssatz::Avx2);
+}
+
+bool zeichenkettenKopie() {
+  static const bool erms = mitErms();
+  return erms && befehlssatz() != Befehlssatz::Grund;
 }
 
 void befehlssatzBegrenzen(Befehlssatz hoechstens) { grenze.store(hoechstens, std::memory_order_relaxed); }

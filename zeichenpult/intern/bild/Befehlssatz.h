@@ -26,6 +26,13 @@ Befehlssatz befehlssatz();  // what the processor has, up to the limit below
 // environment sets the widest path for every size instead.
 Befehlssatz befehlssatzFuer(std::size_t bytes);
 
+// Whether rows are copied by the processor's string copy (`rep movsb`):
+// where it says that copy is fast (ERMS) and the path is not limited to
+// the build's own. A long copy that way writes whole cache lines without
+// reading them first, which a loop of vector stores does: a 3840 x 2160
+// frame of repeated rows takes 1.2x a memset of its bytes so, 2.1x by rows.
+bool zeichenkettenKopie();
+
 // Uses no more than `hoechstens` from now on, so that tests and benchmarks
 // run each path on one machine. Not meant for a running window.
 void befehlssatzBegrenzen(Befehlssatz hoechstens);

@@ -80,6 +80,24 @@ void Vektorzeile::vervielfaeltigen(std::uint32_t* ziel, std::ptrdiff_t zeilenabs
   for (std::size_t i = 0; i < zeilen; ++i, naechste()) std::memcpy(ziel, quelle, n * sizeof *ziel);
 }
 
+void Vektorzeile::fortsetzen(std::uint8_t* ziel, std::size_t periode, std::size_t n) {
+#ifdef ZEICHENPULT_X86_VEKTOREN
+  if (zeichenkettenKopie()) {
+    const std::uint8_t* quelle = ziel - periode;
+    asm volatile("rep movsb" : "+D"(ziel), "+S"(quelle), "+c"(n) : : "memory");
+    return;
+  }
+#endif
+  // Each copy starts a whole number of periods after the first byte of the
+  // pattern, and takes at most what lies written before it.
+  const std::uint8_t* muster = ziel - periode;
+  for (std::size_t fertig = 0; fertig < n;) {
+    const std::size_t stueck = std::min(periode + fertig, n - fertig);
+    std::memcpy(ziel + fertig, muster, stueck);
+    fertig += stueck;
+  }
+}
+
 bool Vektorzeile::mitMasken(std::size_t bytes) { return befehlssatzFuer(bytes) == Befehlssatz::Avx512; }
 
 void Vektorzeile::fuellen(std::uint32_t* ziel, std::uint32_t wert, std::size_t n) {

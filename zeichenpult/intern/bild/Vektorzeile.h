@@ -18,6 +18,12 @@ struct Vektorzeile {
   static void vervielfaeltigen(std::uint32_t* ziel, std::ptrdiff_t zeilenabstand, const std::uint32_t* quelle,
                                std::size_t n, std::size_t zeilen, bool mitMasken);
 
+  // n bytes from `ziel` on, each a copy of the byte `periode` bytes before
+  // it: device rows back to back that repeat the row above them, as one
+  // forward copy that overlaps its source, by the processor's string copy
+  // where zeichenkettenKopie() says so, else by block copies that double.
+  static void fortsetzen(std::uint8_t* ziel, std::size_t periode, std::size_t n);
+
   // Whether zellen() and fuellen() may be called for a frame of `bytes`
   // bytes: AVX-512 is its path.
   static bool mitMasken(std::size_t bytes);

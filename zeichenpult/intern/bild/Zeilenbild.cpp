@@ -302,9 +302,19 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
   // that does not, and are then copied from it together.
   int laufAnfang = 0;
   int laufZeilen = 0;
+  // Where the rows lie back to back, the rows that repeat one are one
+  // stretch of bytes, a copy of the row above it over and over; AVX-512's
+  // row copies stay faster for the frames that fit in the caches.
+  const bool amStueck = !mitMasken && breite * sizeof(Pixel) == static_cast<std::size_t>(zeilenabstand);
+  const auto wiederholen = [&](int von, int zeilen) {
+    Vektorzeile::fortsetzen(reinterpret_cast<std::uint8_t*>(zeileBei(von)), breite * sizeof(Pixel),
+                            static_cast<std::size_t>(zeilen) * breite * sizeof(Pixel));
+  };
   const auto laufEnde = [&] {
     if (laufZeilen == 0) return;
-    if (innen == breite) {
+    if (amStueck) {  // the run follows the row it repeats
+      wiederholen(laufAnfang, laufZeilen);
+    } else if (innen == breite) {
       zeilenkopien(zeileBei(laufAnfang), zeilenabstand, vorige, innen, static_cast<std::size_t>(laufZeilen), mitMasken);
     } else {  // row by row, each written from left to right
       for (int yy = laufAnfang; yy < laufAnfang + laufZeilen; ++yy) {
@@ -327,6 +337,10 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
           daneben(zeile);
         else
           std::memcpy(zeile, schwarze.data(), breite * sizeof(Pixel));
+        if (amStueck && yy + 1 < bis) {
+          wiederholen(yy + 1, bis - yy - 1);
+          break;
+        }
       }
       vorigeZellen = nullptr;
       continue;

@@ -364,7 +364,7 @@ protected:
             << "zoom " << zoom << " at " << xx << "," << yy;
   }
 
-  void fensterbildPruefen(std::uint32_t schwarz, std::uint32_t weiss);
+  void fensterbildPruefen(std::uint32_t schwarz, std::uint32_t weiss, int polster);
 
   std::shared_ptr<Malflaeche> mal = NewMalflaeche();
 };
@@ -402,18 +402,20 @@ TEST_P(BildGleichPixel, SavedPictureIsTheRuleAtZoomOne) {
 // whole regeneration gives. The changes: a large figure, one on the frame
 // row, a drag step of a box and a clear.
 // Qt's RGB32 values, whose white has four equal bytes, and the Windows DIB's,
-// whose white has not.
+// whose white has not; rows with padding after them, and rows back to back,
+// whose repeated rows are copied as one stretch.
 TEST_P(BildGleichPixel, WindowImageIsBitIdenticalAfterRedrawingOnlyWhatChanged) {
   for (const auto& [schwarz, weiss] :
        {std::pair<std::uint32_t, std::uint32_t>{0xFF000000, 0xFFFFFFFF}, {0x000000, 0xFFFFFF}})
-    fensterbildPruefen(schwarz, weiss);
+    fensterbildPruefen(schwarz, weiss, 3);
+  fensterbildPruefen(0xFF000000, 0xFFFFFFFF, 0);
 }
 
-void BildGleichPixel::fensterbildPruefen(std::uint32_t schwarz, std::uint32_t weiss) {
+void BildGleichPixel::fensterbildPruefen(std::uint32_t schwarz, std::uint32_t weiss, int polster) {
   mal->Abwischen();
   zeichnen();
   const int w = groesse().w, h = groesse().h;
-  const std::ptrdiff_t abstand = w + 3;
+  const std::ptrdiff_t abstand = w + polster;
   std::vector<std::uint32_t> bild(static_cast<std::size_t>(abstand * h), 77);
   Bildstand stand;
   const auto frame = [&] {
@@ -424,7 +426,7 @@ void BildGleichPixel::fensterbildPruefen(std::uint32_t schwarz, std::uint32_t we
   };
   EXPECT_EQ(frame(), (Bereich{0, 0, w, h}));
   gleichDerRegel(bild, abstand, schwarz, weiss);
-  if (h > 0) {
+  if (h > 0 && polster > 0) {
     EXPECT_EQ(bild[abstand - 1], 77u);  // the row padding is left alone
   }
   auto kasten = NewRechteckflaeche(150, 150, 40, 40);
