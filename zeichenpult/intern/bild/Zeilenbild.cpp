@@ -303,12 +303,11 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
   int laufAnfang = 0;
   int laufZeilen = 0;
   // Where the rows lie back to back, the rows that repeat one are one
-  // stretch of bytes, a copy of the row above it over and over; AVX-512's
-  // row copies stay faster for the frames that fit in the caches.
-  const bool amStueck = !mitMasken && breite * sizeof(Pixel) == static_cast<std::size_t>(zeilenabstand);
+  // stretch of bytes, a copy of the row above it over and over.
+  const bool amStueck = breite * sizeof(Pixel) == static_cast<std::size_t>(zeilenabstand);
   const auto wiederholen = [&](int von, int zeilen) {
     Vektorzeile::fortsetzen(reinterpret_cast<std::uint8_t*>(zeileBei(von)), breite * sizeof(Pixel),
-                            static_cast<std::size_t>(zeilen) * breite * sizeof(Pixel));
+                            static_cast<std::size_t>(zeilen) * breite * sizeof(Pixel), mitMasken);
   };
   const auto laufEnde = [&] {
     if (laufZeilen == 0) return;
