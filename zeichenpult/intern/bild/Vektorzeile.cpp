@@ -42,23 +42,6 @@ constexpr unsigned maske(std::size_t n) { return (1u << n) - 1; }  // n < 16 pix
   if (i < n) _mm512_mask_storeu_epi32(ziel + i, static_cast<__mmask16>(maske(n - i)), w);
 }
 
-// A forward copy that overlaps its source `periode` (>= 64) bytes back: each
-// load reads bytes stored at least one step before.
-[[gnu::target("avx512f,avx512bw")]] void fortsetzen512(std::uint8_t* ziel, std::size_t periode, std::size_t n) {
-  const std::uint8_t* quelle = ziel - periode;
-  const std::size_t versatz = reinterpret_cast<std::uintptr_t>(ziel) % 64;
-  std::size_t i = versatz == 0 ? 0 : std::min(64 - versatz, n);
-  if (i != 0) {
-    const __mmask64 m = (std::uint64_t{1} << i) - 1;
-    _mm512_mask_storeu_epi8(ziel, m, _mm512_maskz_loadu_epi8(m, quelle));
-  }
-  for (; i + 64 <= n; i += 64) _mm512_store_si512(ziel + i, _mm512_loadu_si512(quelle + i));
-  if (i < n) {
-    const __mmask64 m = (std::uint64_t{1} << (n - i)) - 1;
-    _mm512_mask_storeu_epi8(ziel + i, m, _mm512_maskz_loadu_epi8(m, quelle + i));
-  }
-}
-
 // The sixteen cells from column x on, as a mask, lowest column first.
 __mmask16 sechzehn(const std::uint8_t* bits, std::size_t x) {
   std::uint32_t wort;
@@ -97,12 +80,8 @@ void Vektorzeile::vervielfaeltigen(std::uint32_t* ziel, std::ptrdiff_t zeilenabs
   for (std::size_t i = 0; i < zeilen; ++i, naechste()) std::memcpy(ziel, quelle, n * sizeof *ziel);
 }
 
-void Vektorzeile::fortsetzen(std::uint8_t* ziel, std::size_t periode, std::size_t n, bool mitMasken) {
+void Vektorzeile::fortsetzen(std::uint8_t* ziel, std::size_t periode, std::size_t n) {
 #ifdef ZEICHENPULT_X86_VEKTOREN
-  if (mitMasken && periode >= 64) {
-    fortsetzen512(ziel, periode, n);
-    return;
-  }
   if (zeichenkettenKopie()) {
     const std::uint8_t* quelle = ziel - periode;
     asm volatile("rep movsb" : "+D"(ziel), "+S"(quelle), "+c"(n) : : "memory");

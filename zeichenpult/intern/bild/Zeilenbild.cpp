@@ -303,11 +303,14 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
   int laufAnfang = 0;
   int laufZeilen = 0;
   // Where the rows lie back to back, the rows that repeat one are one
-  // stretch of bytes, a copy of the row above it over and over.
-  const bool amStueck = breite * sizeof(Pixel) == static_cast<std::size_t>(zeilenabstand);
+  // stretch of bytes, a copy of the row above it over and over, which the
+  // processor's string copy writes without reading each line first; for
+  // the frames that stay in the caches AVX-512's row copies from the row
+  // drawn are faster (the stretch reads the row just stored).
+  const bool amStueck = !mitMasken && breite * sizeof(Pixel) == static_cast<std::size_t>(zeilenabstand);
   const auto wiederholen = [&](int von, int zeilen) {
     Vektorzeile::fortsetzen(reinterpret_cast<std::uint8_t*>(zeileBei(von)), breite * sizeof(Pixel),
-                            static_cast<std::size_t>(zeilen) * breite * sizeof(Pixel), mitMasken);
+                            static_cast<std::size_t>(zeilen) * breite * sizeof(Pixel));
   };
   const auto laufEnde = [&] {
     if (laufZeilen == 0) return;
@@ -336,8 +339,12 @@ void Zeilenbild::zeichne(Pixel* ziel, std::ptrdiff_t zeilenabstand, const Abbild
           daneben(zeile);
         else
           std::memcpy(zeile, schwarze.data(), breite * sizeof(Pixel));
-        if (amStueck && yy + 1 < bis) {
-          wiederholen(yy + 1, bis - yy - 1);
+        if (yy + 1 < bis) {  // the rows after it are the same
+          if (amStueck)
+            wiederholen(yy + 1, bis - yy - 1);
+          else
+            zeilenkopien(zeileBei(yy + 1), zeilenabstand, zeile, breite, static_cast<std::size_t>(bis - yy - 1),
+                         mitMasken);
           break;
         }
       }
