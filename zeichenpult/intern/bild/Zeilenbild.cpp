@@ -197,10 +197,21 @@ Zeilenbild::Zeilenbild(const Matrix& bild) {
   for (std::size_t y = 1; y < reihen; ++y) gleichOben[y] = gleicheZellen(zeilen[y], zeilen[y - 1]);
 }
 
-Bereich Zeilenbild::unterschied(const Zeilenbild& anderes) const {
+Zeilenbild::Zeilenbild(const Matrix& bild, const Zeilenbild& vorher, std::size_t von, std::size_t bis)
+    : zeilen(vorher.zeilen), gleichOben(vorher.gleichOben) {
+  bis = std::min(bis, reihen);
+  if (von >= bis) return;
+  zeilenbits(bild, zeilen.data(), von, bis);
+  for (std::size_t y = std::max<std::size_t>(von, 1); y < std::min(bis + 1, reihen); ++y)
+    gleichOben[y] = gleicheZellen(zeilen[y], zeilen[y - 1]);
+}
+
+Bereich Zeilenbild::unterschied(const Zeilenbild& anderes) const { return unterschied(anderes, 0, reihen); }
+
+Bereich Zeilenbild::unterschied(const Zeilenbild& anderes, std::size_t von, std::size_t bis) const {
   Zeile spaltenAnders{};
   int erste = -1, letzte = -1;
-  for (std::size_t y = 0; y < reihen; ++y) {
+  for (std::size_t y = von; y < std::min(bis, reihen); ++y) {
     std::uint64_t anders = 0;
     for (std::size_t w = 0; w < woerter; ++w) {
       const std::uint64_t d = zeilen[y][w] ^ anderes.zeilen[y][w];

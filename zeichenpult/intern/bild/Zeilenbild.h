@@ -21,6 +21,9 @@ public:
   using Zeile = std::array<std::uint64_t, woerter>;
 
   explicit Zeilenbild(const Matrix& bild);
+  // The picture of `bild` when it differs from `vorher` in rows von .. bis - 1
+  // at most: those rows are made anew, the others copied.
+  Zeilenbild(const Matrix& bild, const Zeilenbild& vorher, std::size_t von, std::size_t bis);
 
   const Zeile& zeile(std::size_t y) const { return zeilen[y]; }
   // Whether row y shows the same cells as row y - 1 (never for row 0).
@@ -29,6 +32,8 @@ public:
 
   // The board pixels that differ from `anderes`, as the box around them.
   Bereich unterschied(const Zeilenbild& anderes) const;
+  // The same when the two differ in rows von .. bis - 1 at most.
+  Bereich unterschied(const Zeilenbild& anderes, std::size_t von, std::size_t bis) const;
 
   // Device pixels `bereich` of the image that `karte` maps, into `ziel`,
   // which is where device pixel (bereich.x0, bereich.y0) goes; rows lie

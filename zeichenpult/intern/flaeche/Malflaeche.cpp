@@ -58,6 +58,7 @@ void Malflaeche::hinzufuegen(Liste& liste, typename Liste::value_type neu, Figur
   const std::size_t stelle = liste.size();
   liste.push_back(neu);
   grund->verwerfen();
+  zeilenAenderung = Grundschicht::ganz;
   try {
     figur(neu).Zeichnen(*ziel);
   } catch (...) {
@@ -93,14 +94,16 @@ void Malflaeche::zeichneAlle(Matrix& ziel) const {
   for (const auto& v : klickbar) v->Objekt->Zeichnen(ziel);
 }
 
-bool Malflaeche::einsetzen(std::shared_ptr<Matrix> neu, Rueckstand vorher) {
+bool Malflaeche::einsetzen(std::shared_ptr<Matrix> neu, Rueckstand vorher, Bereich aenderung) {
   while (Umbauten == vorher.umbauten) {
     if (Objekte.size() == vorher.objekte && Klickbar.size() == vorher.eintraege) {
       Bild = std::move(neu);
       ++Bildgeneration;
       ++Umbauten;
+      zeilenAenderung = zeilenAenderung.mit(aenderung);
       return true;
     }
+    aenderung = Grundschicht::ganz;  // what the figures added meanwhile draw may lie anywhere
     const std::vector<std::shared_ptr<Geo>> objekte(Objekte.begin() + static_cast<std::ptrdiff_t>(vorher.objekte),
                                                     Objekte.end());
     const std::vector<std::shared_ptr<Verschiebbar>> klickbar(Klickbar.begin() +
@@ -120,6 +123,7 @@ void Malflaeche::Abwischen() {
   Klickbar.clear();
   grund->verwerfen();
   Bild = NewMatrix();
+  zeilenAenderung = Grundschicht::ganz;
   ++Bildgeneration;
   ++Umbauten;
   fuehrung.freigeben();
@@ -146,16 +150,18 @@ void Malflaeche::NeuZeichen() {
   Grundschicht::Entwurf entwurf = grund->auffrischen(Objekte, klickbar);
   if (entwurf.stand != Grundschicht::Stand::unveraendert) {  // else the picture is what a rebuild would make
     std::shared_ptr<Matrix> neu;
+    Bereich aenderung = Grundschicht::ganz;
     if (entwurf.stand == Grundschicht::Stand::ungeeignet) {
       neu = NewMatrix();
       for (const auto& o : std::vector(Objekte)) o->Zeichnen(*neu);
     } else if (entwurf.stand == Grundschicht::Stand::neu && klickbar.empty()) {
-      neu = std::move(entwurf.frisch);  // nothing goes over the layer: no copy of it
+      neu = std::move(entwurf.frisch);                                  // nothing goes over the layer: no copy of it
+      if (entwurf.vorher == Bild.get()) aenderung = entwurf.aenderung;  // the picture was the layer before
     } else {
       neu = std::make_shared<Matrix>(*entwurf.schicht);
     }
     for (const auto& v : klickbar) v->Objekt->Zeichnen(*neu);
-    if (einsetzen(std::move(neu), vorher)) grund->uebernehmen(std::move(entwurf));
+    if (einsetzen(std::move(neu), vorher, aenderung)) grund->uebernehmen(std::move(entwurf));
   }
   Repaint();
 }
@@ -339,13 +345,25 @@ bool Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t ze
   return true;
 }
 
+// Rows beyond the change are copied from the rows before; a change of zoom
+// alone keeps them.
 Bildaufnahme Malflaeche::Momentaufnahme() const {
   Sperre sperre(zustand);
   if (zeilenGeneration != Bildgeneration || !zeilen) {
-    zeilen = std::make_shared<const Zeilenbild>(*Bild);
+    if (!zeilen || zeilenAenderung == Grundschicht::ganz) {
+      zeilen = std::make_shared<const Zeilenbild>(*Bild);
+      zeilenVorgaenger = 0;
+    } else {
+      if (!zeilenAenderung.leer())
+        zeilen = std::make_shared<const Zeilenbild>(*Bild, *zeilen, static_cast<std::size_t>(zeilenAenderung.y0),
+                                                    static_cast<std::size_t>(zeilenAenderung.y1));
+      zeilenVorgaenger = zeilenGeneration;
+      zeilenUnterschied = zeilenAenderung;
+    }
     zeilenGeneration = Bildgeneration;
+    zeilenAenderung = {};
   }
-  return {Bildgeneration, Zoom, zeilen};
+  return {Bildgeneration, Zoom, zeilen, zeilenVorgaenger, zeilenUnterschied};
 }
 
 std::uint64_t Malflaeche::Generation() const {
