@@ -197,12 +197,13 @@ Zeilenbild::Zeilenbild(const Matrix& bild) {
   for (std::size_t y = 1; y < reihen; ++y) gleichOben[y] = gleicheZellen(zeilen[y], zeilen[y - 1]);
 }
 
-Zeilenbild::Zeilenbild(const Matrix& bild, const Zeilenbild& vorher, std::size_t von, std::size_t bis)
+Zeilenbild::Zeilenbild(const Matrix& bild, const Zeilenbild& vorher, Bereich aenderung)
     : zeilen(vorher.zeilen), gleichOben(vorher.gleichOben) {
-  bis = std::min(bis, reihen);
-  if (von >= bis) return;
-  zeilenbits(bild, zeilen.data(), von, bis);
-  for (std::size_t y = std::max<std::size_t>(von, 1); y < std::min(bis + 1, reihen); ++y)
+  aenderung = aenderung.geschnitten({0, 0, static_cast<int>(spalten), static_cast<int>(reihen)});
+  if (aenderung.leer()) return;
+  zeilenbits(bild, zeilen.data(), aenderung);
+  const std::size_t bis = std::min(static_cast<std::size_t>(aenderung.y1) + 1, reihen);
+  for (std::size_t y = static_cast<std::size_t>(std::max(aenderung.y0, 1)); y < bis; ++y)
     gleichOben[y] = gleicheZellen(zeilen[y], zeilen[y - 1]);
 }
 

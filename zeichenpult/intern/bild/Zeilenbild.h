@@ -21,9 +21,9 @@ public:
   using Zeile = std::array<std::uint64_t, woerter>;
 
   explicit Zeilenbild(const Matrix& bild);
-  // The picture of `bild` when it differs from `vorher` in rows von .. bis - 1
-  // at most: those rows are made anew, the others copied.
-  Zeilenbild(const Matrix& bild, const Zeilenbild& vorher, std::size_t von, std::size_t bis);
+  // The picture of `bild` when it differs from `vorher` in the board pixels
+  // of `aenderung` at most: their words are made anew, the others copied.
+  Zeilenbild(const Matrix& bild, const Zeilenbild& vorher, Bereich aenderung);
 
   const Zeile& zeile(std::size_t y) const { return zeilen[y]; }
   // Whether row y shows the same cells as row y - 1 (never for row 0).

@@ -192,24 +192,34 @@ constexpr std::size_t block = 8;
 
 }  // namespace
 
-void zeilenbits(const Matrix& bild, Zeilenbild::Zeile* zeilen) { zeilenbits(bild, zeilen, 0, reihen); }
+void zeilenbits(const Matrix& bild, Zeilenbild::Zeile* zeilen) {
+  zeilenbits(bild, zeilen, {0, 0, static_cast<int>(spalten), static_cast<int>(reihen)});
+}
 
-void zeilenbits(const Matrix& bild, Zeilenbild::Zeile* zeilen, std::size_t von, std::size_t bis) {
-  if (von >= bis) return;
-  // Whole blocks: the rows beyond von .. bis - 1 in them are made anew too.
-  const struct { std::size_t von, bis; } b{von / block * block, std::min(reihen, (bis + block - 1) / block * block)};
+void zeilenbits(const Matrix& bild, Zeilenbild::Zeile* zeilen, Bereich bereich) {
+  bereich = bereich.geschnitten({0, 0, static_cast<int>(spalten), static_cast<int>(reihen)});
+  if (bereich.leer()) return;
+  // Whole blocks of rows and whole words: what lies beyond `bereich` in them
+  // is made anew too.
+  const std::size_t von = static_cast<std::size_t>(bereich.y0) / block * block;
+  const std::size_t bis = std::min(reihen, (static_cast<std::size_t>(bereich.y1) + block - 1) / block * block);
+  const std::size_t erstes = static_cast<std::size_t>(bereich.x0) / 64;
+  const std::size_t letztes = std::min(static_cast<std::size_t>(bereich.x1 - 1) / 64 + 1, spalten / 64);
+  [[maybe_unused]] const bool rest = spalten % 64 != 0 && static_cast<std::size_t>(bereich.x1) > spalten / 64 * 64;
 #if defined(__SSE2__) && defined(ZEICHENPULT_X86_VEKTOREN)
   switch (befehlssatz()) {
     case Befehlssatz::Avx512:  // no faster here: its shifts and shuffles take AVX2's time twice
     case Befehlssatz::Avx2:
-      for (std::size_t wort = 0; wort < spalten / 64; ++wort) spaltenwortAvx2<64>(bild, wort, b.von, b.bis, zeilen);
-      if constexpr (spalten % 64 != 0) spaltenwortAvx2<spalten % 64>(bild, spalten / 64, b.von, b.bis, zeilen);
+      for (std::size_t wort = erstes; wort < letztes; ++wort) spaltenwortAvx2<64>(bild, wort, von, bis, zeilen);
+      if constexpr (spalten % 64 != 0)
+        if (rest) spaltenwortAvx2<spalten % 64>(bild, spalten / 64, von, bis, zeilen);
       return;
     case Befehlssatz::Grund: break;
   }
 #endif
-  for (std::size_t wort = 0; wort < spalten / 64; ++wort) spaltenwort<64>(bild, wort, b.von, b.bis, zeilen);
-  if constexpr (spalten % 64 != 0) spaltenwort<spalten % 64>(bild, spalten / 64, b.von, b.bis, zeilen);
+  for (std::size_t wort = erstes; wort < letztes; ++wort) spaltenwort<64>(bild, wort, von, bis, zeilen);
+  if constexpr (spalten % 64 != 0)
+    if (rest) spaltenwort<spalten % 64>(bild, spalten / 64, von, bis, zeilen);
 }
 
 }  // namespace zeichenpult

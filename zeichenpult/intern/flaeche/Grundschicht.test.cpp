@@ -2,6 +2,7 @@
 // picture that a full rebuild would make, whatever changed in between.
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
+#include "zeichenpult/intern/bild/Befehlssatz.h"
 #include "zeichenpult/intern/bild/Zeilenbild.h"
 #include "zeichenpult/intern/fenster/Bildstand.h"
 
@@ -405,7 +406,10 @@ struct Teilschritt {
   Bereich grenze;
 };
 
-class TeilweiseGrundschicht : public testing::TestWithParam<Teilschritt> {};
+class TeilweiseGrundschicht : public testing::TestWithParam<Teilschritt> {
+protected:
+  static void pruefen(const Teilschritt& fall);
+};
 
 // The box of the pixels in which two pictures differ.
 Bereich unterschied(const Matrix& a, const Matrix& b) {
@@ -420,7 +424,17 @@ Bereich unterschied(const Matrix& a, const Matrix& b) {
 
 constexpr Bereich ganzesBrett{0, 0, 400, 500};
 
+// The rows are made in part as the processor's path makes them whole: each
+// path in turn.
 TEST_P(TeilweiseGrundschicht, TheChangeToldHoldsEveryChangedPixelAndNoMore) {
+  for (const Befehlssatz satz : {Befehlssatz::Grund, Befehlssatz::Avx2}) {
+    befehlssatzBegrenzen(satz);
+    pruefen(GetParam());
+  }
+  befehlssatzBegrenzen(Befehlssatz::Avx512);
+}
+
+void TeilweiseGrundschicht::pruefen(const Teilschritt& fall) {
   Szene s;
   s.mal->VerschiebbarEntfernen(s.mal->GetKlickbar().back());  // plain figures only
   s.mal->Hinzu(NewRechteckflaeche(90, 290, 25, 190));         // the ball's way crosses it
@@ -432,7 +446,7 @@ TEST_P(TeilweiseGrundschicht, TheChangeToldHoldsEveryChangedPixelAndNoMore) {
   for (int i = 0; i < 4; ++i) {
     const Matrix vorher = vollerNeubau(*s.mal);
     const Bildaufnahme alt = s.mal->Momentaufnahme();
-    GetParam().schritt(s, i);
+    fall.schritt(s, i);
     const Matrix jetzt = vollerNeubau(*s.mal);
     ASSERT_EQ(s.mal->GetMatrix().Punkte, jetzt.Punkte) << "after step " << i;
     const Bildaufnahme neu = s.mal->Momentaufnahme();
@@ -440,12 +454,12 @@ TEST_P(TeilweiseGrundschicht, TheChangeToldHoldsEveryChangedPixelAndNoMore) {
     const Bereich geaendert = unterschied(vorher, jetzt);
     if (neu.Generation == alt.Generation) {
       EXPECT_TRUE(geaendert.leer()) << "after step " << i;
-    } else if (GetParam().grenze == ganzesBrett) {
+    } else if (fall.grenze == ganzesBrett) {
       EXPECT_TRUE(neu.Vorgaenger != alt.Generation || neu.Aenderung.mit(geaendert) == neu.Aenderung);
     } else {
       ASSERT_EQ(neu.Vorgaenger, alt.Generation) << "after step " << i;
       EXPECT_EQ(neu.Aenderung.mit(geaendert), neu.Aenderung) << "after step " << i;
-      EXPECT_EQ(GetParam().grenze.mit(neu.Aenderung), GetParam().grenze) << "after step " << i;
+      EXPECT_EQ(fall.grenze.mit(neu.Aenderung), fall.grenze) << "after step " << i;
     }
     EXPECT_EQ(stand.folgen(*s.mal, 400, 500), geaendert) << "after step " << i;
   }
@@ -480,6 +494,12 @@ INSTANTIATE_TEST_SUITE_P(Faelle, TeilweiseGrundschicht,
                                            s.mal->NeuZeichen();
                                          },
                                          {0, 288, 113, 313}},
+                             Teilschritt{"BallAtTheRightEdge",
+                                         [](Szene& s, int i) {
+                                           s.ball->SetX(380 + 6 * i);
+                                           s.mal->NeuZeichen();
+                                         },
+                                         {88, 288, 400, 313}},
                              Teilschritt{"TextChanges",
                                          [](Szene& s, int i) {
                                            s.text->SetInhalt(std::string(static_cast<std::size_t>(i + 1), 'W'));

@@ -354,9 +354,7 @@ Bildaufnahme Malflaeche::Momentaufnahme() const {
       zeilen = std::make_shared<const Zeilenbild>(*Bild);
       zeilenVorgaenger = 0;
     } else {
-      if (!zeilenAenderung.leer())
-        zeilen = std::make_shared<const Zeilenbild>(*Bild, *zeilen, static_cast<std::size_t>(zeilenAenderung.y0),
-                                                    static_cast<std::size_t>(zeilenAenderung.y1));
+      if (!zeilenAenderung.leer()) zeilen = std::make_shared<const Zeilenbild>(*Bild, *zeilen, zeilenAenderung);
       zeilenVorgaenger = zeilenGeneration;
       zeilenUnterschied = zeilenAenderung;
     }
