@@ -197,10 +197,15 @@ Zeilenbild::Zeilenbild(const Matrix& bild) {
   for (std::size_t y = 1; y < reihen; ++y) gleichOben[y] = gleicheZellen(zeilen[y], zeilen[y - 1]);
 }
 
-Zeilenbild::Zeilenbild(const Matrix& bild, const Zeilenbild& vorher, Bereich aenderung)
-    : zeilen(vorher.zeilen), gleichOben(vorher.gleichOben) {
-  aenderung = aenderung.geschnitten({0, 0, static_cast<int>(spalten), static_cast<int>(reihen)});
-  if (aenderung.leer()) return;
+void Zeilenbild::folgen(const Matrix& bild, const Zeilenbild& vorher, Bereich anders, Bereich aenderung) {
+  const Bereich ganz{0, 0, static_cast<int>(spalten), static_cast<int>(reihen)};
+  if (anders = anders.geschnitten(ganz); !anders.leer()) {
+    const auto y0 = static_cast<std::size_t>(anders.y0), y1 = static_cast<std::size_t>(anders.y1);
+    std::copy(vorher.zeilen.begin() + y0, vorher.zeilen.begin() + y1, zeilen.begin() + y0);
+    std::copy(vorher.gleichOben.begin() + y0, vorher.gleichOben.begin() + std::min(y1 + 1, reihen),
+              gleichOben.begin() + y0);
+  }
+  if (aenderung = aenderung.geschnitten(ganz); aenderung.leer()) return;
   zeilenbits(bild, zeilen.data(), aenderung);
   const std::size_t bis = std::min(static_cast<std::size_t>(aenderung.y1) + 1, reihen);
   for (std::size_t y = static_cast<std::size_t>(std::max(aenderung.y0, 1)); y < bis; ++y)

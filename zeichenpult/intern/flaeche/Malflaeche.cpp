@@ -24,7 +24,7 @@ bool randlinie(std::int64_t x, std::int64_t hoechstes) { return x == 0 || x == h
 
 std::shared_ptr<Malflaeche> NewMalflaeche() { return std::make_shared<Malflaeche>(); }
 
-Malflaeche::Malflaeche() : grund(std::make_unique<Grundschicht>()) {}
+Malflaeche::Malflaeche() : grund(std::make_unique<Grundschicht>()), zeilenvorrat(std::make_shared<Zeilenvorrat>()) {}
 
 Malflaeche::~Malflaeche() = default;
 
@@ -345,16 +345,52 @@ bool Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t ze
   return true;
 }
 
-// Rows beyond the change are copied from the rows before; a change of zoom
-// alone keeps them.
+// The last picture by rows that no image holds any more, with the
+// generation it was made for, kept for the next one: so the rows made anew
+// are those changed in the two generations since, and no fresh memory is
+// copied at each frame. The last holder of a picture gives it back here, on
+// its own thread.
+struct Malflaeche::Zeilenvorrat {
+  std::mutex sperre;
+  std::unique_ptr<Zeilenbild> frei;
+  std::uint64_t generation = 0;
+};
+
+std::shared_ptr<const Zeilenbild> Malflaeche::zeilenteilen(std::unique_ptr<Zeilenbild> z,
+                                                           std::uint64_t generation) const {
+  return std::shared_ptr<const Zeilenbild>(z.release(), [vorrat = zeilenvorrat, generation](const Zeilenbild* alt) {
+    std::unique_ptr<Zeilenbild> zurueck(const_cast<Zeilenbild*>(alt));  // made by zeilenteilen's caller as its own
+    const std::lock_guard<std::mutex> sperre(vorrat->sperre);
+    vorrat->frei = std::move(zurueck);
+    vorrat->generation = generation;
+  });
+}
+
+// Rows beyond the change follow the rows before; a change of zoom alone
+// keeps them.
 Bildaufnahme Malflaeche::Momentaufnahme() const {
   Sperre sperre(zustand);
   if (zeilenGeneration != Bildgeneration || !zeilen) {
     if (!zeilen || zeilenAenderung == Grundschicht::ganz) {
-      zeilen = std::make_shared<const Zeilenbild>(*Bild);
+      zeilen = zeilenteilen(std::make_unique<Zeilenbild>(*Bild), Bildgeneration);
       zeilenVorgaenger = 0;
     } else {
-      if (!zeilenAenderung.leer()) zeilen = std::make_shared<const Zeilenbild>(*Bild, *zeilen, zeilenAenderung);
+      if (!zeilenAenderung.leer()) {
+        std::unique_ptr<Zeilenbild> neu;
+        Bereich anders = Grundschicht::ganz;  // where neu differs from zeilen
+        {
+          const std::lock_guard<std::mutex> vorratSperre(zeilenvorrat->sperre);
+          if (zeilenvorrat->frei && zeilenVorgaenger != 0 && zeilenvorrat->generation == zeilenVorgaenger)
+            anders = zeilenUnterschied;
+          neu = std::move(zeilenvorrat->frei);
+        }
+        if (!neu) {
+          neu = std::make_unique<Zeilenbild>(*zeilen);
+          anders = {};
+        }
+        neu->folgen(*Bild, *zeilen, anders, zeilenAenderung);
+        zeilen = zeilenteilen(std::move(neu), Bildgeneration);
+      }
       zeilenVorgaenger = zeilenGeneration;
       zeilenUnterschied = zeilenAenderung;
     }

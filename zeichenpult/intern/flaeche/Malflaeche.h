@@ -205,6 +205,10 @@ private:
   mutable Bereich zeilenAenderung = Grundschicht::ganz;
   mutable std::uint64_t zeilenVorgaenger = 0;
   mutable Bereich zeilenUnterschied;
+  struct Zeilenvorrat;
+  std::shared_ptr<Zeilenvorrat> zeilenvorrat;  // see Momentaufnahme
+  // z shared so that its last holder gives it to zeilenvorrat.
+  std::shared_ptr<const Zeilenbild> zeilenteilen(std::unique_ptr<Zeilenbild> z, std::uint64_t generation) const;
   std::function<void(const std::string&)> Zoomfeld;
   std::shared_ptr<Aufnahme> Aufnahmeziel;  // not under the lock: written before the window's events
 };
