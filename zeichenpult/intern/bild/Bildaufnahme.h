@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zeichenpult/intern/bild/Bereich.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -14,6 +16,10 @@ struct Bildaufnahme {
   std::uint64_t Generation = 0;  // 0: no picture
   float Zoom = 1.0f;
   std::shared_ptr<const Zeilenbild> Bild;
+  // The picture of generation Vorgaenger (0: none told) differs from this
+  // one in the board pixels of Aenderung at most.
+  std::uint64_t Vorgaenger = 0;
+  Bereich Aenderung;
 };
 
 }  // namespace zeichenpult

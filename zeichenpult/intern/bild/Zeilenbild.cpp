@@ -197,10 +197,27 @@ Zeilenbild::Zeilenbild(const Matrix& bild) {
   for (std::size_t y = 1; y < reihen; ++y) gleichOben[y] = gleicheZellen(zeilen[y], zeilen[y - 1]);
 }
 
-Bereich Zeilenbild::unterschied(const Zeilenbild& anderes) const {
+void Zeilenbild::folgen(const Matrix& bild, const Zeilenbild& vorher, Bereich anders, Bereich aenderung) {
+  const Bereich ganz{0, 0, static_cast<int>(spalten), static_cast<int>(reihen)};
+  if (anders = anders.geschnitten(ganz); !anders.leer()) {
+    const auto y0 = static_cast<std::size_t>(anders.y0), y1 = static_cast<std::size_t>(anders.y1);
+    std::copy(vorher.zeilen.begin() + y0, vorher.zeilen.begin() + y1, zeilen.begin() + y0);
+    std::copy(vorher.gleichOben.begin() + y0, vorher.gleichOben.begin() + std::min(y1 + 1, reihen),
+              gleichOben.begin() + y0);
+  }
+  if (aenderung = aenderung.geschnitten(ganz); aenderung.leer()) return;
+  zeilenbits(bild, zeilen.data(), aenderung);
+  const std::size_t bis = std::min(static_cast<std::size_t>(aenderung.y1) + 1, reihen);
+  for (std::size_t y = static_cast<std::size_t>(std::max(aenderung.y0, 1)); y < bis; ++y)
+    gleichOben[y] = gleicheZellen(zeilen[y], zeilen[y - 1]);
+}
+
+Bereich Zeilenbild::unterschied(const Zeilenbild& anderes) const { return unterschied(anderes, 0, reihen); }
+
+Bereich Zeilenbild::unterschied(const Zeilenbild& anderes, std::size_t von, std::size_t bis) const {
   Zeile spaltenAnders{};
   int erste = -1, letzte = -1;
-  for (std::size_t y = 0; y < reihen; ++y) {
+  for (std::size_t y = von; y < std::min(bis, reihen); ++y) {
     std::uint64_t anders = 0;
     for (std::size_t w = 0; w < woerter; ++w) {
       const std::uint64_t d = zeilen[y][w] ^ anderes.zeilen[y][w];

@@ -13,7 +13,8 @@ namespace zeichenpult {
 // The board's picture kept by rows, one bit a cell (bit x % 64 of word
 // x / 64 is column x), as the image is drawn: a row of the image reads one
 // row of 50 bytes here instead of 400 cells 500 bytes apart in the matrix.
-// Made from a matrix and then only read; it draws device images by the pixel
+// Made from a matrix and then only read while shared (folgen makes one that
+// nothing else holds follow another); it draws device images by the pixel
 // generator's rule (Malflaeche::zeichnen), bit-identical with it.
 class Zeilenbild {
 public:
@@ -21,6 +22,12 @@ public:
   using Zeile = std::array<std::uint64_t, woerter>;
 
   explicit Zeilenbild(const Matrix& bild);
+  // Made into the picture of `bild`, which differs from that of `vorher` in
+  // the board pixels of `aenderung` at most, when this picture differs from
+  // vorher's in the board pixels of `anders` at most: the rows of `anders`
+  // are copied, the words of `aenderung` made anew, the others left alone.
+  // Only while nothing else reads this picture.
+  void folgen(const Matrix& bild, const Zeilenbild& vorher, Bereich anders, Bereich aenderung);
 
   const Zeile& zeile(std::size_t y) const { return zeilen[y]; }
   // Whether row y shows the same cells as row y - 1 (never for row 0).
@@ -29,6 +36,8 @@ public:
 
   // The board pixels that differ from `anderes`, as the box around them.
   Bereich unterschied(const Zeilenbild& anderes) const;
+  // The same when the two differ in rows von .. bis - 1 at most.
+  Bereich unterschied(const Zeilenbild& anderes, std::size_t von, std::size_t bis) const;
 
   // Device pixels `bereich` of the image that `karte` maps, into `ziel`,
   // which is where device pixel (bereich.x0, bereich.y0) goes; rows lie

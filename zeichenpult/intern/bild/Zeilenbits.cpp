@@ -88,10 +88,12 @@ void woerter16(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild::
   }
 }
 
+// Rows y .. ende - 1, y a multiple of 16 and ende one too or the last row's end.
 template <std::size_t breite>
-void spaltenwort(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild::Zeile* zeilen) {
-  for (; y + 16 <= reihen; y += 16) woerter16<breite, 16>(bild, wort, y, zeilen);
-  if constexpr (reihen % 16 != 0) woerter16<breite, reihen % 16>(bild, wort, y, zeilen);
+void spaltenwort(const Matrix& bild, std::size_t wort, std::size_t y, std::size_t ende, Zeilenbild::Zeile* zeilen) {
+  for (; y + 16 <= ende; y += 16) woerter16<breite, 16>(bild, wort, y, zeilen);
+  if constexpr (reihen % 16 != 0)
+    if (y < ende) woerter16<breite, reihen % 16>(bild, wort, y, zeilen);
 }
 
 #ifdef ZEICHENPULT_X86_VEKTOREN
@@ -145,10 +147,10 @@ template <std::size_t breite>
 }
 
 template <std::size_t breite>
-[[gnu::target("avx2")]] void spaltenwortAvx2(const Matrix& bild, std::size_t wort, std::size_t y,
+[[gnu::target("avx2")]] void spaltenwortAvx2(const Matrix& bild, std::size_t wort, std::size_t y, std::size_t ende,
                                              Zeilenbild::Zeile* zeilen) {
-  for (; y + 32 <= reihen; y += 32) woerter32<breite>(bild, wort, y, zeilen);
-  spaltenwort<breite>(bild, wort, y, zeilen);
+  for (; y + 32 <= ende; y += 32) woerter32<breite>(bild, wort, y, zeilen);
+  spaltenwort<breite>(bild, wort, y, ende, zeilen);
 }
 #endif
 #else
@@ -172,28 +174,52 @@ void woerter8(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild::Z
   }
 }
 
+// Rows y .. ende - 1, y a multiple of 8 and ende one too or the last row's end.
 template <std::size_t breite>
-void spaltenwort(const Matrix& bild, std::size_t wort, std::size_t y, Zeilenbild::Zeile* zeilen) {
-  for (; y + 8 <= reihen; y += 8) woerter8<breite, 8>(bild, wort, y, zeilen);
-  if constexpr (reihen % 8 != 0) woerter8<breite, reihen % 8>(bild, wort, y, zeilen);
+void spaltenwort(const Matrix& bild, std::size_t wort, std::size_t y, std::size_t ende, Zeilenbild::Zeile* zeilen) {
+  for (; y + 8 <= ende; y += 8) woerter8<breite, 8>(bild, wort, y, zeilen);
+  if constexpr (reihen % 8 != 0)
+    if (y < ende) woerter8<breite, reihen % 8>(bild, wort, y, zeilen);
 }
+#endif
+
+// The blocks of rows that spaltenwort takes at a time, from row 0 on.
+#ifdef __SSE2__
+constexpr std::size_t block = 16;
+#else
+constexpr std::size_t block = 8;
 #endif
 
 }  // namespace
 
 void zeilenbits(const Matrix& bild, Zeilenbild::Zeile* zeilen) {
+  zeilenbits(bild, zeilen, {0, 0, static_cast<int>(spalten), static_cast<int>(reihen)});
+}
+
+void zeilenbits(const Matrix& bild, Zeilenbild::Zeile* zeilen, Bereich bereich) {
+  bereich = bereich.geschnitten({0, 0, static_cast<int>(spalten), static_cast<int>(reihen)});
+  if (bereich.leer()) return;
+  // Whole blocks of rows and whole words: what lies beyond `bereich` in them
+  // is made anew too.
+  const std::size_t von = static_cast<std::size_t>(bereich.y0) / block * block;
+  const std::size_t bis = std::min(reihen, (static_cast<std::size_t>(bereich.y1) + block - 1) / block * block);
+  const std::size_t erstes = static_cast<std::size_t>(bereich.x0) / 64;
+  const std::size_t letztes = std::min(static_cast<std::size_t>(bereich.x1 - 1) / 64 + 1, spalten / 64);
+  [[maybe_unused]] const bool rest = spalten % 64 != 0 && static_cast<std::size_t>(bereich.x1) > spalten / 64 * 64;
 #if defined(__SSE2__) && defined(ZEICHENPULT_X86_VEKTOREN)
   switch (befehlssatz()) {
     case Befehlssatz::Avx512:  // no faster here: its shifts and shuffles take AVX2's time twice
     case Befehlssatz::Avx2:
-      for (std::size_t wort = 0; wort < spalten / 64; ++wort) spaltenwortAvx2<64>(bild, wort, 0, zeilen);
-      if constexpr (spalten % 64 != 0) spaltenwortAvx2<spalten % 64>(bild, spalten / 64, 0, zeilen);
+      for (std::size_t wort = erstes; wort < letztes; ++wort) spaltenwortAvx2<64>(bild, wort, von, bis, zeilen);
+      if constexpr (spalten % 64 != 0)
+        if (rest) spaltenwortAvx2<spalten % 64>(bild, spalten / 64, von, bis, zeilen);
       return;
     case Befehlssatz::Grund: break;
   }
 #endif
-  for (std::size_t wort = 0; wort < spalten / 64; ++wort) spaltenwort<64>(bild, wort, 0, zeilen);
-  if constexpr (spalten % 64 != 0) spaltenwort<spalten % 64>(bild, spalten / 64, 0, zeilen);
+  for (std::size_t wort = erstes; wort < letztes; ++wort) spaltenwort<64>(bild, wort, von, bis, zeilen);
+  if constexpr (spalten % 64 != 0)
+    if (rest) spaltenwort<spalten % 64>(bild, spalten / 64, von, bis, zeilen);
 }
 
 }  // namespace zeichenpult

@@ -13,6 +13,9 @@ Bereich Bildstand::folgen(const Malflaeche& mal, int w, int h) {
   const Bildaufnahme alt = std::exchange(bild, std::move(neu));
   if (ganz) return Ganz();
   if (bild.Generation == alt.Generation) return {};
+  if (bild.Vorgaenger != 0 && bild.Vorgaenger == alt.Generation)  // told where the two may differ
+    return karte->geraetebereich(bild.Bild->unterschied(*alt.Bild, static_cast<std::size_t>(bild.Aenderung.y0),
+                                                        static_cast<std::size_t>(bild.Aenderung.y1)));
   return karte->geraetebereich(bild.Bild->unterschied(*alt.Bild));
 }
 

@@ -2,6 +2,10 @@
 // picture that a full rebuild would make, whatever changed in between.
 #include "zeichenpult/intern/flaeche/Malflaeche.h"
 
+#include "zeichenpult/intern/bild/Befehlssatz.h"
+#include "zeichenpult/intern/bild/Zeilenbild.h"
+#include "zeichenpult/intern/fenster/Bildstand.h"
+
 #include "zeichenpult/Kreis.h"
 #include "zeichenpult/Kreisflaeche.h"
 #include "zeichenpult/Linie.h"
@@ -70,6 +74,7 @@ struct Szene {
   std::shared_ptr<Rechteck> kasten = NewRechteck(300, 300, 20, 20);
   std::shared_ptr<Text> text = NewText(50, 60, "Zeichenpult");
   std::shared_ptr<Rechteck> griff = NewRechteck(200, 200, 30, 20);
+  std::shared_ptr<Kreisflaeche> ball = NewKreisflaeche(100, 300, 12);
 };
 
 struct Zwischenschritt {
@@ -386,6 +391,177 @@ TEST(GehalteneGrundschicht, ConcurrentMovesStress) {
   gestik.join();
   s.mal->NeuZeichen();
   EXPECT_EQ(s.mal->GetMatrix().Punkte, vollerNeubau(*s.mal).Punkte);
+}
+
+// Without entries a redraw clears in the layer only where the changed plain
+// figures drew and draws again what lies there; the picture by rows then
+// tells where it changed. After each step: the picture is what a full
+// rebuild makes, its rows are those of that picture, every pixel that
+// changed lies in the change told, which lies within `grenze` (the whole
+// board where it is not told), and a window's image repaints exactly the
+// pixels that changed.
+struct Teilschritt {
+  const char* name;
+  void (*schritt)(Szene&, int i);
+  Bereich grenze;
+};
+
+class TeilweiseGrundschicht : public testing::TestWithParam<Teilschritt> {
+protected:
+  static void pruefen(const Teilschritt& fall);
+};
+
+// The box of the pixels in which two pictures differ.
+Bereich unterschied(const Matrix& a, const Matrix& b) {
+  Bereich box;
+  for (int x = 0; x < Breite; ++x)
+    for (int y = 0; y < Hoehe; ++y)
+      if (a.Punkte[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] !=
+          b.Punkte[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)])
+        box = box.mit({x, y, x + 1, y + 1});
+  return box;
+}
+
+constexpr Bereich ganzesBrett{0, 0, 400, 500};
+
+// The rows are made in part as the processor's path makes them whole: each
+// path in turn.
+TEST_P(TeilweiseGrundschicht, TheChangeToldHoldsEveryChangedPixelAndNoMore) {
+  for (const Befehlssatz satz : {Befehlssatz::Grund, Befehlssatz::Avx2}) {
+    befehlssatzBegrenzen(satz);
+    pruefen(GetParam());
+  }
+  befehlssatzBegrenzen(Befehlssatz::Avx512);
+}
+
+void TeilweiseGrundschicht::pruefen(const Teilschritt& fall) {
+  Szene s;
+  s.mal->VerschiebbarEntfernen(s.mal->GetKlickbar().back());  // plain figures only
+  s.mal->Hinzu(NewRechteckflaeche(90, 290, 25, 190));         // the ball's way crosses it
+  s.mal->Hinzu(s.ball);
+  s.mal->Hinzu(NewText(30, 330, "unter dem Ball"));
+  Bildstand stand;
+  stand.folgen(*s.mal, 400, 500);
+  s.mal->NeuZeichen();
+  for (int i = 0; i < 4; ++i) {
+    const Matrix vorher = vollerNeubau(*s.mal);
+    const Bildaufnahme alt = s.mal->Momentaufnahme();
+    fall.schritt(s, i);
+    const Matrix jetzt = vollerNeubau(*s.mal);
+    ASSERT_EQ(s.mal->GetMatrix().Punkte, jetzt.Punkte) << "after step " << i;
+    const Bildaufnahme neu = s.mal->Momentaufnahme();
+    ASSERT_TRUE(*neu.Bild == Zeilenbild(jetzt)) << "after step " << i;
+    const Bereich geaendert = unterschied(vorher, jetzt);
+    if (neu.Generation == alt.Generation) {
+      EXPECT_TRUE(geaendert.leer()) << "after step " << i;
+    } else if (fall.grenze == ganzesBrett) {
+      EXPECT_TRUE(neu.Vorgaenger != alt.Generation || neu.Aenderung.mit(geaendert) == neu.Aenderung);
+    } else {
+      ASSERT_EQ(neu.Vorgaenger, alt.Generation) << "after step " << i;
+      EXPECT_EQ(neu.Aenderung.mit(geaendert), neu.Aenderung) << "after step " << i;
+      EXPECT_EQ(fall.grenze.mit(neu.Aenderung), fall.grenze) << "after step " << i;
+    }
+    EXPECT_EQ(stand.folgen(*s.mal, 400, 500), geaendert) << "after step " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, TeilweiseGrundschicht,
+                         testing::Values(
+                             // From (100, 300) off the filled rectangle: what the ball cleared of
+                             // it is drawn again, and only the ball's boxes are told.
+                             Teilschritt{"BallMovesOverAnotherFigure",
+                                         [](Szene& s, int) {
+                                           s.ball->Verschieben(7, 5);
+                                           s.mal->NeuZeichen();
+                                         },
+                                         {88, 288, 141, 333}},
+                             Teilschritt{"BallAndRectangleMoveAtOnce",
+                                         [](Szene& s, int i) {
+                                           s.ball->SetY(300 - 9 * i);
+                                           s.kasten->SetX(300 + 3 * i);
+                                           s.mal->NeuZeichen();
+                                         },
+                                         {88, 261, 331, 321}},
+                             Teilschritt{"BallShrinks",
+                                         [](Szene& s, int i) {
+                                           s.ball->SetRadius(12 - 4 * i);
+                                           s.mal->NeuZeichen();
+                                         },
+                                         {88, 288, 113, 313}},
+                             Teilschritt{"BallLeavesTheBoard",
+                                         [](Szene& s, int i) {
+                                           s.ball->SetX(-20 + 11 * i);
+                                           s.mal->NeuZeichen();
+                                         },
+                                         {0, 288, 113, 313}},
+                             Teilschritt{"BallAtTheRightEdge",
+                                         [](Szene& s, int i) {
+                                           s.ball->SetX(380 + 6 * i);
+                                           s.mal->NeuZeichen();
+                                         },
+                                         {88, 288, 400, 313}},
+                             Teilschritt{"TextChanges",
+                                         [](Szene& s, int i) {
+                                           s.text->SetInhalt(std::string(static_cast<std::size_t>(i + 1), 'W'));
+                                           s.mal->NeuZeichen();
+                                         },
+                                         {50, 20, 50 + 7 * 11 + 1, 60}},
+                             Teilschritt{"NothingChanges", [](Szene& s, int) { s.mal->NeuZeichen(); }, {}},
+                             Teilschritt{"BallMovesTwiceBetweenPictures",
+                                         [](Szene& s, int) {
+                                           s.ball->Verschieben(3, 0);
+                                           s.mal->NeuZeichen();
+                                           s.ball->Verschieben(3, 0);
+                                           s.mal->NeuZeichen();
+                                         },
+                                         {88, 288, 137, 313}},
+                             Teilschritt{"ClientFigureTypeChanges",
+                                         [](Szene& s, int i) {
+                                           if (i == 0) s.mal->Hinzu(std::make_shared<Balken>(20, 480, true));
+                                           balken(s.mal->GetObjekte().back()).SetLaenge(3 + 40 * i);
+                                           s.mal->NeuZeichen();
+                                         },
+                                         ganzesBrett},
+                             Teilschritt{"FigureRemoved",
+                                         [](Szene& s, int i) {
+                                           if (i == 1) s.mal->Entfernen(s.text);
+                                           s.ball->Verschieben(0, 4);
+                                           s.mal->NeuZeichen();
+                                         },
+                                         ganzesBrett},
+                             Teilschritt{"Wiped",
+                                         [](Szene& s, int i) {
+                                           if (i == 2) s.mal->Abwischen();
+                                           s.mal->Hinzu(NewKreisflaeche(200, 100 + 20 * i, 5));
+                                         },
+                                         ganzesBrett}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A client moves the ball all the time while the board redraws and a window
+// takes its pictures; once it stops, one redraw shows what a full rebuild
+// shows, by rows too.
+TEST(TeilweiseGrundschicht, ConcurrentMovesStress) {
+  Szene s;
+  s.mal->VerschiebbarEntfernen(s.mal->GetKlickbar().back());
+  s.mal->Hinzu(s.ball);
+  std::atomic<bool> fertig{false};
+  std::thread client([&] {
+    for (int i = 0; i < 20000; ++i) {
+      s.ball->SetX(i % 400);
+      s.ball->SetY(i % 250 + 100);
+      s.kasten->SetX(i % 39 + 300);
+    }
+    fertig = true;
+  });
+  Bildstand stand;
+  while (!fertig) {
+    s.mal->NeuZeichen();
+    stand.folgen(*s.mal, 400, 500);
+  }
+  client.join();
+  s.mal->NeuZeichen();
+  EXPECT_EQ(s.mal->GetMatrix().Punkte, vollerNeubau(*s.mal).Punkte);
+  EXPECT_TRUE(*s.mal->Momentaufnahme().Bild == Zeilenbild(vollerNeubau(*s.mal)));
 }
 
 }  // namespace

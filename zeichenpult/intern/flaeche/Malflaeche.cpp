@@ -24,7 +24,7 @@ bool randlinie(std::int64_t x, std::int64_t hoechstes) { return x == 0 || x == h
 
 std::shared_ptr<Malflaeche> NewMalflaeche() { return std::make_shared<Malflaeche>(); }
 
-Malflaeche::Malflaeche() : grund(std::make_unique<Grundschicht>()) {}
+Malflaeche::Malflaeche() : grund(std::make_unique<Grundschicht>()), zeilenvorrat(std::make_shared<Zeilenvorrat>()) {}
 
 Malflaeche::~Malflaeche() = default;
 
@@ -58,6 +58,7 @@ void Malflaeche::hinzufuegen(Liste& liste, typename Liste::value_type neu, Figur
   const std::size_t stelle = liste.size();
   liste.push_back(neu);
   grund->verwerfen();
+  zeilenAenderung = Grundschicht::ganz;
   try {
     figur(neu).Zeichnen(*ziel);
   } catch (...) {
@@ -93,14 +94,16 @@ void Malflaeche::zeichneAlle(Matrix& ziel) const {
   for (const auto& v : klickbar) v->Objekt->Zeichnen(ziel);
 }
 
-bool Malflaeche::einsetzen(std::shared_ptr<Matrix> neu, Rueckstand vorher) {
+bool Malflaeche::einsetzen(std::shared_ptr<Matrix> neu, Rueckstand vorher, Bereich aenderung) {
   while (Umbauten == vorher.umbauten) {
     if (Objekte.size() == vorher.objekte && Klickbar.size() == vorher.eintraege) {
       Bild = std::move(neu);
       ++Bildgeneration;
       ++Umbauten;
+      zeilenAenderung = zeilenAenderung.mit(aenderung);
       return true;
     }
+    aenderung = Grundschicht::ganz;  // what the figures added meanwhile draw may lie anywhere
     const std::vector<std::shared_ptr<Geo>> objekte(Objekte.begin() + static_cast<std::ptrdiff_t>(vorher.objekte),
                                                     Objekte.end());
     const std::vector<std::shared_ptr<Verschiebbar>> klickbar(Klickbar.begin() +
@@ -120,6 +123,7 @@ void Malflaeche::Abwischen() {
   Klickbar.clear();
   grund->verwerfen();
   Bild = NewMatrix();
+  zeilenAenderung = Grundschicht::ganz;
   ++Bildgeneration;
   ++Umbauten;
   fuehrung.freigeben();
@@ -146,16 +150,18 @@ void Malflaeche::NeuZeichen() {
   Grundschicht::Entwurf entwurf = grund->auffrischen(Objekte, klickbar);
   if (entwurf.stand != Grundschicht::Stand::unveraendert) {  // else the picture is what a rebuild would make
     std::shared_ptr<Matrix> neu;
+    Bereich aenderung = Grundschicht::ganz;
     if (entwurf.stand == Grundschicht::Stand::ungeeignet) {
       neu = NewMatrix();
       for (const auto& o : std::vector(Objekte)) o->Zeichnen(*neu);
     } else if (entwurf.stand == Grundschicht::Stand::neu && klickbar.empty()) {
-      neu = std::move(entwurf.frisch);  // nothing goes over the layer: no copy of it
+      neu = std::move(entwurf.frisch);                                  // nothing goes over the layer: no copy of it
+      if (entwurf.vorher == Bild.get()) aenderung = entwurf.aenderung;  // the picture was the layer before
     } else {
       neu = std::make_shared<Matrix>(*entwurf.schicht);
     }
     for (const auto& v : klickbar) v->Objekt->Zeichnen(*neu);
-    if (einsetzen(std::move(neu), vorher)) grund->uebernehmen(std::move(entwurf));
+    if (einsetzen(std::move(neu), vorher, aenderung)) grund->uebernehmen(std::move(entwurf));
   }
   Repaint();
 }
@@ -339,13 +345,59 @@ bool Malflaeche::zeichneBild(std::uint8_t* ziel, int w, int h, std::ptrdiff_t ze
   return true;
 }
 
+// The last picture by rows that no image holds any more, with the
+// generation it was made for, kept for the next one: so the rows made anew
+// are those changed in the two generations since, and no fresh memory is
+// copied at each frame. The last holder of a picture gives it back here, on
+// its own thread.
+struct Malflaeche::Zeilenvorrat {
+  std::mutex sperre;
+  std::unique_ptr<Zeilenbild> frei;
+  std::uint64_t generation = 0;
+};
+
+std::shared_ptr<const Zeilenbild> Malflaeche::zeilenteilen(std::unique_ptr<Zeilenbild> z,
+                                                           std::uint64_t generation) const {
+  return std::shared_ptr<const Zeilenbild>(z.release(), [vorrat = zeilenvorrat, generation](const Zeilenbild* alt) {
+    std::unique_ptr<Zeilenbild> zurueck(const_cast<Zeilenbild*>(alt));  // made by zeilenteilen's caller as its own
+    const std::lock_guard<std::mutex> sperre(vorrat->sperre);
+    vorrat->frei = std::move(zurueck);
+    vorrat->generation = generation;
+  });
+}
+
+// Rows beyond the change follow the rows before; a change of zoom alone
+// keeps them.
 Bildaufnahme Malflaeche::Momentaufnahme() const {
   Sperre sperre(zustand);
   if (zeilenGeneration != Bildgeneration || !zeilen) {
-    zeilen = std::make_shared<const Zeilenbild>(*Bild);
+    if (!zeilen || zeilenAenderung == Grundschicht::ganz) {
+      zeilen = zeilenteilen(std::make_unique<Zeilenbild>(*Bild), Bildgeneration);
+      zeilenVorgaenger = 0;
+    } else {
+      if (!zeilenAenderung.leer()) {
+        std::unique_ptr<Zeilenbild> neu;
+        Bereich anders = Grundschicht::ganz;  // where neu differs from zeilen
+        {
+          const std::lock_guard<std::mutex> vorratSperre(zeilenvorrat->sperre);
+          if (zeilenvorrat->frei && zeilenVorgaenger != 0 && zeilenvorrat->generation == zeilenVorgaenger)
+            anders = zeilenUnterschied;
+          neu = std::move(zeilenvorrat->frei);
+        }
+        if (!neu) {
+          neu = std::make_unique<Zeilenbild>(*zeilen);
+          anders = {};
+        }
+        neu->folgen(*Bild, *zeilen, anders, zeilenAenderung);
+        zeilen = zeilenteilen(std::move(neu), Bildgeneration);
+      }
+      zeilenVorgaenger = zeilenGeneration;
+      zeilenUnterschied = zeilenAenderung;
+    }
     zeilenGeneration = Bildgeneration;
+    zeilenAenderung = {};
   }
-  return {Bildgeneration, Zoom, zeilen};
+  return {Bildgeneration, Zoom, zeilen, zeilenVorgaenger, zeilenUnterschied};
 }
 
 std::uint64_t Malflaeche::Generation() const {

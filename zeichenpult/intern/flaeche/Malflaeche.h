@@ -7,6 +7,7 @@
 #include "zeichenpult/Zeigerstand.h"
 #include "zeichenpult/intern/bild/Bildaufnahme.h"
 #include "zeichenpult/intern/eingabe/Ereignisse.h"
+#include "zeichenpult/intern/flaeche/Grundschicht.h"
 #include "zeichenpult/intern/flaeche/Raster.h"
 #include "zeichenpult/intern/eingabe/Tastenstand.h"
 #include "zeichenpult/intern/eingabe/Zeigerziel.h"
@@ -26,7 +27,6 @@
 namespace zeichenpult {
 
 class Aufnahme;
-class Grundschicht;
 class Zeilenbild;
 
 // The drawing surface: the current picture, the figures placed on it, the
@@ -172,7 +172,8 @@ private:
   // Puts a redraw's picture in place, with what figures' Zeichnen added
   // meanwhile drawn into it too; answers false, and keeps Bild, when one
   // cleared the surface, removed an entry or redrew it meanwhile.
-  bool einsetzen(std::shared_ptr<Matrix> neu, Rueckstand vorher);
+  // `aenderung`: the board pixels where neu may differ from Bild.
+  bool einsetzen(std::shared_ptr<Matrix> neu, Rueckstand vorher, Bereich aenderung = Grundschicht::ganz);
   void wiederherstellen() noexcept;
   void losgelassen(const std::vector<std::string>& namen);  // TasteLosgelassen, for each name each listener
   void namePruefen(const std::string& name) const;          // the line for a wrong key name, once each
@@ -198,6 +199,16 @@ private:
   std::unique_ptr<Grundschicht> grund;               // Bild before the entries, for NeuZeichen
   mutable std::shared_ptr<const Zeilenbild> zeilen;  // Bild by rows, as of zeilenGeneration
   mutable std::uint64_t zeilenGeneration = 0;
+  // Where Bild may differ from the picture of zeilen (the whole board when
+  // the change was not told); where zeilen differs from the rows of
+  // generation zeilenVorgaenger (0: not told).
+  mutable Bereich zeilenAenderung = Grundschicht::ganz;
+  mutable std::uint64_t zeilenVorgaenger = 0;
+  mutable Bereich zeilenUnterschied;
+  struct Zeilenvorrat;
+  std::shared_ptr<Zeilenvorrat> zeilenvorrat;  // see Momentaufnahme
+  // z shared so that its last holder gives it to zeilenvorrat.
+  std::shared_ptr<const Zeilenbild> zeilenteilen(std::unique_ptr<Zeilenbild> z, std::uint64_t generation) const;
   std::function<void(const std::string&)> Zoomfeld;
   std::shared_ptr<Aufnahme> Aufnahmeziel;  // not under the lock: written before the window's events
 };
