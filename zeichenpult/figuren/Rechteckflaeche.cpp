@@ -2,6 +2,7 @@
 
 #include "zeichenpult/Matrix.h"
 #include "zeichenpult/figuren/Saettigung.h"
+#include "zeichenpult/figuren/Spalte.h"
 
 #include <algorithm>
 
@@ -18,9 +19,8 @@ void Rechteckflaeche::Zeichnen(Matrix& punkte) const {
   const std::int64_t h = GetHoehe();
   if (b < 0 || h < 0) return;
   const std::int64_t rechts = std::min(saettigendeSumme(links, b), zeichenpult::Breite - 1);
-  const std::int64_t unten = std::min(saettigendeSumme(oben, h), zeichenpult::Hoehe - 1);
-  for (std::int64_t x = std::max<std::int64_t>(links, 0); x <= rechts; ++x)
-    for (std::int64_t y = std::max<std::int64_t>(oben, 0); y <= unten; ++y) punkte.setzePunkt(x, y);
+  const std::int64_t unten = saettigendeSumme(oben, h);
+  for (std::int64_t x = std::max<std::int64_t>(links, 0); x <= rechts; ++x) fuelleSpalte(punkte, x, oben, unten);
 }
 
 std::string Rechteckflaeche::String() const {

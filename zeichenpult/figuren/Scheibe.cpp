@@ -3,16 +3,27 @@
 #include "zeichenpult/figuren/Ganzzahl128.h"
 #include "zeichenpult/Matrix.h"
 #include "zeichenpult/figuren/Saettigung.h"
+#include "zeichenpult/figuren/Spalte.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace zeichenpult {
 
-// Every square here is below 2^126, so the sums fit in 128 bits.
+// Every square here is below 2^126, so the sums fit in 128 bits. Radii
+// below 2^26, those of any disc that fits the board, take 64 bits instead:
+// r^2 + r is then below 2^53, a double holds it exactly and its root rounds
+// to within one of the floor.
 std::int64_t Scheibe::halbeSehne(std::uint64_t a) const noexcept {
   if (r < 0 || a > static_cast<std::uint64_t>(r)) return -1;
   const auto ur = static_cast<std::uint64_t>(r);
+  if (ur < std::uint64_t{1} << 26) {
+    const std::uint64_t rest = ur * (ur + 1) - a * a;
+    auto s = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(rest)));
+    if (s * s > rest) --s;
+    if ((s + 1) * (s + 1) <= rest) ++s;
+    return static_cast<std::int64_t>(s);
+  }
   const Ganzzahl128 grenze = Ganzzahl128::produkt(ur, ur + 1);  // r^2 + r
   const Ganzzahl128 abstandsquadrat = Ganzzahl128::produkt(a, a);
   const auto passt = [&](std::uint64_t s) { return Ganzzahl128::produkt(s, s) + abstandsquadrat <= grenze; };
@@ -44,12 +55,8 @@ std::int64_t Scheibe::letzteSpalte() const noexcept {
 
 void Scheibe::zeichneSpalte(Matrix& punkte, std::int64_t x, std::int64_t innen, std::int64_t s) const noexcept {
   // The lower part from my + innen, the upper one up to my - innen.
-  const std::int64_t untenBis = std::min<std::int64_t>(saettigendeSumme(my, s), zeichenpult::Hoehe - 1);
-  for (std::int64_t y = std::max<std::int64_t>(saettigendeSumme(my, innen), 0); y <= untenBis; ++y)
-    punkte.setzePunkt(x, y);
-  const std::int64_t obenBis = std::min<std::int64_t>(saettigendeDifferenz(my, innen), zeichenpult::Hoehe - 1);
-  for (std::int64_t y = std::max<std::int64_t>(saettigendeDifferenz(my, s), 0); y <= obenBis; ++y)
-    punkte.setzePunkt(x, y);
+  fuelleSpalte(punkte, x, saettigendeSumme(my, innen), saettigendeSumme(my, s));
+  fuelleSpalte(punkte, x, saettigendeDifferenz(my, s), saettigendeDifferenz(my, innen));
 }
 
 }  // namespace zeichenpult
