@@ -6,10 +6,14 @@
 #include "zeichenpult/system/Systemtext.h"
 
 #include <iostream>
+#include <locale>
 #include <sstream>
 
 int main(int argc, char** argv) {
+  // Only text goes in (numbers are made by std::to_chars); the classic
+  // locale keeps it so even if a global locale is ever set.
   std::ostringstream fehler;
+  fehler.imbue(std::locale::classic());
   const int status =
       vergleich::Vergleichsprogramm(zeichenpult::plattform::programmargumente(argc, argv), std::cout, fehler);
   std::cout.flush();
